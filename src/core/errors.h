@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// Errors raised inside the engine. Only the worker catches them; everything else lets
+// them travel. Each conversion error carries a short id naming the stage and a message.
+
+class ConversionError : public std::runtime_error {
+public:
+    ConversionError(QString id, QString msg)
+        : std::runtime_error(msg.toStdString()), m_id(std::move(id)), m_msg(std::move(msg)) {}
+    const QString& id() const { return m_id; }
+    const QString& msg() const { return m_msg; }
+
+private:
+    QString m_id;
+    QString m_msg;
+};
+
+class GenericException : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+// About files and folders; not an operating-system error.
+class FileException : public ConversionError {
+public:
+    using ConversionError::ConversionError;
+};
+
+class CancellationException : public std::exception {
+public:
+    const char* what() const noexcept override { return "canceled"; }
+};
+
+// An operating-system error with the system's own text (strerror and the like),
+// reported by the worker with the id "OSError".
+class OSError : public std::runtime_error {
+public:
+    OSError(int err, QString text)
+        : std::runtime_error(text.toStdString()), m_errno(err), m_text(std::move(text)) {}
+    int errnum() const { return m_errno; }
+    const QString& text() const { return m_text; }
+
+    // Builds the error from an errno value, optionally naming the file involved.
+    static OSError fromErrno(int err, const QString& path = {});
+
+private:
+    int m_errno;
+    QString m_text;
+};

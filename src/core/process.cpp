@@ -1,0 +1,147 @@
+#include "core/process.h"
+
+#include "core/errors.h"
+#include "core/log.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString render(const QStringList& arguments)
+{
+    QStringList quoted;
+    quoted.reserve(arguments.size());
+    for (const QString& a : arguments)
+        quoted << QLatin1Char('\'') + a + QLatin1Char('\'');
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+// Gives the system's own reason when a tool given by path cannot be started.
+void checkStartable(const QString& program)
+{
+#ifndef Q_OS_WIN
+    if (!program.contains(QLatin1Char('/')))
+        return;  // a bare name, looked up on the search path by the process launcher
+    const QByteArray path = QFile::encodeName(program);
+    if (::access(path.constData(), X_OK) != 0)
+        throw OSError::fromErrno(errno, program);
+    if (QFileInfo(program).isDir())
+        throw OSError::fromErrno(EACCES, program);
+#else
+    Q_UNUSED(program);
+#endif
+}
+
+void prepare(QProcess& process, const QStringList& arguments, const QString& cwd)
+{
+    process.setProgram(arguments.first());
+    process.setArguments(arguments.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!cwd.isEmpty())
+        process.setWorkingDirectory(cwd);
+#ifdef Q_OS_WIN
+    // Console tools would otherwise flash a console window for every run.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#endif
+}
+
+void start(QProcess& process)
+{
+    checkStartable(process.program());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        const QString reason = process.errorString();
+        throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, process.program()));
+    }
+    process.waitForFinished(-1);
+}
+
+// Logs a captured stream at DEBUG; an undecodable one gives one ERROR line and ends the
+// logging of this run.
+bool logStream(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    const QString error = utf8DecodeError(bytes);
+    if (!error.isEmpty()) {
+        klog::error(QStringLiteral("Failed to decode process output. %1").arg(error));
+        return false;
+    }
+    klog::debug(QString::fromUtf8(bytes));
+    return true;
+}
+
+}  // namespace
+
+QString utf8DecodeError(const QByteArray& bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = s[i];
+        int len = 0;
+        unsigned int min = 0;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { len = 2; min = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; min = 0x800; }
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; }
+        else
+            return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid start byte")
+                .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+        unsigned int cp = c & (0xFF >> (len + 1));
+        for (int k = 1; k < len; ++k) {
+            if (i + k >= n)
+                return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: unexpected end of data")
+                    .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+            if ((s[i + k] & 0xC0) != 0x80)
+                return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid continuation byte")
+                    .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid continuation byte")
+                .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+        i += len;
+    }
+    return {};
+}
+
+void runProcess(const QStringList& arguments, const QString& cwd)
+{
+    if (arguments.isEmpty())
+        throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
+    klog::info(QStringLiteral("Running command: ") + render(arguments));
+    QProcess process;
+    prepare(process, arguments, cwd);
+    start(process);
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    if (logStream(out))
+        logStream(err);
+}
+
+QByteArray runProcessOutput(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
+    klog::info(QStringLiteral("Running command with output: ") + render(arguments));
+    QProcess process;
+    prepare(process, arguments, {});
+    process.setStandardErrorFile(QProcess::nullDevice());
+    start(process);
+    const QByteArray out = process.readAllStandardOutput();
+    logStream(out);
+    return out;
+}

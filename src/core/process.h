@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Starts external tools as child processes: no shell, every list element is one argument,
+// no time limit, exit status never examined (callers judge success from the output).
+// A tool that cannot be started throws OSError with the system's text.
+
+// Runs arguments[0] with the rest as its arguments, optionally in `cwd`. Both output
+// streams are captured and logged at DEBUG.
+void runProcess(const QStringList& arguments, const QString& cwd = {});
+
+// The same, but standard error is discarded and standard output is returned raw.
+QByteArray runProcessOutput(const QStringList& arguments);
+
+// Where decoding captured output as UTF-8 fails, the error text; empty when it is valid.
+QString utf8DecodeError(const QByteArray& bytes);

@@ -1,0 +1,90 @@
+#include "core/tool_runner.h"
+
+#include "core/errors.h"
+#include "core/log.h"
+#include "core/process.h"
+#include "data/allowed_input.h"
+
+#include <QRegularExpression>
+
+ToolRunner::ToolRunner(ToolRegistry registry) : m_registry(std::move(registry)) {}
+
+QStringList ToolRunner::parseArgs(const QStringList& args)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QStringList out;
+    for (const QString& a : args)
+        out << a.split(whitespace, Qt::SkipEmptyParts);
+    return out;
+}
+
+void ToolRunner::runProcess(const QStringList& arguments, const QString& cwd) const
+{
+    ::runProcess(arguments, cwd);
+}
+
+QByteArray ToolRunner::runProcessOutput(const QStringList& arguments) const
+{
+    return ::runProcessOutput(arguments);
+}
+
+void ToolRunner::convert(const QString& encoderPath, const QString& src, const QString& dst,
+                         const QStringList& args, std::optional<int> n) const
+{
+    QStringList cmd{encoderPath};
+    if (encoderPath == m_registry.AVIFENC_PATH)
+        cmd << parseArgs(args) << src << dst;
+    else
+        cmd << src << parseArgs(args) << dst;
+    ::runProcess(cmd);
+    if (n)
+        log(cmd.join(QLatin1Char(' ')), n);
+}
+
+void ToolRunner::optimize(const QString& binPath, const QString& src, const QStringList& args,
+                          std::optional<int> n) const
+{
+    QStringList cmd{binPath};
+    cmd << parseArgs(args) << src;
+    ::runProcess(cmd);
+    if (n)
+        log(cmd.join(QLatin1Char(' ')), n);
+}
+
+QString ToolRunner::getExtensionJxl(const QString& srcPath) const
+{
+    const QByteArray out = ::runProcessOutput({m_registry.JXLINFO_PATH, srcPath});
+    return out.contains("JPEG bitstream reconstruction data available") ? QStringLiteral("jpg")
+                                                                         : QStringLiteral("png");
+}
+
+QString ToolRunner::getDecoder(const QString& ext) const
+{
+    const QString e = ext.toLower();
+    if (e == QLatin1String("png"))
+        return m_registry.IMAGE_MAGICK_PATH;
+    if (e == QLatin1String("jxl"))
+        return m_registry.DJXL_PATH;
+    if (e == QLatin1String("avif"))
+        return m_registry.AVIFDEC_PATH;
+    if (ALLOWED_INPUT_IMAGE_MAGICK.contains(e))
+        return m_registry.IMAGE_MAGICK_PATH;
+    throw GenericException(QStringLiteral("C4"), QStringLiteral("Decoder for %1 was not found").arg(e));
+}
+
+QStringList ToolRunner::getDecoderArgs(const QString& decoderPath, int threads) const
+{
+    if (decoderPath == m_registry.AVIFDEC_PATH)
+        return {QStringLiteral("-j %1").arg(threads)};
+    if (decoderPath == m_registry.DJXL_PATH)
+        return {QStringLiteral("--num_threads=%1").arg(threads)};
+    return {};
+}
+
+void ToolRunner::log(const QString& msg, std::optional<int> n)
+{
+    if (n)
+        klog::info(QStringLiteral("[Worker #%1 - Convert] %2").arg(*n).arg(msg));
+    else
+        klog::info(QStringLiteral("[Convert] %1").arg(msg));
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/tool_registry.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Builds tool command lines from registry entries and runs them. Stateless apart from the
+// registry it was made for, so one instance can serve every worker thread at once.
+class ToolRunner {
+public:
+    explicit ToolRunner(ToolRegistry registry = ToolRegistry::program());
+
+    const ToolRegistry& registry() const { return m_registry; }
+
+    // Splits every element at runs of white space and concatenates the pieces in order.
+    static QStringList parseArgs(const QStringList& args);
+
+    void runProcess(const QStringList& arguments, const QString& cwd = {}) const;
+    QByteArray runProcessOutput(const QStringList& arguments) const;
+
+    // avifenc: tool, args, src, dst. Every other tool: tool, src, args, dst.
+    void convert(const QString& encoderPath, const QString& src, const QString& dst,
+                 const QStringList& args = {}, std::optional<int> n = std::nullopt) const;
+    // tool, args, src: the tool rewrites src in place.
+    void optimize(const QString& binPath, const QString& src, const QStringList& args = {},
+                  std::optional<int> n = std::nullopt) const;
+
+    // "jpg" when the JPEG XL file carries JPEG reconstruction data, else "png".
+    QString getExtensionJxl(const QString& srcPath) const;
+    // The decoder entry for a source extension; GenericException "C4" when there is none.
+    QString getDecoder(const QString& ext) const;
+    QStringList getDecoderArgs(const QString& decoderPath, int threads) const;
+
+    static void log(const QString& msg, std::optional<int> n = std::nullopt);
+
+private:
+    ToolRegistry m_registry;
+};

@@ -1,0 +1,68 @@
+#include "data/constants.h"
+
+#include "data/build_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSysInfo>
+
+QString currentOsName()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#else
+    return QSysInfo::kernelType();
+#endif
+}
+
+namespace {
+bool holdsResources(const QDir& dir)
+{
+    return QFileInfo(dir.filePath(QStringLiteral("icons/logo.svg"))).isFile();
+}
+}  // namespace
+
+QString findProgramFolder(const QString& executableDir)
+{
+    QDir dir(executableDir);
+    for (int level = 0; level <= 4; ++level) {
+        if (holdsResources(dir))
+            return dir.absolutePath();
+        const QDir installed(dir.filePath(QStringLiteral("share/kestrova")));
+        if (holdsResources(installed))
+            return installed.absolutePath();
+        if (!dir.cdUp())
+            break;
+    }
+    return QDir(executableDir).absolutePath();
+}
+
+Constants Constants::make(const QString& programFolder, const QString& osName, const QString& homeDir)
+{
+    const QDir top(programFolder);
+    Constants c;
+    c.VERSION_FILE_URL = QString::fromLatin1(build_settings::VERSION_FILE_URL);
+    c.PROGRAM_FOLDER = programFolder;
+    c.LICENSE_PATH = top.filePath(QStringLiteral("LICENSE.txt"));
+    c.LICENSE_3RD_PARTY_PATH = top.filePath(QStringLiteral("LICENSE_3RD_PARTY.txt"));
+    c.ICON_SVG = top.filePath(QStringLiteral("icons/logo.svg"));
+    c.FONTS_DIR = top.filePath(QStringLiteral("fonts"));
+    c.FINISHED_SOUND_PATH = top.filePath(QStringLiteral("sounds/finished.wav"));
+    if (osName == QLatin1String("Windows")) {
+        QString p = QDir::cleanPath(homeDir + QStringLiteral("/AppData/Local/kestrova"));
+        c.CONFIG_LOCATION = p.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    } else if (osName == QLatin1String("Linux")) {
+        c.CONFIG_LOCATION = QDir::cleanPath(homeDir + QStringLiteral("/.config/kestrova"));
+    }
+    return c;
+}
+
+const Constants& Constants::get()
+{
+    static const Constants constants = make(findProgramFolder(QCoreApplication::applicationDirPath()),
+                                            currentOsName(), QDir::homePath());
+    return constants;
+}

@@ -1,0 +1,66 @@
+#include "data/tool_registry.h"
+
+#include "data/constants.h"
+
+#include <QDir>
+
+ToolRegistry ToolRegistry::forProgramFolder(const QString& programFolder, const QString& osName)
+{
+    const QDir top(programFolder);
+    QString base;
+    if (osName == QLatin1String("Windows"))
+        base = top.filePath(QStringLiteral("bin/win"));
+    else if (osName == QLatin1String("Linux"))
+        base = top.filePath(QStringLiteral("bin/linux"));
+    return forToolsFolder(base, osName);
+}
+
+ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QString& osName)
+{
+    ToolRegistry r;
+    r.OS_NAME = osName;
+    const bool windows = osName == QLatin1String("Windows");
+    const bool linux = osName == QLatin1String("Linux");
+    if (!windows && !linux) {
+        // Elsewhere the bare names are looked up on the search path and ExifTool is not run.
+        r.CJXL_PATH = QStringLiteral("cjxl");
+        r.DJXL_PATH = QStringLiteral("djxl");
+        r.JXLINFO_PATH = QStringLiteral("jxlinfo");
+        r.CJPEGLI_PATH = QStringLiteral("cjpegli");
+        r.IMAGE_MAGICK_PATH = QStringLiteral("magick");
+        r.AVIFENC_PATH = QStringLiteral("avifenc");
+        r.AVIFDEC_PATH = QStringLiteral("avifdec");
+        r.OXIPNG_PATH = QStringLiteral("oxipng");
+        r.EXIFTOOL_PATH = QStringLiteral("exiftool");
+        r.EXIFTOOL_BIN_NAME = QStringLiteral("exiftool");
+        return r;
+    }
+    const QDir base(toolsFolder);
+    r.BASE_PATH = QDir::cleanPath(toolsFolder);
+    const QString exe = windows ? QStringLiteral(".exe") : QString();
+    auto tool = [&](const char* name) { return base.filePath(QLatin1String(name) + exe); };
+    r.CJXL_PATH = tool("cjxl");
+    r.DJXL_PATH = tool("djxl");
+    r.JXLINFO_PATH = tool("jxlinfo");
+    r.CJPEGLI_PATH = tool("cjpegli");
+    r.IMAGE_MAGICK_PATH = tool("magick");
+    r.AVIFENC_PATH = tool("avifenc");
+    r.AVIFDEC_PATH = tool("avifdec");
+    r.OXIPNG_PATH = tool("oxipng");
+    if (windows) {
+        r.EXIFTOOL_PATH = tool("exiftool");
+        r.EXIFTOOL_FOLDER_PATH = r.BASE_PATH;
+        r.EXIFTOOL_BIN_NAME = QStringLiteral("exiftool.exe");
+    } else {
+        r.EXIFTOOL_PATH = base.filePath(QStringLiteral("exiftool/exiftool"));
+        r.EXIFTOOL_FOLDER_PATH = base.filePath(QStringLiteral("exiftool"));
+        r.EXIFTOOL_BIN_NAME = QStringLiteral("exiftool");
+    }
+    return r;
+}
+
+const ToolRegistry& ToolRegistry::program()
+{
+    static const ToolRegistry registry = forProgramFolder(Constants::get().PROGRAM_FOLDER, currentOsName());
+    return registry;
+}

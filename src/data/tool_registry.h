@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// Where each external tool lives. An entry is also the tool's identity inside the engine:
+// callers pass entries around and tool-specific decisions compare against them.
+struct ToolRegistry {
+    QString OS_NAME;
+    QString BASE_PATH;
+    QString CJXL_PATH;
+    QString DJXL_PATH;
+    QString JXLINFO_PATH;
+    QString CJPEGLI_PATH;
+    QString IMAGE_MAGICK_PATH;
+    QString AVIFENC_PATH;
+    QString AVIFDEC_PATH;
+    QString OXIPNG_PATH;
+    QString EXIFTOOL_PATH;
+    QString EXIFTOOL_FOLDER_PATH;
+    QString EXIFTOOL_BIN_NAME;
+
+    // The tools of a program folder: bin/win or bin/linux below it.
+    static ToolRegistry forProgramFolder(const QString& programFolder, const QString& osName);
+    // The tools of a given tools folder (tests, or a user's own tools folder).
+    static ToolRegistry forToolsFolder(const QString& toolsFolder, const QString& osName);
+    // The running program's tools.
+    static const ToolRegistry& program();
+
+    bool canRunExiftool() const { return !EXIFTOOL_FOLDER_PATH.isEmpty(); }
+};

@@ -1,0 +1,157 @@
+#include "core/utils.h"
+#include "data/allowed_input.h"
+#include "data/constants.h"
+#include "data/tool_registry.h"
+
+#include "test_support.h"
+
+#include <QTest>
+
+class TestConstants : public QObject {
+    Q_OBJECT
+private slots:
+    void constantsPerSystem_data();
+    void constantsPerSystem();
+    void registryPerSystem_data();
+    void registryPerSystem();
+    void registryEntriesAreDistinct();
+    void programFolderIsFound();
+    void allowedInputTables();
+    void extensionRule_data();
+    void extensionRule();
+    void helpers();
+};
+
+void TestConstants::constantsPerSystem_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("config");
+    QTest::newRow("Windows") << "Windows" << R"(C:\Users\ann\AppData\Local\kestrova)";
+    QTest::newRow("Linux") << "Linux" << "/home/ann/.config/kestrova";
+    QTest::newRow("other") << "Darwin" << "";
+}
+
+void TestConstants::constantsPerSystem()
+{
+    QFETCH(QString, os);
+    QFETCH(QString, config);
+    const QString home = os == "Windows" ? "C:/Users/ann" : "/home/ann";
+    const Constants c = Constants::make("/opt/kestrova", os, home);
+    QCOMPARE(c.CONFIG_LOCATION, config);
+    QCOMPARE(c.PROGRAM_FOLDER, QString("/opt/kestrova"));
+    QCOMPARE(c.LICENSE_PATH, QString("/opt/kestrova/LICENSE.txt"));
+    QCOMPARE(c.LICENSE_3RD_PARTY_PATH, QString("/opt/kestrova/LICENSE_3RD_PARTY.txt"));
+    QCOMPARE(c.ICON_SVG, QString("/opt/kestrova/icons/logo.svg"));
+    QCOMPARE(c.FONTS_DIR, QString("/opt/kestrova/fonts"));
+    QCOMPARE(c.FINISHED_SOUND_PATH, QString("/opt/kestrova/sounds/finished.wav"));
+    QVERIFY(c.VERSION_FILE_URL.startsWith("https://"));
+    QVERIFY(c.VERSION_FILE_URL.endsWith("/downloads/kestrova/version.json"));
+    QCOMPARE(QString(VERSION), QString("1.0.1"));
+}
+
+void TestConstants::registryPerSystem_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QStringList>("expected");  // cjxl, magick, oxipng, exiftool, exiftool folder, bin name
+    QTest::newRow("Windows") << "Windows"
+                             << QStringList{"/p/bin/win/cjxl.exe", "/p/bin/win/magick.exe", "/p/bin/win/oxipng.exe",
+                                            "/p/bin/win/exiftool.exe", "/p/bin/win", "exiftool.exe"};
+    QTest::newRow("Linux") << "Linux"
+                           << QStringList{"/p/bin/linux/cjxl", "/p/bin/linux/magick", "/p/bin/linux/oxipng",
+                                          "/p/bin/linux/exiftool/exiftool", "/p/bin/linux/exiftool", "exiftool"};
+    QTest::newRow("other") << "FreeBSD" << QStringList{"cjxl", "magick", "oxipng", "exiftool", "", "exiftool"};
+}
+
+void TestConstants::registryPerSystem()
+{
+    QFETCH(QString, os);
+    QFETCH(QStringList, expected);
+    const ToolRegistry r = ToolRegistry::forProgramFolder("/p", os);
+    QCOMPARE((QStringList{r.CJXL_PATH, r.IMAGE_MAGICK_PATH, r.OXIPNG_PATH, r.EXIFTOOL_PATH,
+                          r.EXIFTOOL_FOLDER_PATH, r.EXIFTOOL_BIN_NAME}),
+             expected);
+    QCOMPARE(r.canRunExiftool(), os != "FreeBSD");
+}
+
+void TestConstants::registryEntriesAreDistinct()
+{
+    for (const QString os : {"Windows", "Linux", "FreeBSD"}) {
+        const ToolRegistry r = ToolRegistry::forToolsFolder("/tools", os);
+        const QStringList entries{r.CJXL_PATH,    r.DJXL_PATH,    r.JXLINFO_PATH, r.CJPEGLI_PATH, r.IMAGE_MAGICK_PATH,
+                                  r.AVIFENC_PATH, r.AVIFDEC_PATH, r.OXIPNG_PATH,  r.EXIFTOOL_PATH};
+        QCOMPARE(removeDuplicates(entries).size(), entries.size());
+    }
+    const ToolRegistry custom = ToolRegistry::forToolsFolder("/somewhere/else", "Linux");
+    QCOMPARE(custom.DJXL_PATH, QString("/somewhere/else/djxl"));
+    QCOMPARE(custom.EXIFTOOL_FOLDER_PATH, QString("/somewhere/else/exiftool"));
+}
+
+void TestConstants::programFolderIsFound()
+{
+    QTemporaryDir tmp;
+    const QString root = tmp.path();
+    auto touch = [](const QString& p) {
+        QDir().mkpath(QFileInfo(p).absolutePath());
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly);
+    };
+    // Development tree: the binary two levels below the tree's top.
+    QVERIFY(touch(root + "/tree/icons/logo.svg"));
+    QVERIFY(QDir().mkpath(root + "/tree/build/src"));
+    QCOMPARE(findProgramFolder(root + "/tree/build/src"), root + "/tree");
+    // Installed prefix: bin/ beside share/kestrova.
+    QVERIFY(touch(root + "/prefix/share/kestrova/icons/logo.svg"));
+    QVERIFY(QDir().mkpath(root + "/prefix/bin"));
+    QCOMPARE(findProgramFolder(root + "/prefix/bin"), root + "/prefix/share/kestrova");
+    // Nothing found: the executable's own folder.
+    QVERIFY(QDir().mkpath(root + "/lonely/bin"));
+    QCOMPARE(findProgramFolder(root + "/lonely/bin"), root + "/lonely/bin");
+    // This build finds its source tree.
+    QCOMPARE(QDir(findProgramFolder(QCoreApplication::applicationDirPath())).canonicalPath(),
+             QDir(test_support::sourceDir()).canonicalPath());
+}
+
+void TestConstants::allowedInputTables()
+{
+    QCOMPARE(ALLOWED_INPUT,
+             (QStringList{"jxl", "jpg", "jpeg", "jfif", "jif", "jpe", "png", "apng", "gif", "heif", "heifs", "heic",
+                          "heics", "avci", "avcs", "hif", "webp", "jp2", "bmp", "ico", "tiff", "tif", "avif"}));
+    QCOMPARE(ALLOWED_INPUT_CJPEGLI, (QStringList{"jpg", "jpeg", "jfif", "jif", "jpe", "png", "jxl"}));
+    QCOMPARE(ALLOWED_RESAMPLING.size(), 19);
+    QCOMPARE(ALLOWED_RESAMPLING.first(), QString("Lanczos"));
+    QCOMPARE(ALLOWED_RESAMPLING.last(), QString("Bohman"));
+}
+
+void TestConstants::extensionRule_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("plain") << "/a/photo.PNG" << "png";
+    QTest::newRow("two dots") << "/a/a.b.jpg" << "jpg";
+    QTest::newRow("no dot") << "/a/README" << "";
+    QTest::newRow("trailing dot") << "/a/photo." << "";
+    QTest::newRow("only leading dot") << "/a/.png" << "";
+    QTest::newRow("hidden with ext") << "/a/.hidden.webp" << "webp";
+    QTest::newRow("dot in folder") << "/a.d/file" << "";
+}
+
+void TestConstants::extensionRule()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    QCOMPARE(extensionOf(name), ext);
+}
+
+void TestConstants::helpers()
+{
+    QCOMPARE(clip(5, 0, 3), 3);
+    QCOMPARE(clip(-1, 0, 3), 0);
+    QCOMPARE(clip(2.5, 0.0, 3.0), 2.5);
+    QCOMPARE(removeDuplicates(QStringList{"b", "a", "b", "c", "a"}), (QStringList{"b", "a", "c"}));
+    ordered_json rec = {{"format", "JPEG XL"}, {"misc", {{"keep_metadata", "Encoder - Wipe"}, {"attributes", false}}}};
+    QCOMPARE(QString::fromStdString(dictToList(rec).dump()),
+             QString(R"([["format","JPEG XL"],["misc",[["keep_metadata","Encoder - Wipe"],["attributes",false]]]])"));
+}
+
+QTEST_GUILESS_MAIN(TestConstants)
+#include "tst_constants.moc"
