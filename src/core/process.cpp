@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/log.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -26,18 +27,21 @@ QString render(const QStringList& arguments)
 }
 
 // Gives the system's own reason when a tool given by path cannot be started.
-void checkStartable(const QString& program)
+void checkStartable(const QString& program, const QString& cwd)
 {
 #ifndef Q_OS_WIN
     if (!program.contains(QLatin1Char('/')))
         return;  // a bare name, looked up on the search path by the process launcher
-    const QByteArray path = QFile::encodeName(program);
+    // A relative path ("./exiftool") is started from the child's working directory.
+    const QString resolved = cwd.isEmpty() ? program : QDir(cwd).filePath(program);
+    const QByteArray path = QFile::encodeName(resolved);
     if (::access(path.constData(), X_OK) != 0)
         throw OSError::fromErrno(errno, program);
-    if (QFileInfo(program).isDir())
+    if (QFileInfo(resolved).isDir())
         throw OSError::fromErrno(EACCES, program);
 #else
     Q_UNUSED(program);
+    Q_UNUSED(cwd);
 #endif
 }
 
@@ -59,7 +63,7 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
 
 void start(QProcess& process)
 {
-    checkStartable(process.program());
+    checkStartable(process.program(), process.workingDirectory());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         const QString reason = process.errorString();

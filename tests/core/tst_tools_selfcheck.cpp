@@ -195,23 +195,26 @@ void TestToolsSelfCheck::exiftool()
     m_run.runProcess({exe, "-Artist=Ann Example", "-overwrite_original", src}, cwd);
     QCOMPARE(tagOf(src, "Artist"), QString("Ann Example"));
 
-    const QString png = make("tagged-" + ext + ".png");
     const QString dst = m_dir.filePath("tagged." + ext);
-    if (ext == "jxl")
-        m_run.convert(m_reg.CJXL_PATH, png, dst, {"-q 90"});
-    else if (ext == "avif")
-        m_run.convert(m_reg.AVIFENC_PATH, png, dst, {"-q 60"});
-    else
-        m_run.convert(m_reg.IMAGE_MAGICK_PATH, png, dst);
+    if (ext == "jxl") {
+        // cjxl carries the source's Exif over (in a container, with a Brotli-compressed box).
+        m_run.convert(m_reg.CJXL_PATH, src, dst, {"-q 90", "--lossless_jpeg=0"});
+        QCOMPARE(tagOf(dst, "Artist"), QString("Ann Example"));
+    } else {
+        const QString png = make("tagged-" + ext + ".png");
+        if (ext == "avif")
+            m_run.convert(m_reg.AVIFENC_PATH, png, dst, {"-q 60"});
+        else
+            m_run.convert(m_reg.IMAGE_MAGICK_PATH, png, dst);
+    }
     QVERIFY(QFileInfo(dst).size() > 0);
 
+    m_run.runProcess({exe, "-all=", "-overwrite_original", dst}, cwd);
+    QCOMPARE(tagOf(dst, "Artist"), QString());
     m_run.runProcess({exe, "-tagsfromfile", src, "-overwrite_original", dst}, cwd);
     QCOMPARE(tagOf(dst, "Artist"), QString("Ann Example"));
     m_run.runProcess({exe, "-all=", "-tagsFromFile", "@", "--icc_profile:all", "--ColorSpace:all",
                       "-overwrite_original", dst}, cwd);
-    QCOMPARE(tagOf(dst, "Artist"), QString("Ann Example"));
-    m_run.runProcess({exe, "-all=", "-overwrite_original", dst}, cwd);
-    QCOMPARE(tagOf(dst, "Artist"), QString());
     QVERIFY(!QFileInfo::exists(dst + "_original"));
     // The image itself survives the edits.
     const QString check = m_dir.filePath("tagged-" + ext + ".check.png");

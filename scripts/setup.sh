@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Prepares a Debian 12 machine to build and run Kestrova: installs the missing system
+# packages, provisions the image tools and fonts, then configures and builds into build/.
+# Safe to run again: nothing present and verified is downloaded or rebuilt.
+set -euo pipefail
+
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
+
+PACKAGES=(
+    # build
+    cmake ninja-build g++ pkg-config binutils
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev nlohmann-json3-dev
+    # building the JPEG XL tools
+    libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev
+    # fetching the other tools and fonts
+    curl ca-certificates file xz-utils
+    # a real X server for the window tests and screenshots
+    xvfb xauth
+)
+
+say() { printf '[setup] %s\n' "$*" >&2; }
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"
+    elif command -v sudo >/dev/null; then sudo "$@"
+    else say "need root to run: $*"; exit 1
+    fi
+}
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+    say "installing ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+bash "$TOP/scripts/provision-tools.sh"
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+    cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
+cmake --build "$BUILD"

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets everything up (packages, tools, build) and runs the whole test suite.
+set -euo pipefail
+TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+bash "$TOP/scripts/setup.sh"
+cd "${KESTROVA_BUILD_DIR:-$TOP/build}"
+ctest --output-on-failure -j 2 "$@"
