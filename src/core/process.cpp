@@ -12,6 +12,7 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -58,6 +59,10 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
+#else
+    // Ctrl+C in a terminal cancels the batch; the tools already running finish their
+    // file instead of leaving half-written output behind.
+    process.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
 #endif
 }
 

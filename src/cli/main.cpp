@@ -1,0 +1,207 @@
+// kestrova-cli: converts files and folders without a window, with the same engine,
+// checks, naming and report as the window.
+
+#include "cli/cli_options.h"
+#include "core/batch_driver.h"
+#include "core/report.h"
+#include "data/constants.h"
+#include "data/task_status.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_interrupts = 0;
+
+void onInterrupt(int)
+{
+    g_interrupts = g_interrupts + 1;
+    task_status::cancel();
+    if (g_interrupts > 1)
+        ::_exit(130);  // a second Ctrl+C: leave now
+}
+
+void err(const QString& text)
+{
+    const QByteArray b = text.toUtf8() + '\n';
+    std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+    std::fflush(stderr);
+}
+
+QString oneLine(QString s)
+{
+    return s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+int defaultThreads()
+{
+    return std::max(1, QThread::idealThreadCount() - 1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts images and folders of images with the Kestrova engine.\n\n"
+        "Example:\n  kestrova-cli --params jxl.json --report report.csv ~/Pictures/trip"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption paramsOpt(QStringLiteral("params"),
+                                       QStringLiteral("Conversion parameters: a JSON object with any of the record's keys."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption settingsOpt(QStringLiteral("settings"),
+                                         QStringLiteral("Application settings: a JSON object with any of the record's keys."),
+                                         QStringLiteral("FILE"));
+    const QCommandLineOption threadsOpt(QStringLiteral("threads"),
+                                        QStringLiteral("Threads to use (default: logical processors - 1)."),
+                                        QStringLiteral("N"));
+    const QCommandLineOption toolsOpt(QStringLiteral("tools-dir"),
+                                      QStringLiteral("Folder with the tools, laid out like bin/linux."),
+                                      QStringLiteral("DIR"));
+    const QCommandLineOption reportOpt(QStringLiteral("report"), QStringLiteral("Write the CSV report to FILE."),
+                                       QStringLiteral("FILE"));
+    parser.addOptions({paramsOpt, settingsOpt, threadsOpt, toolsOpt, reportOpt});
+    parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
+                                 QStringLiteral("PATH..."));
+    if (!parser.parse(QCoreApplication::arguments())) {
+        err(QStringLiteral("kestrova-cli: %1").arg(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+
+    CliOptions opt;
+    opt.threads = defaultThreads();
+    if (parser.isSet(paramsOpt))
+        if (QString e = loadParams(parser.value(paramsOpt), opt.params); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: %1").arg(e));
+            return 2;
+        }
+    if (parser.isSet(settingsOpt))
+        if (QString e = loadSettings(parser.value(settingsOpt), opt.settings); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: %1").arg(e));
+            return 2;
+        }
+    if (QString e = records::validate(opt.params, opt.settings); !e.isEmpty()) {
+        err(QStringLiteral("kestrova-cli: %1").arg(e));
+        return 2;
+    }
+    if (parser.isSet(threadsOpt)) {
+        bool ok = false;
+        opt.threads = parser.value(threadsOpt).toInt(&ok);
+        if (!ok || opt.threads < 1) {
+            err(QStringLiteral("kestrova-cli: --threads: expected a whole number of at least 1"));
+            return 2;
+        }
+    }
+    opt.paths = parser.positionalArguments();
+    if (opt.paths.isEmpty()) {
+        err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
+        return 2;
+    }
+    for (const QString& p : opt.paths)
+        if (!QFileInfo::exists(p))
+            err(QStringLiteral("kestrova-cli: not found: %1").arg(p));
+
+    ToolRegistry registry = ToolRegistry::program();
+    if (parser.isSet(toolsOpt)) {
+        const QString dir = parser.value(toolsOpt);
+        if (!QFileInfo(dir).isDir()) {
+            err(QStringLiteral("kestrova-cli: --tools-dir: not a folder: %1").arg(dir));
+            return 2;
+        }
+        registry = ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
+    }
+
+    int rejected = 0;
+    const QList<Item> items = collectItems(opt.paths, &rejected);
+
+    QList<Notice> notices;
+    if (auto refusal = BatchDriver::safetyChecks(opt.params, int(items.size()), &notices)) {
+        err(QStringLiteral("%1: %2").arg(refusal->title, oneLine(refusal->text)));
+        if (!refusal->details.isEmpty())
+            err(QStringLiteral("  %1").arg(refusal->details));
+        return 2;
+    }
+    for (const Notice& n : notices)
+        err(QStringLiteral("%1: %2").arg(n.title, oneLine(n.text)));
+
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+
+    BatchDriver driver(registry);
+    QList<report::Row> rows;
+    const bool tty = ::isatty(STDERR_FILENO);
+    QElapsedTimer clock;
+    clock.start();
+    int total = 0;
+    auto progress = [&](int done) {
+        if (!tty)
+            return;
+        const QString line = QStringLiteral("\r\x1b[2KConverted %1 out of %2 images (%3 s)")
+                                 .arg(done).arg(total).arg(clock.elapsed() / 1000);
+        const QByteArray b = line.toUtf8();
+        std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+        std::fflush(stderr);
+    };
+    QObject::connect(&driver, &BatchDriver::exception, [&](const QString& id, const QString& msg, const QString& src) {
+        rows.append({id, msg, src});
+        if (tty)
+            std::fputs("\r\x1b[2K", stderr);
+        err(QStringLiteral("[%1] %2: %3").arg(id, src, oneLine(msg)));
+    });
+    QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int, int done, int) { progress(done); });
+    int completed = 0, canceled = 0;
+    QObject::connect(&driver, &BatchDriver::batchFinished, &app, [&](int c, int k) {
+        completed = c;
+        canceled = k;
+        app.quit();
+    });
+
+    total = driver.start(opt.params, opt.settings, items, opt.threads);
+    if (total > 0) {
+        progress(0);
+        app.exec();
+        if (tty)
+            std::fputs("\r\x1b[2K", stderr);
+    }
+
+    if (parser.isSet(reportOpt)) {
+        const report::ReportData data =
+            report::merge({report::outputSection(opt.params), report::modifySections(opt.params)});
+        QSaveFile file(parser.value(reportOpt));
+        if (!file.open(QIODevice::WriteOnly) || file.write(report::build(data, rows, currentOsName())) < 0
+            || !file.commit()) {
+            err(QStringLiteral("kestrova-cli: Failed to save file %1: %2").arg(parser.value(reportOpt), file.errorString()));
+            return 2;
+        }
+    }
+
+    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image) in %5 s")
+            .arg(completed - int(rows.size()))
+            .arg(rows.size())
+            .arg(canceled)
+            .arg(rejected)
+            .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
+    if (g_interrupts > 0)
+        return 130;
+    return rows.isEmpty() ? 0 : 1;
+}

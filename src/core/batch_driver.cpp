@@ -1,0 +1,110 @@
+#include "core/batch_driver.h"
+
+#include "core/fs_utils.h"
+#include "core/log.h"
+#include "core/worker.h"
+#include "data/task_status.h"
+
+#include <QDir>
+#include <QThreadPool>
+
+BatchDriver::BatchDriver(ToolRegistry registry, QThreadPool* pool, QObject* parent)
+    : QObject(parent),
+      m_registry(std::move(registry)),
+      m_pool(pool ? pool : QThreadPool::globalInstance()),
+      m_threadManager(m_pool)
+{
+}
+
+std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int listRowCount, QList<Notice>* notices)
+{
+    if (listRowCount <= 0)
+        return Notice{QStringLiteral("Empty List"),
+                      QStringLiteral("File list is empty.\nDrag and drop images (or folders) onto the program to add them."),
+                      {}};
+    if (params.custom_output_dir) {
+        const QString& dir = params.custom_output_dir_path;
+        if (!dir.isEmpty() && QDir::isAbsolutePath(dir)) {
+            std::error_code ec;
+            std::filesystem::create_directories(fsPath(dir), ec);
+            if (ec || !QFileInfo(dir).isDir())
+                return Notice{QStringLiteral("Access Error"),
+                              QStringLiteral("Make sure the output path is accessible\nand you have write permissions to it."),
+                              ec ? QString::fromStdString(ec.message()) : QStringLiteral("Not a directory")};
+        } else if (params.keep_dir_struct) {
+            return Notice{QStringLiteral("Path Conflict"),
+                          QStringLiteral("A relative path cannot be combined with \"Keep Folder Structure\".\n"
+                                         "Enter an absolute path (or choose one by clicking on the button with 3 dots)."),
+                          {}};
+        }
+    }
+    const bool sl = params.format == QLatin1String("Smallest Lossless");
+    const SmallestFormatPool& pool = params.smallest_format_pool;
+    if (sl && !pool.png && !pool.webp && !pool.jxl)
+        return Notice{QStringLiteral("Format Error"), QStringLiteral("Select at least one format."), {}};
+    if (sl && params.downscaling.enabled) {
+        if (notices)
+            notices->append({QStringLiteral("Downscaling Disabled"),
+                             QStringLiteral("Downscaling was set to disabled,\nbecause it's not available for Smallest Lossless"),
+                             {}});
+        params.downscaling.enabled = false;
+    }
+    return std::nullopt;
+}
+
+int BatchDriver::start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
+                       int usedThreadCount)
+{
+    m_items.clear();
+    m_items.parseData(pairs);
+    const int count = m_items.getItemCount();
+    if (count == 0)
+        return 0;
+
+    m_threadManager.configure(count, usedThreadCount);
+    task_status::reset();
+    m_ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
+    m_canceled = 0;
+    m_running = true;
+    const auto shared = std::make_shared<const AppSettings>(settings);
+
+    for (int i = 0; i < count; ++i) {
+        const Item& item = m_items.getItem(i);
+        auto* worker = new Worker(i, item.first, item.second, params, shared, m_threadManager.getAvailableThreads(i), m_ctx);
+        WorkerSignals* s = worker->workerSignals();
+        connect(s, &WorkerSignals::started, this, [this](int n) {
+            klog::debug(QStringLiteral("[Worker #%1] Started").arg(n));
+            emit workerStarted(n);
+        });
+        connect(s, &WorkerSignals::completed, this, &BatchDriver::onCompleted);
+        connect(s, &WorkerSignals::canceled, this, &BatchDriver::onCanceled);
+        connect(s, &WorkerSignals::exception, this, &BatchDriver::exception);
+        m_pool->start(worker);
+    }
+    return count;
+}
+
+void BatchDriver::onCompleted(int n)
+{
+    klog::debug(QStringLiteral("[Worker #%1] Finished").arg(n));
+    m_items.addCompletedItem();
+    klog::debug(QStringLiteral("Active Threads: %1").arg(m_pool->activeThreadCount()));
+    emit itemCompleted(n, m_items.getCompletedItemCount(), m_items.getItemCount());
+    checkFinished();
+}
+
+void BatchDriver::onCanceled(int n)
+{
+    klog::debug(QStringLiteral("[Worker #%1] Canceled").arg(n));
+    ++m_canceled;
+    emit workerCanceled(n);
+    checkFinished();
+}
+
+void BatchDriver::checkFinished()
+{
+    if (m_running && m_items.getCompletedItemCount() + m_canceled >= m_items.getItemCount()) {
+        m_running = false;
+        emit batchFinished(m_items.getCompletedItemCount(), m_canceled);
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/batch_context.h"
+#include "data/items.h"
+#include "data/records.h"
+#include "data/thread_manager.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QThreadPool;
+
+// A message the front end shows (a message box in the window, a line in the terminal).
+struct Notice {
+    QString title;
+    QString text;
+    QString details;
+};
+
+// Turns a list of items into one worker per item on a thread pool and counts their reports.
+// Used alike by the window and by the command-line front end; it reports only through
+// signals and never touches widgets.
+class BatchDriver : public QObject {
+    Q_OBJECT
+public:
+    explicit BatchDriver(ToolRegistry registry = ToolRegistry::program(), QThreadPool* pool = nullptr,
+                         QObject* parent = nullptr);
+
+    // The checks before a batch, in order. Returns the refusal that stops the batch, if any.
+    // May change `params` (downscaling is switched off for Smallest Lossless); non-fatal
+    // notices are added to `notices`.
+    static std::optional<Notice> safetyChecks(ConversionParams& params, int listRowCount, QList<Notice>* notices);
+
+    // Starts a batch of the accepted items; returns their count (0: nothing was started).
+    int start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
+              int usedThreadCount);
+
+    const Items& items() const { return m_items; }
+    bool isRunning() const { return m_running; }
+    QThreadPool* threadPool() const { return m_pool; }
+    const ToolRegistry& registry() const { return m_registry; }
+
+signals:
+    void workerStarted(int n);
+    // After the item has been counted: `done` of `total` are complete.
+    void itemCompleted(int n, int done, int total);
+    void workerCanceled(int n);
+    void exception(const QString& id, const QString& message, const QString& source);
+    // Every worker of the batch has reported (completed or canceled).
+    void batchFinished(int completed, int canceled);
+
+private:
+    void onCompleted(int n);
+    void onCanceled(int n);
+    void checkFinished();
+
+    ToolRegistry m_registry;
+    QThreadPool* m_pool;
+    ThreadManager m_threadManager;
+    Items m_items;
+    std::shared_ptr<BatchContext> m_ctx;
+    int m_canceled = 0;
+    bool m_running = false;
+};

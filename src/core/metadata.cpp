@@ -1,0 +1,70 @@
+#include "core/metadata.h"
+
+namespace metadata {
+namespace {
+void run(const ToolRunner& runner, const QStringList& args)
+{
+    const ToolRegistry& reg = runner.registry();
+    if (!reg.canRunExiftool())
+        return;
+    if (reg.OS_NAME == QLatin1String("Windows"))
+        runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args);
+    else
+        runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH);
+}
+}  // namespace
+
+QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode, bool jpg_to_jxl_lossless)
+{
+    if (mode != QLatin1String("Encoder - Wipe"))
+        return {};
+    if (encoder == reg.CJXL_PATH)
+        return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
+    if (encoder == reg.IMAGE_MAGICK_PATH)
+        return {"-strip"};
+    if (encoder == reg.AVIFENC_PATH)
+        return {"--ignore-exif", "--ignore-xmp"};
+    if (encoder == reg.OXIPNG_PATH)
+        return {"--strip safe"};
+    return {};
+}
+
+QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode)
+{
+    if (mode == QLatin1String("ExifTool - Wipe"))
+        // Everything goes except the colour profile, which is excluded from the deletion,
+        // and the colour-space tag, which is copied back from the file itself.
+        return {"-all=", "--icc_profile:all", "-tagsFromFile", "@", "-ColorSpace", "-overwrite_original", dst};
+    if (mode == QLatin1String("ExifTool - Preserve"))
+        return {"-tagsfromfile", src, "-overwrite_original", dst};
+    if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
+        return {"-all=", "-overwrite_original", dst};
+    return {};
+}
+
+void runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode)
+{
+    if (mode == QLatin1String("ExifTool - Wipe"))
+        deleteMetadata(runner, dst);
+    else if (mode == QLatin1String("ExifTool - Preserve"))
+        copyMetadata(runner, src, dst);
+    else if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
+        deleteMetadataUnsafe(runner, dst);
+}
+
+void copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst)
+{
+    run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve")));
+}
+
+void deleteMetadata(const ToolRunner& runner, const QString& dst)
+{
+    run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")));
+}
+
+void deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
+{
+    run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")));
+}
+
+}  // namespace metadata

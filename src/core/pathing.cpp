@@ -1,0 +1,114 @@
+#include "core/pathing.h"
+
+#include "core/errors.h"
+#include "core/log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+bool taken(const QString& path, const QSet<QString>* reserved)
+{
+    return (reserved && reserved->contains(path)) || QFileInfo(path).isFile();
+}
+
+QString join(const QString& dir, const QString& name)
+{
+    if (dir.isEmpty())
+        return name;
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+}  // namespace
+
+QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
+                          bool add_rnd, const QSet<QString>* reserved)
+{
+    QString rnd;
+    if (add_rnd) {
+        static const char hex[] = "0123456789abcdef";
+        rnd = QStringLiteral("_");
+        for (int i = 0; i < 3; ++i)
+            rnd += QLatin1Char(hex[QRandomGenerator::global()->bounded(16)]);
+    }
+    QString candidate = join(output_dir, file_name + rnd + QLatin1Char('.') + file_ext);
+
+    static const QRegularExpression counterRe(QStringLiteral("\\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = counterRe.match(file_name);
+    qint64 counter = 1;
+    QString base = file_name;
+    QString space = QStringLiteral(" ");
+    if (m.hasMatch()) {
+        counter = m.captured(1).toLongLong();
+        base = file_name.left(m.capturedStart(0));
+        space.clear();
+    }
+    while (taken(candidate, reserved)) {
+        candidate = join(output_dir, QStringLiteral("%1%2(%3)%4.%5").arg(base, space).arg(counter).arg(rnd, file_ext));
+        ++counter;
+    }
+    return candidate;
+}
+
+std::optional<QString> getExtension(const QString& format)
+{
+    if (format == QLatin1String("JPEG XL"))
+        return QStringLiteral("jxl");
+    if (format == QLatin1String("PNG"))
+        return QStringLiteral("png");
+    if (format == QLatin1String("AVIF"))
+        return QStringLiteral("avif");
+    if (format == QLatin1String("WebP"))
+        return QStringLiteral("webp");
+    if (format == QLatin1String("JPEG"))
+        return QStringLiteral("jpg");
+    if (format == QLatin1String("Smallest Lossless"))
+        return std::nullopt;
+    throw GenericException(QStringLiteral("PG0"), QStringLiteral("No extension declared for %1").arg(format));
+}
+
+QString normalizePath(const QString& path)
+{
+    QString p = path;
+#ifdef Q_OS_WIN
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    QStringList kept;
+    for (const QString& seg : p.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (seg != QLatin1String("."))
+            kept << seg;
+    QString out = kept.join(QLatin1Char('/'));
+    if (absolute)
+        out.prepend(QLatin1Char('/'));
+    if (out.isEmpty())
+        out = QStringLiteral(".");
+#ifdef Q_OS_WIN
+    out.replace(QLatin1Char('/'), QLatin1Char('\\'));
+#endif
+    return out;
+}
+
+QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,
+                     const QString& custom_dir_path, bool keep_dir_struct)
+{
+    if (!custom_dir)
+        return item_dir_path;
+    const QString custom = normalizePath(custom_dir_path);
+    if (keep_dir_struct) {
+        const QStringList item = QDir::fromNativeSeparators(item_dir_path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList anchor =
+            QDir::fromNativeSeparators(item_anchor_path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (item.size() < anchor.size() || item.mid(0, anchor.size()) != anchor) {
+            klog::error(QStringLiteral("[Pathing] Failed to calculate relative path. '%1' is not in the subpath of '%2'")
+                            .arg(item_dir_path, item_anchor_path));
+            return custom;
+        }
+        const QStringList rel = item.mid(anchor.size());
+        return rel.isEmpty() ? custom : join(custom, rel.join(QLatin1Char('/')));
+    }
+    if (QDir::isAbsolutePath(custom))
+        return custom;
+    return custom == QLatin1String(".") ? item_dir_path : join(item_dir_path, custom);
+}

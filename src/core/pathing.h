@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+#include <optional>
+
+// A name is taken when a regular file has it on disk, or when `reserved` (the batch's
+// temporary names, guarded by the batch mutex) holds it. Creates nothing on disk.
+QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
+                          bool add_rnd = false, const QSet<QString>* reserved = nullptr);
+
+// The extension of a plain target format; none for "Smallest Lossless".
+// Any other text: GenericException "PG0".
+std::optional<QString> getExtension(const QString& format);
+
+// The folder an item's result goes to. Creates nothing.
+QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,
+                     const QString& custom_dir_path, bool keep_dir_struct);
+
+// Drops repeated separators, "." segments and a trailing separator; keeps ".." segments;
+// an empty text becomes ".".
+QString normalizePath(const QString& path);

@@ -1,0 +1,52 @@
+#include "core/proxy.h"
+
+#include "core/errors.h"
+#include "core/pathing.h"
+#include "data/allowed_input.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+bool Proxy::isProxyNeeded(const QString& _format, const QString& src_ext, bool jpegli, bool downscaling_enabled)
+{
+    if (_format == QLatin1String("PNG"))
+        return false;
+    if (downscaling_enabled)
+        return !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
+    if (_format == QLatin1String("JPEG XL"))
+        return !ALLOWED_INPUT_CJXL.contains(src_ext);
+    if (_format == QLatin1String("AVIF"))
+        return !ALLOWED_INPUT_AVIFENC.contains(src_ext);
+    if (_format == QLatin1String("WebP"))
+        return !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
+    if (_format == QLatin1String("JPEG"))
+        return jpegli ? !ALLOWED_INPUT_CJPEGLI.contains(src_ext) : !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
+    if (_format == QLatin1String("Smallest Lossless"))
+        return true;
+    return false;
+}
+
+QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& src_ext, const QString& dst_dir,
+                        const QString& file_name, int n)
+{
+    {
+        QMutexLocker lock(&ctx.mutex);
+        proxy_path = getUniqueFilePath(dst_dir, file_name, QStringLiteral("png"), true, &ctx.reserved);
+        ctx.reserved.insert(*proxy_path);
+    }
+    ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, {}, n);
+    if (!QFileInfo(*proxy_path).isFile())
+        throw FileException(QStringLiteral("Proxy1"), QStringLiteral("Generating proxy failed. Output not found."));
+    return *proxy_path;
+}
+
+void Proxy::cleanup()
+{
+    if (!proxy_path)
+        return;
+    QFile f(*proxy_path);
+    if (f.exists() && !f.remove())
+        throw FileException(QStringLiteral("Proxy2"), QStringLiteral("Failed to clean up proxy. %1").arg(f.errorString()));
+    proxy_path.reset();
+}

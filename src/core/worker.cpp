@@ -1,0 +1,463 @@
+#include "core/worker.h"
+
+#include "core/conflicts.h"
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "core/log.h"
+#include "core/metadata.h"
+#include "core/pathing.h"
+#include "data/allowed_input.h"
+#include "data/task_status.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+namespace {
+namespace fs = std::filesystem;
+
+// The system's text for a failed file operation, in the form users see in the report.
+QString osErrorText(const std::error_code& ec, const QString& path = {})
+{
+    QString text = QStringLiteral("[Errno %1] %2").arg(ec.value()).arg(QString::fromStdString(ec.message()));
+    if (!path.isEmpty())
+        text += QStringLiteral(": '%1'").arg(path);
+    return text;
+}
+
+QString stripColons(QString s) { return s.remove(QLatin1Char(':')); }
+
+const QString kLJR = QStringLiteral("Lossless JPEG Recompression");
+const QString kJR = QStringLiteral("JPEG Reconstruction");
+const QString kSL = QStringLiteral("Smallest Lossless");
+}  // namespace
+
+Worker::Worker(int n_, const QString& path, const QString& anchor, const ConversionParams& params_,
+               std::shared_ptr<const AppSettings> settings_, int threads, std::shared_ptr<BatchContext> ctx_)
+    : m_signals(new WorkerSignals),
+      params(params_),
+      settings(std::move(settings_)),
+      ctx(std::move(ctx_)),
+      n(n_),
+      available_threads(threads),
+      org_item_abs_path(path),
+      item_abs_path(path),
+      anchor_path(anchor)
+{
+    const QFileInfo info(path);
+    item_dir = info.absolutePath();
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const bool hasExt = dot > 0 && dot < name.size() - 1;
+    item_name = hasExt ? name.left(dot) : name;
+    item_ext = hasExt ? name.mid(dot + 1).toLower() : QString();
+}
+
+Worker::~Worker()
+{
+    m_signals->deleteLater();
+}
+
+void Worker::run()
+{
+    if (task_status::wasCanceled()) {
+        emit m_signals->canceled(n);
+        return;
+    }
+    emit m_signals->started(n);
+
+    bool canceled = false;
+    try {
+        runChecks();
+        setupConversion();
+        if (!skip) {
+            if (params.format == kLJR)
+                losslesslyRecompressJPEG();
+            else if (params.format == kJR)
+                reconstructJPEG();
+            else if (params.format == kSL)
+                smallestLossless();
+            else
+                convert();
+            finishConversion();
+            if (!skip)
+                postConversionRoutines();
+        }
+    } catch (const CancellationException&) {
+        canceled = true;
+    } catch (const ConversionError& e) {
+        logException(e.id(), e.msg());
+    } catch (const OSError& e) {
+        logException(QStringLiteral("OSError"), e.text());
+    } catch (const fs::filesystem_error& e) {
+        logException(QStringLiteral("OSError"), osErrorText(e.code(), QString::fromStdString(e.path1().string())));
+    } catch (const std::exception& e) {
+        logException(QStringLiteral("Exception"), QString::fromUtf8(e.what()));
+    } catch (...) {
+        logException(QStringLiteral("Exception"), QStringLiteral("Unknown error"));
+    }
+
+    // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
+    if (proxy.proxyExists()) {
+        try {
+            proxy.cleanup();
+        } catch (const std::exception& e) {
+            klog::error(QStringLiteral("[Worker #%1] %2").arg(n).arg(QString::fromUtf8(e.what())));
+        }
+    }
+    releaseTemps();
+
+    if (canceled)
+        emit m_signals->canceled(n);
+    else
+        emit m_signals->completed(n);
+}
+
+void Worker::logException(const QString& id, const QString& msg)
+{
+    emit m_signals->exception(id, msg, QFileInfo(item_abs_path).fileName());
+}
+
+QString Worker::reserveTempPath(const QString& name, const QString& ext)
+{
+    QMutexLocker lock(&ctx->mutex);
+    const QString path = getUniqueFilePath(output_dir, name, ext, true, &ctx->reserved);
+    ctx->reserved.insert(path);
+    m_temps << path;
+    return path;
+}
+
+void Worker::releaseTemps()
+{
+    QStringList temps;
+    if (const auto p = proxy.getPath())
+        temps << *p;
+    temps << m_temps;
+    if (temps.isEmpty())
+        return;
+    for (const QString& t : temps)
+        if (QFileInfo(t).isFile())
+            QFile::remove(t);
+    QMutexLocker lock(&ctx->mutex);
+    for (const QString& t : temps)
+        ctx->reserved.remove(t);
+    m_temps.clear();
+}
+
+void Worker::runChecks()
+{
+    if (!QFileInfo(org_item_abs_path).isFile())
+        throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled);
+    checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
+}
+
+void Worker::setupConversion()
+{
+    output_dir = getOutputDir(item_dir, anchor_path, params.custom_output_dir, params.custom_output_dir_path,
+                              params.keep_dir_struct);
+    std::error_code ec;
+    fs::create_directories(fsPath(output_dir), ec);
+    if (ec || !QFileInfo(output_dir).isDir())
+        throw FileException(QStringLiteral("S0"), QStringLiteral("Failed to create output directory. %1")
+                                                      .arg(osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir)));
+    output_dir = QFileInfo(output_dir).absoluteFilePath();
+
+    const auto size = fs::file_size(fsPath(org_item_abs_path), ec);
+    if (ec)
+        throw FileException(QStringLiteral("S1"), QStringLiteral("Geting file size failed. %1").arg(osErrorText(ec, org_item_abs_path)));
+
+    const qint64 free = getFreeSpaceLeft(output_dir);
+    if (free != -1 && free <= 2 * qint64(size) + 10485760)
+        throw FileException(QStringLiteral("S2"), QStringLiteral("No space left on device."));
+
+    // Read before anything can replace the source (a result may take its very name).
+    const QFileInfo src(org_item_abs_path);
+    m_srcAccessed = src.lastRead();
+    m_srcModified = src.lastModified();
+    m_srcPermissions = src.permissions();
+
+    if (params.format == kJR) {
+        if (item_ext != QLatin1String("jxl"))
+            throw FileException(QStringLiteral("S3"), QStringLiteral("Only JPEG XL images are allowed."));
+        output_ext = ctx->runner.getExtensionJxl(org_item_abs_path);
+        if (output_ext == QLatin1String("png") && !params.jxl_png_fallback)
+            throw FileException(QStringLiteral("S4"), QStringLiteral("Reconstruction data not found."));
+    } else if (params.format == kLJR) {
+        if (!JPEG_ALIASES.contains(item_ext))
+            throw FileException(QStringLiteral("S5"), QStringLiteral("Only JPEG images are allowed."));
+        output_ext = QStringLiteral("jxl");
+    } else {
+        output_ext = getExtension(params.format).value_or(QString());
+    }
+
+    if (!output_ext.isEmpty()) {
+        output = reserveTempPath(item_name, output_ext);
+        final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
+        if (params.if_file_exists == QLatin1String("Skip") && QFileInfo(final_output).isFile()) {
+            skip = true;
+            return;
+        }
+    }
+
+    if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
+                             params.downscaling.enabled))
+        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, item_name, n);
+
+    if (params.downscaling.enabled) {
+        const Downscaling& d = params.downscaling;
+        ScalingParams s;
+        s.mode = d.mode;
+        s.format = params.format;
+        s.src = item_abs_path;
+        s.dst = output;
+        s.dst_dir = output_dir;
+        s.name = item_name;
+        s.max_size = d.file_size;
+        s.percent = d.percent;
+        s.width = d.width;
+        s.height = d.height;
+        s.shortest_side = d.shortest_side;
+        s.longest_side = d.longest_side;
+        s.resample = d.resample;
+        s.n = n;
+        scl_params = s;
+    }
+}
+
+void Worker::convert()
+{
+    const ToolRegistry& reg = ctx->runner.registry();
+    const AppSettings& s = *settings;
+    const QString& format = params.format;
+    const QString q = QString::number(params.quality);
+    const QString e = QString::number(params.effort);
+    const QString t = QString::number(available_threads);
+    QString tool;
+    QStringList args;
+
+    if (format == QLatin1String("JPEG XL")) {
+        tool = reg.CJXL_PATH;
+        args = QStringList(4);
+        args[0] = params.lossless ? QStringLiteral("-q 100") : QStringLiteral("-q ") + q;
+        args[2] = params.lossless && s.jxl_lossless_jpeg ? QStringLiteral("--lossless_jpeg=1")
+                                                         : QStringLiteral("--lossless_jpeg=0");
+        if (params.lossless && s.jxl_lossless_jpeg && JPEG_ALIASES.contains(item_ext))
+            jpg_to_jxl_lossless = true;
+        args[1] = QStringLiteral("-e ") + e;
+        args[3] = QStringLiteral("--num_threads=") + t;
+        if (params.intelligent_effort && (params.lossless || params.jxl_modular)) {
+            params.intelligent_effort = false;
+            args[1] = QStringLiteral("-e 9");
+        }
+        if (!params.lossless && params.jxl_modular)
+            args << QStringLiteral("--modular=1");
+    } else if (format == QLatin1String("AVIF")) {
+        tool = reg.AVIFENC_PATH;
+        args << QStringLiteral("-q ") + q << QStringLiteral("-s ") + e << QStringLiteral("-j ") + t;
+        if (params.avif_chroma_subsampling != QLatin1String("Default"))
+            args << QStringLiteral("-y ") + stripColons(params.avif_chroma_subsampling);
+    } else if (format == QLatin1String("JPEG")) {
+        if (s.jpg_encoder == QLatin1String("JPEGLI")) {
+            tool = reg.CJPEGLI_PATH;
+            args << QStringLiteral("-q ") + q;
+            if (s.disable_progressive_jpegli)
+                args << QStringLiteral("-p 0");
+            if (params.jpegli_chroma_subsampling != QLatin1String("Default"))
+                args << QStringLiteral("--chroma_subsampling=") + stripColons(params.jpegli_chroma_subsampling);
+        } else {
+            tool = reg.IMAGE_MAGICK_PATH;
+            args << QStringLiteral("-quality ") + q;
+            if (params.jpg_chroma_subsampling != QLatin1String("Default"))
+                args << QStringLiteral("-sampling-factor ") + params.jpg_chroma_subsampling;
+        }
+    } else if (format == QLatin1String("WebP")) {
+        tool = reg.IMAGE_MAGICK_PATH;
+        args << (params.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality ") + q);
+        args << (available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
+                                       : QStringLiteral("-define webp:thread-level=0"));
+        args << QStringLiteral("-define webp:method=") + e;
+    } else if (format == QLatin1String("PNG")) {
+        tool = ctx->runner.getDecoder(item_ext);
+        args = ctx->runner.getDecoderArgs(tool, available_threads);
+    } else {
+        throw GenericException(QStringLiteral("Exception"), QStringLiteral("Unknown format %1").arg(format));
+    }
+
+    args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless);
+
+    if (s.enable_custom_args) {
+        QString custom;
+        if (tool == reg.AVIFENC_PATH)
+            custom = s.avifenc_args;
+        else if (tool == reg.CJXL_PATH)
+            custom = s.cjxl_args;
+        else if (tool == reg.CJPEGLI_PATH)
+            custom = s.cjpegli_args;
+        else if (tool == reg.IMAGE_MAGICK_PATH)
+            custom = s.im_args;
+        if (!custom.isEmpty())
+            args << custom;
+    }
+
+    if (params.downscaling.enabled) {
+        scl_params->enc = tool;
+        scl_params->jxl_int_e = params.intelligent_effort;
+        // Resizing arrives with the downscaling step; until then refuse loudly.
+        throw GenericException(QStringLiteral("D0"), QStringLiteral("Downscaling is not available in this version."));
+    }
+    if (format == QLatin1String("JPEG XL") && params.intelligent_effort) {
+        intelligentEffortTrial(tool, args);
+        return;
+    }
+    ctx->runner.convert(tool, item_abs_path, output, args, n);
+}
+
+void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
+{
+    const QString e7 = reserveTempPath(item_name, QStringLiteral("jxl"));
+    const QString e9 = reserveTempPath(item_name, QStringLiteral("jxl"));
+
+    args[1] = QStringLiteral("-e 7");
+    ctx->runner.convert(tool, item_abs_path, e7, args, n);
+
+    if (task_status::wasCanceled()) {
+        std::error_code ec;
+        fs::remove(fsPath(e7), ec);
+        if (ec)
+            throw FileException(QStringLiteral("C1"), osErrorText(ec, e7));
+        throw CancellationException();
+    }
+
+    args[1] = QStringLiteral("-e 9");
+    ctx->runner.convert(tool, item_abs_path, e9, args, n);
+
+    std::error_code ec;
+    const auto s7 = fs::file_size(fsPath(e7), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C2"), osErrorText(ec, e7));
+    const auto s9 = fs::file_size(fsPath(e9), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C2"), osErrorText(ec, e9));
+    const QString& keep = s9 < s7 ? e9 : e7;
+    const QString& drop = s9 < s7 ? e7 : e9;
+    fs::remove(fsPath(drop), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C2"), osErrorText(ec, drop));
+    fs::rename(fsPath(keep), fsPath(output), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C2"), osErrorText(ec, keep));
+}
+
+void Worker::losslesslyRecompressJPEG()
+{
+    const QStringList args{QStringLiteral("--lossless_jpeg=1"), QStringLiteral("-e %1").arg(params.effort),
+                           QStringLiteral("--num_threads=%1").arg(available_threads)};
+    ctx->runner.convert(ctx->runner.registry().CJXL_PATH, item_abs_path, output, args, n);
+}
+
+void Worker::reconstructJPEG()
+{
+    ctx->runner.convert(ctx->runner.registry().DJXL_PATH, org_item_abs_path, output,
+                        {QStringLiteral("--num_threads=%1").arg(available_threads)}, n);
+}
+
+void Worker::smallestLossless()
+{
+    throw GenericException(QStringLiteral("SL"), QStringLiteral("Smallest Lossless is not available in this version."));
+}
+
+void Worker::finishConversion()
+{
+    if (proxy.proxyExists()) {
+        proxy.cleanup();
+        item_abs_path = org_item_abs_path;
+    }
+    if (!QFileInfo(output).isFile())
+        throw FileException(QStringLiteral("F2"), QStringLiteral("Conversion failed (output not found)."));
+    std::error_code ec;
+    const auto size = fs::file_size(fsPath(output), ec);
+    if (ec)
+        throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, output)));
+    if (size == 0)
+        throw FileException(QStringLiteral("F3"), QStringLiteral("Conversion failed (output is empty)."));
+
+    QMutexLocker lock(&ctx->mutex);
+    const QString& mode = params.if_file_exists;
+    if (params.format == kSL && mode == QLatin1String("Skip") && QFileInfo::exists(final_output)) {
+        fs::remove(fsPath(output), ec);
+        skip = true;
+        return;
+    }
+    if (mode == QLatin1String("Replace") || (params.format == kSL && mode == QLatin1String("Skip"))) {
+        // One atomic rename replaces an existing file: at no moment is there neither the old
+        // file nor the new one, even when the result takes the source's own name.
+        fs::rename(fsPath(output), fsPath(final_output), ec);
+        if (ec)
+            throw FileException(QStringLiteral("F1"),
+                                QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+        return;
+    }
+    final_output = getUniqueFilePath(output_dir, item_name, output_ext, false, &ctx->reserved);
+    QFile file(output);
+    if (!file.rename(final_output))
+        throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(file.errorString()));
+}
+
+void Worker::postConversionRoutines()
+{
+    if (!QFileInfo(final_output).isFile())
+        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+
+    // With "Replace", the result may have taken the source's own place.
+    const bool resultIsSource = QFileInfo(final_output).absoluteFilePath() == QFileInfo(org_item_abs_path).absoluteFilePath()
+                                || sameFile(final_output, org_item_abs_path);
+
+    if (params.format != kLJR && params.format != kJR)
+        metadata::runExifTool(ctx->runner, org_item_abs_path, final_output, params.misc.keep_metadata);
+
+    if (params.misc.attributes) {
+        QFile out(final_output);
+        bool ok = out.open(QIODevice::ReadOnly);
+        ok = ok && (!m_srcAccessed.isValid() || out.setFileTime(m_srcAccessed, QFileDevice::FileAccessTime));
+        ok = ok && (!m_srcModified.isValid() || out.setFileTime(m_srcModified, QFileDevice::FileModificationTime));
+        const QString error = out.errorString();
+        out.close();
+        ok = ok && out.setPermissions(m_srcPermissions);
+        if (!ok)
+            throw FileException(QStringLiteral("P0"), QStringLiteral("Failed to apply attributes. %1").arg(out.errorString().isEmpty() ? error : out.errorString()));
+    }
+
+    if (params.delete_original && !resultIsSource) {
+        if (params.delete_original_mode == QLatin1String("To Trash")) {
+            moveToTrash(org_item_abs_path);
+        } else {
+            QFile src(org_item_abs_path);
+            if (!src.remove())
+                throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(src.errorString()));
+        }
+    }
+}
+
+void Worker::moveToTrash(const QString& path)
+{
+    // Without an existing data folder the desktop's trash cannot be found, and the move would
+    // land somewhere relative to the working folder; make sure the folder is there first.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        QDir().mkpath(dataHome);
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash)) {
+        const QString reason = QFileInfo::exists(path) ? QStringLiteral("The file could not be moved to the trash.")
+                                                       : QStringLiteral("No such file or directory");
+        throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(reason));
+    }
+    if (inTrash.isEmpty() || QDir::isRelativePath(inTrash)) {
+        if (!inTrash.isEmpty())
+            QFile::rename(inTrash, path);  // put it back where the user had it
+        throw FileException(QStringLiteral("P1"),
+                            QStringLiteral("Failed to delete original file. The trash folder could not be found."));
+    }
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/batch_context.h"
+#include "core/proxy.h"
+#include "data/records.h"
+
+#include <QDateTime>
+#include <QFileDevice>
+#include <QObject>
+#include <QRunnable>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// Lives on the thread that created the worker, so its signals reach that thread's
+// receivers as queued calls.
+class WorkerSignals : public QObject {
+    Q_OBJECT
+signals:
+    void started(int n);
+    void completed(int n);
+    void canceled(int n);
+    void exception(const QString& id, const QString& message, const QString& source);
+};
+
+// Converts one image of a batch on a pool thread. Every error of the item becomes one
+// `exception` followed by `completed`; a canceled item reports only `canceled`.
+class Worker : public QRunnable {
+public:
+    Worker(int n, const QString& item_abs_path, const QString& anchor_path, const ConversionParams& params,
+           std::shared_ptr<const AppSettings> settings, int available_threads, std::shared_ptr<BatchContext> ctx);
+    ~Worker() override;
+
+    WorkerSignals* workerSignals() const { return m_signals; }
+    void run() override;
+
+    void logException(const QString& id, const QString& msg);
+    void runChecks();
+    void setupConversion();
+    void finishConversion();
+    void postConversionRoutines();
+
+    // Format steps.
+    void convert();
+    void losslesslyRecompressJPEG();
+    void reconstructJPEG();
+    void smallestLossless();
+
+private:
+    QString reserveTempPath(const QString& name, const QString& ext);
+    void releaseTemps();
+    void intelligentEffortTrial(const QString& tool, QStringList& args);
+    void moveToTrash(const QString& path);
+
+    WorkerSignals* m_signals;
+    ConversionParams params;
+    std::shared_ptr<const AppSettings> settings;
+    std::shared_ptr<BatchContext> ctx;
+    Proxy proxy;
+    int n;
+    int available_threads;
+    QString org_item_abs_path;
+    QString item_name;
+    QString item_ext;
+    QString item_dir;
+    QString item_abs_path;
+    QString anchor_path;
+    QString output;
+    QString output_dir;
+    QString output_ext;
+    QString final_output;
+    std::optional<ScalingParams> scl_params;
+    bool skip = false;
+    bool jpg_to_jxl_lossless = false;
+
+    // Temporary names this worker reserved; whatever still exists at the end is removed.
+    QStringList m_temps;
+    // The source's attributes, read before anything can replace it.
+    QDateTime m_srcAccessed, m_srcModified;
+    QFileDevice::Permissions m_srcPermissions;
+};

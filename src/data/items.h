@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+// An item: (absolute file path, anchor path: the folder it was added from).
+using Item = std::pair<QString, QString>;
+
+class Items {
+public:
+    // Appends each pair whose file has an accepted extension and an anchor path.
+    void parseData(const QList<Item>& pairs);
+    const Item& getItem(int n) const { return items[n]; }
+    int getItemCount() const { return item_count; }
+    int getCompletedItemCount() const { return completed_item_count; }
+    void addCompletedItem() { ++completed_item_count; }
+    void clear();
+
+private:
+    QList<Item> items;
+    int item_count = 0;
+    int completed_item_count = 0;
+};

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "core/utils.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+// The records that carry a batch's request from the tabs (or the command line) to the
+// workers. Field names are those of the state files and the report; JSON conversion
+// lives in records.cpp only.
+
+struct Downscaling {
+    bool enabled = false;
+    QString mode = QStringLiteral("Resolution");
+    int percent = 80;
+    int width = 2000;
+    int height = 2000;
+    int file_size = 300;
+    int shortest_side = 1080;
+    int longest_side = 1920;
+    QString resample = QStringLiteral("Default");
+};
+
+struct Misc {
+    QString keep_metadata = QStringLiteral("Encoder - Wipe");
+    bool attributes = false;
+};
+
+struct SmallestFormatPool {
+    bool png = true;
+    bool webp = true;
+    bool jxl = true;
+};
+
+struct ConversionParams {
+    QString format = QStringLiteral("JPEG XL");
+    int quality = 80;
+    bool lossless = false;
+    bool max_compression = false;
+    int effort = 7;
+    bool intelligent_effort = false;
+    bool jxl_modular = false;
+    QString avif_chroma_subsampling = QStringLiteral("Default");
+    QString jpegli_chroma_subsampling = QStringLiteral("Default");
+    QString jpg_chroma_subsampling = QStringLiteral("Default");
+    QString if_file_exists = QStringLiteral("Rename");
+    bool custom_output_dir = false;
+    QString custom_output_dir_path;
+    bool keep_dir_struct = false;
+    bool delete_original = false;
+    QString delete_original_mode = QStringLiteral("To Trash");
+    SmallestFormatPool smallest_format_pool;
+    bool jxl_png_fallback = true;
+    Downscaling downscaling;
+    Misc misc;
+};
+
+struct AppSettings {
+    bool custom_resampling = false;
+    bool sorting_disabled = false;
+    bool disable_downscaling_startup = true;
+    bool disable_delete_startup = true;
+    bool no_exceptions = false;
+    bool enable_jxl_effort_10 = false;
+    bool disable_progressive_jpegli = false;
+    bool enable_custom_args = false;
+    QString cjxl_args;
+    QString avifenc_args;
+    QString cjpegli_args;
+    QString im_args;
+    bool enable_quality_precision_snapping = false;
+    QString jpg_encoder = QStringLiteral("JPEGLI");
+    bool jxl_lossless_jpeg = false;
+    bool play_sound_on_finish = false;
+    double play_sound_on_finish_vol = 0.6;
+};
+
+// One per downscaling worker; `args` is shared with the encoder step (changes show there).
+struct ScalingParams {
+    QString mode;
+    QString enc;
+    QString format;
+    bool jxl_int_e = false;
+    QString src;
+    QString dst;
+    QString dst_dir;
+    QString name;
+    QStringList* args = nullptr;
+    int max_size = 0;
+    int percent = 0;
+    int width = 0;
+    int height = 0;
+    int shortest_side = 0;
+    int longest_side = 0;
+    QString resample;
+    int n = 0;
+};
+
+namespace records {
+
+inline const QStringList FORMATS{"JPEG XL", "AVIF", "WebP", "JPEG", "PNG", "Lossless JPEG Recompression",
+                                 "JPEG Reconstruction", "Smallest Lossless"};
+inline const QStringList METADATA_MODES{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe",
+                                        "ExifTool - Preserve", "ExifTool - Unsafe Wipe"};
+inline const QStringList DOWNSCALING_MODES{"Resolution", "Percent", "Shortest Side", "Longest Side", "File Size"};
+inline constexpr int MAX_RES_PX = 999999999;
+inline constexpr int MAX_FILE_SIZE = 1048576;
+
+ordered_json toJson(const ConversionParams& p);
+ordered_json toJson(const AppSettings& s);
+
+// Applies the keys present in `json` (any subset) over `into`. Unknown keys, wrong types
+// and values outside a field's allowed set give an error naming the key; `into` is then
+// partly updated and must not be used.
+QString applyJson(const ordered_json& json, ConversionParams& into);
+QString applyJson(const ordered_json& json, AppSettings& into);
+
+// The window's per-format defaults of quality and effort (absent where the format has none).
+std::pair<std::optional<int>, std::optional<int>> formatDefaults(const QString& format);
+
+// Checks the ranges that depend on the format (quality, effort) and on the settings.
+QString validate(const ConversionParams& p, const AppSettings& s);
+
+}  // namespace records
