@@ -1,0 +1,149 @@
+#include "core/errors.h"
+#include "core/log.h"
+#include "core/pathing.h"
+
+#include "test_support.h"
+
+#include <QTest>
+
+namespace {
+QStringList g_lines;
+void capture(const QString& line) { g_lines << line; }
+}  // namespace
+
+class TestPathing : public QObject {
+    Q_OBJECT
+private slots:
+    void uniqueNames_data();
+    void uniqueNames();
+    void reservedNamesAreTaken();
+    void randomSuffix();
+    void extensions();
+    void outputDir_data();
+    void outputDir();
+    void outsideAnchorLogs();
+};
+
+void TestPathing::uniqueNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("free") << "photo" << "jxl" << QStringList{} << "photo.jxl";
+    QTest::newRow("one taken") << "photo" << "jxl" << QStringList{"photo.jxl"} << "photo (1).jxl";
+    QTest::newRow("two taken") << "photo" << "jxl" << QStringList{"photo.jxl", "photo (1).jxl"} << "photo (2).jxl";
+    QTest::newRow("counter kept") << "photo (3)" << "jxl" << QStringList{"photo (3).jxl"} << "photo (4).jxl";
+    QTest::newRow("counter no space") << "photo(3)" << "jxl" << QStringList{"photo(3).jxl"} << "photo(4).jxl";
+    QTest::newRow("only counter") << "(5)" << "png" << QStringList{"(5).png"} << "(6).png";
+    QTest::newRow("zero counter") << "x(0)" << "png" << QStringList{"x(0).png"} << "x(1).png";
+    QTest::newRow("no digits") << "a(b)" << "jxl" << QStringList{"a(b).jxl"} << "a(b) (1).jxl";
+    QTest::newRow("folder does not count") << "photo" << "jxl" << QStringList{"photo.jxl/"} << "photo.jxl";
+}
+
+void TestPathing::uniqueNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, result);
+    QTemporaryDir dir;
+    for (const QString& e : existing) {
+        if (e.endsWith('/')) {
+            QVERIFY(QDir(dir.path()).mkdir(e.chopped(1)));
+        } else {
+            QFile f(dir.filePath(e));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    }
+    QCOMPARE(getUniqueFilePath(dir.path(), name, ext), dir.filePath(result));
+}
+
+void TestPathing::reservedNamesAreTaken()
+{
+    QTemporaryDir dir;
+    QSet<QString> reserved{dir.filePath("photo.jxl"), dir.filePath("photo (1).jxl")};
+    QCOMPARE(getUniqueFilePath(dir.path(), "photo", "jxl", false, &reserved), dir.filePath("photo (2).jxl"));
+    // Two workers of a batch drawing names for one stem never get the same one.
+    QSet<QString> batch;
+    for (int i = 0; i < 500; ++i) {
+        const QString p = getUniqueFilePath(dir.path(), "photo", "jxl", true, &batch);
+        QVERIFY(!batch.contains(p));
+        batch.insert(p);
+    }
+}
+
+void TestPathing::randomSuffix()
+{
+    QTemporaryDir dir;
+    const QString p = getUniqueFilePath(dir.path(), "photo", "jxl", true);
+    QVERIFY(QRegularExpression("/photo_[0-9a-f]{3}\\.jxl$").match(p).hasMatch());
+    QTemporaryDir dir2;
+    QFile g(dir2.filePath("photo_a1f.jxl"));
+    QVERIFY(g.open(QIODevice::WriteOnly));
+    g.close();
+    // A taken random name gets a counter before the random part: photo (1)_a1f.jxl.
+    QSet<QString> names;
+    for (int i = 0; i < 4096 * 4 && names.size() < 2; ++i) {
+        const QString q = getUniqueFilePath(dir2.path(), "photo", "jxl", true);
+        if (q.endsWith("_a1f.jxl"))
+            names.insert(q);
+    }
+    QVERIFY(names.contains(dir2.filePath("photo (1)_a1f.jxl")));
+}
+
+void TestPathing::extensions()
+{
+    QCOMPARE(*getExtension("JPEG XL"), QString("jxl"));
+    QCOMPARE(*getExtension("PNG"), QString("png"));
+    QCOMPARE(*getExtension("AVIF"), QString("avif"));
+    QCOMPARE(*getExtension("WebP"), QString("webp"));
+    QCOMPARE(*getExtension("JPEG"), QString("jpg"));
+    QVERIFY(!getExtension("Smallest Lossless").has_value());
+    try {
+        getExtension("TIFF");
+        QFAIL("no exception");
+    } catch (const GenericException& e) {
+        QCOMPARE(e.id(), QString("PG0"));
+        QCOMPARE(e.msg(), QString("No extension declared for TIFF"));
+    }
+}
+
+void TestPathing::outputDir_data()
+{
+    QTest::addColumn<bool>("custom");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("source folder") << false << "/out" << true << "/pics/trip" << "/pics/trip/day1";
+    QTest::newRow("custom") << true << "/out" << false << "/pics/trip" << "/out";
+    QTest::newRow("custom, structure") << true << "/out" << true << "/pics/trip" << "/out/day1";
+    QTest::newRow("same folder") << true << "/out/" << true << "/pics/trip/day1" << "/out";
+    QTest::newRow("relative") << true << "converted" << false << "/pics/trip" << "/pics/trip/day1/converted";
+    QTest::newRow("empty") << true << "" << false << "/pics/trip" << "/pics/trip/day1";
+    QTest::newRow("messy") << true << "//out/./a//" << false << "/pics" << "/out/a";
+    QTest::newRow("parent kept") << true << "../up" << false << "/pics" << "/pics/trip/day1/../up";
+}
+
+void TestPathing::outputDir()
+{
+    QFETCH(bool, custom);
+    QFETCH(QString, path);
+    QFETCH(bool, keep);
+    QFETCH(QString, anchor);
+    QFETCH(QString, result);
+    QCOMPARE(getOutputDir("/pics/trip/day1", anchor, custom, path, keep), result);
+}
+
+void TestPathing::outsideAnchorLogs()
+{
+    klog::setSink(&capture);
+    QCOMPARE(getOutputDir("/pics/trip/day1", "/elsewhere", true, "/out", true), QString("/out"));
+    klog::setSink(nullptr);
+    QCOMPARE(g_lines.size(), 1);
+    QVERIFY(g_lines[0].startsWith("[ERROR] [Pathing] Failed to calculate relative path. "));
+}
+
+QTEST_GUILESS_MAIN(TestPathing)
+#include "tst_pathing.moc"

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/batch_context.h"
+#include "core/worker.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <memory>
+
+// Helpers for engine tests: a fake tool set that records every call, and a way to run one
+// worker synchronously and collect what it reports.
+namespace engine_support {
+
+using namespace test_support;
+
+// Every fake records its arguments into <tool>.call.<k> (NUL-separated, program first) and,
+// unless <tool>.mode says "none" (write nothing) or "empty" (write an empty file), writes a
+// few bytes to its last argument. "magick identify" prints "1"; jxlinfo prints the
+// reconstruction marker when the file jxlinfo.marker exists beside it.
+inline const QByteArray kFakeBody = R"(d=$(dirname "$0"); b=$(basename "$0")
+k=$(ls "$0".call.* 2>/dev/null | wc -l)
+printf '%s\0' "$0" "$@" > "$0.call.$k"
+if [ "$1" = identify ]; then echo 1; exit 0; fi
+if [ "$b" = jxlinfo ]; then [ -f "$d/jxlinfo.marker" ] && echo "JPEG bitstream reconstruction data available"; exit 0; fi
+mode=$(cat "$0.mode" 2>/dev/null || echo ok)
+for last; do :; done
+case "$mode" in ok) printf 'data' > "$last";; empty) : > "$last";; esac
+exit 0
+)";
+
+struct FakeTools {
+    QTemporaryDir dir;
+    ToolRegistry reg;
+
+    FakeTools()
+    {
+        reg = ToolRegistry::forToolsFolder(dir.path(), "Linux");
+        for (const QString& t : {reg.CJXL_PATH, reg.DJXL_PATH, reg.JXLINFO_PATH, reg.CJPEGLI_PATH, reg.IMAGE_MAGICK_PATH,
+                                 reg.AVIFENC_PATH, reg.AVIFDEC_PATH, reg.OXIPNG_PATH, reg.EXIFTOOL_PATH})
+            writeScript(t, kFakeBody);
+    }
+    void setMode(const QString& tool, const QByteArray& mode)
+    {
+        QFile f(tool + ".mode");
+        f.open(QIODevice::WriteOnly);
+        f.write(mode);
+    }
+    void setJxlMarker(bool on)
+    {
+        const QString p = dir.filePath("jxlinfo.marker");
+        if (on) {
+            QFile f(p);
+            f.open(QIODevice::WriteOnly);
+        } else {
+            QFile::remove(p);
+        }
+    }
+    // Calls of one tool, oldest first.
+    QList<QStringList> calls(const QString& tool) const
+    {
+        QList<QStringList> out;
+        for (int k = 0;; ++k) {
+            QFile f(tool + ".call." + QString::number(k));
+            if (!f.open(QIODevice::ReadOnly))
+                break;
+            QStringList args;
+            for (const QByteArray& a : f.readAll().split('\0'))
+                args << QString::fromUtf8(a);
+            args.removeLast();
+            out << args;
+        }
+        return out;
+    }
+    void clearCalls()
+    {
+        for (const QFileInfo& fi : QDir(dir.path()).entryInfoList({"*.call.*"}, QDir::Files))
+            QFile::remove(fi.absoluteFilePath());
+        for (const QFileInfo& fi : QDir(dir.path() + "/exiftool").entryInfoList({"*.call.*"}, QDir::Files))
+            QFile::remove(fi.absoluteFilePath());
+    }
+};
+
+struct Report {
+    QStringList events;  // "started", "completed", "canceled"
+    QStringList rows;    // "id|message|source"
+    bool ok() const { return rows.isEmpty() && events == QStringList{"started", "completed"}; }
+};
+
+// Runs one worker on the calling thread.
+inline Report runWorker(const ToolRegistry& reg, const QString& src, const ConversionParams& params,
+                        const AppSettings& settings = {}, int threads = 1, QString anchor = {},
+                        std::shared_ptr<BatchContext> ctx = nullptr)
+{
+    if (anchor.isEmpty())
+        anchor = QFileInfo(src).absolutePath();
+    if (!ctx)
+        ctx = std::make_shared<BatchContext>(ToolRunner(reg));
+    Worker w(0, src, anchor, params, std::make_shared<const AppSettings>(settings), threads, ctx);
+    w.setAutoDelete(false);
+    Report r;
+    QObject::connect(w.workerSignals(), &WorkerSignals::started, [&](int) { r.events << "started"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::completed, [&](int) { r.events << "completed"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::canceled, [&](int) { r.events << "canceled"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::exception,
+                     [&](const QString& id, const QString& m, const QString& s) { r.rows << id + "|" + m + "|" + s; });
+    w.run();
+    return r;
+}
+
+inline ConversionParams paramsFrom(const char* json)
+{
+    ConversionParams p;
+    const QString e = records::applyJson(ordered_json::parse(json), p);
+    if (!e.isEmpty())
+        qFatal("bad params in test: %s", qPrintable(e));
+    return p;
+}
+
+inline AppSettings settingsFrom(const char* json)
+{
+    AppSettings s;
+    const QString e = records::applyJson(ordered_json::parse(json), s);
+    if (!e.isEmpty())
+        qFatal("bad settings in test: %s", qPrintable(e));
+    return s;
+}
+
+inline QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+inline bool touch(const QString& path, const QByteArray& data = "x")
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+}  // namespace engine_support
