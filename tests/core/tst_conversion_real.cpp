@@ -1,0 +1,257 @@
+#include "engine_support.h"
+
+#include "core/tool_runner.h"
+#include "data/task_status.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QTest>
+
+using namespace engine_support;
+
+// End to end with the real tools on tiny generated images.
+class TestConversionReal : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void targets_data();
+    void targets();
+    void losslessJpegRoundTrip();
+    void reconstructionWithoutData();
+    void proxySources_data();
+    void proxySources();
+    void exifToolWipeKeepsColourProfile();
+    void exifToolPreserveAndUnsafeWipe();
+
+private:
+    QString make(const QString& name, const QStringList& extra = {});
+    QByteArray head(const QString& file, int n = 16);
+    QString identify(const QString& file);
+    QString tag(const QString& file, const QString& name);
+    ToolRegistry m_reg;
+    ToolRunner m_run{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
+    QTemporaryDir m_src;
+    QTemporaryDir m_work;
+};
+
+void TestConversionReal::initTestCase()
+{
+    m_reg = m_run.registry();
+    QVERIFY2(QFileInfo(m_reg.CJXL_PATH).isExecutable(), "tools missing: run scripts/provision-tools.sh");
+    make("photo.png");
+    make("photo.jpg", {"-quality", "85"});
+}
+
+void TestConversionReal::init()
+{
+    task_status::reset();
+    for (const QString& f : filesIn(m_work.path()))
+        QFile::remove(m_work.filePath(f));
+}
+
+QString TestConversionReal::make(const QString& name, const QStringList& extra)
+{
+    const QString path = m_src.filePath(name);
+    if (!QFileInfo::exists(path))
+        m_run.runProcess(QStringList{m_reg.IMAGE_MAGICK_PATH, "-size", "40x30", "plasma:#f80-#08f", "-seed", "1"} + extra
+                         + QStringList{path});
+    return path;
+}
+
+QByteArray TestConversionReal::head(const QString& file, int n)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
+QString TestConversionReal::identify(const QString& file)
+{
+    return QString::fromUtf8(m_run.runProcessOutput({m_reg.IMAGE_MAGICK_PATH, "identify", "-format", "%wx%h", file}));
+}
+
+QString TestConversionReal::tag(const QString& file, const QString& name)
+{
+    QProcess p;
+    p.setWorkingDirectory(m_reg.EXIFTOOL_FOLDER_PATH);
+    p.start("./exiftool", {"-s3", "-" + name, file});
+    p.waitForFinished(-1);
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+void TestConversionReal::targets_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::addColumn<int>("at");
+    const QByteArray jxl("JXL"), jpg("\xff\xd8\xff"), png("\x89PNG");
+    QTest::newRow("png->jxl lossy") << "photo.png" << R"({"format":"JPEG XL","quality":70})" << "{}" << "photo.jxl" << jxl << 0;
+    QTest::newRow("png->jxl lossless") << "photo.png" << R"({"format":"JPEG XL","lossless":true,"effort":3})" << "{}"
+                                       << "photo.jxl" << jxl << 0;
+    QTest::newRow("png->jxl modular") << "photo.png" << R"({"format":"JPEG XL","jxl_modular":true,"effort":3})" << "{}"
+                                      << "photo.jxl" << jxl << 0;
+    QTest::newRow("jpg->jxl intelligent") << "photo.jpg" << R"({"format":"JPEG XL","intelligent_effort":true})" << "{}"
+                                          << "photo.jxl" << jxl << 0;
+    QTest::newRow("jpg->jxl lossless recompression") << "photo.jpg" << R"({"format":"JPEG XL","lossless":true})"
+                                                     << R"({"jxl_lossless_jpeg":true})" << "photo.jxl" << jxl << 0;
+    for (const char* cs : {"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"})
+        QTest::newRow(qPrintable(QString("png->avif %1").arg(cs)))
+            << "photo.png"
+            << QString(R"({"format":"AVIF","quality":60,"effort":9,"avif_chroma_subsampling":"%1"})").arg(cs) << "{}"
+            << "photo.avif" << QByteArray("ftypavif") << 4;
+    QTest::newRow("jpg->webp lossy") << "photo.jpg" << R"({"format":"WebP","quality":80,"effort":2})" << "{}"
+                                     << "photo.webp" << QByteArray("VP8 ") << 12;
+    QTest::newRow("png->webp lossless") << "photo.png" << R"({"format":"WebP","lossless":true,"effort":2})" << "{}"
+                                        << "photo.webp" << QByteArray("VP8L") << 12;
+    QTest::newRow("png->jpeg jpegli") << "photo.png" << R"({"format":"JPEG","jpegli_chroma_subsampling":"4:2:0"})"
+                                      << R"({"disable_progressive_jpegli":true})" << "photo.jpg" << jpg << 0;
+    QTest::newRow("png->jpeg libjpeg") << "photo.png" << R"({"format":"JPEG","jpg_chroma_subsampling":"4:2:2"})"
+                                       << R"({"jpg_encoder":"libjpeg"})" << "photo.jpg" << jpg << 0;
+    QTest::newRow("jpg->png magick") << "photo.jpg" << R"({"format":"PNG"})" << "{}" << "photo.png" << png << 0;
+}
+
+void TestConversionReal::targets()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, params);
+    QFETCH(QString, settings);
+    QFETCH(QString, result);
+    QFETCH(QByteArray, magic);
+    QFETCH(int, at);
+    const QString src = m_work.filePath(source);
+    QVERIFY(QFile::copy(m_src.filePath(source), src));
+    const Report r = runWorker(m_reg, src, paramsFrom(qPrintable(params)), settingsFrom(qPrintable(settings)), 2);
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const QString out = m_work.filePath(result == source ? QFileInfo(result).completeBaseName() + " (1)." +
+                                                               QFileInfo(result).suffix()
+                                                         : result);
+    QVERIFY2(QFileInfo(out).size() > 0, qPrintable(filesIn(m_work.path()).join(", ")));
+    if (magic == "JXL")  // a bare codestream, or the container cjxl uses when it keeps metadata
+        QVERIFY(head(out, 2) == QByteArray("\xff\x0a") || head(out, 8) == QByteArray("\0\0\0\x0cJXL ", 8));
+    else
+        QCOMPARE(head(out, at + magic.size()).mid(at), magic);
+    QCOMPARE(filesIn(m_work.path()).size(), 2);  // the source and the result, nothing else
+    // Every result decodes back to the source's size.
+    const QString back = m_work.filePath("back.png");
+    m_run.convert(m_run.getDecoder(QFileInfo(out).suffix()), out, back);
+    QCOMPARE(identify(back), QString("40x30"));
+}
+
+void TestConversionReal::losslessJpegRoundTrip()
+{
+    const QString jpg = m_work.filePath("photo.JPEG");
+    QVERIFY(QFile::copy(m_src.filePath("photo.jpg"), jpg));
+    QVERIFY(runWorker(m_reg, jpg, paramsFrom(R"({"format":"Lossless JPEG Recompression","effort":7})")).ok());
+    const QString jxl = m_work.filePath("photo.jxl");
+    QVERIFY(QFileInfo(jxl).size() > 0);
+    QVERIFY(QFile::remove(jpg));
+    QVERIFY(runWorker(m_reg, jxl, paramsFrom(R"({"format":"JPEG Reconstruction","jxl_png_fallback":false})")).ok());
+    QFile a(m_src.filePath("photo.jpg")), b(m_work.filePath("photo.jpg"));
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());  // bit for bit
+}
+
+void TestConversionReal::reconstructionWithoutData()
+{
+    const QString png = m_work.filePath("p.png");
+    QVERIFY(QFile::copy(m_src.filePath("photo.png"), png));
+    QVERIFY(runWorker(m_reg, png, paramsFrom(R"({"format":"JPEG XL","effort":3})")).ok());
+    const QString jxl = m_work.filePath("p.jxl");
+    QVERIFY(QFile::remove(png));
+    Report r = runWorker(m_reg, jxl, paramsFrom(R"({"format":"JPEG Reconstruction","jxl_png_fallback":false})"));
+    QCOMPARE(r.rows, QStringList{"S4|Reconstruction data not found.|p.jxl"});
+    QCOMPARE(r.events, (QStringList{"started", "completed"}));
+    r = runWorker(m_reg, jxl, paramsFrom(R"({"format":"JPEG Reconstruction","jxl_png_fallback":true})"));
+    QVERIFY(r.ok());
+    QCOMPARE(head(m_work.filePath("p.png"), 4), QByteArray("\x89PNG"));
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"p.jxl", "p.png"}));
+}
+
+void TestConversionReal::proxySources_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("heic->jxl") << "s.heic" << "JPEG XL" << "jxl";
+    QTest::newRow("jp2->avif") << "s.jp2" << "AVIF" << "avif";
+    QTest::newRow("bmp->jpeg jpegli") << "s.bmp" << "JPEG" << "jpg";
+    QTest::newRow("tiff->jxl") << "s.tiff" << "JPEG XL" << "jxl";
+    QTest::newRow("webp->avif") << "s.webp" << "AVIF" << "avif";
+    QTest::newRow("ico->webp (no proxy)") << "s.ico" << "WebP" << "webp";
+    QTest::newRow("jxl->webp") << "s.jxl" << "WebP" << "webp";
+}
+
+void TestConversionReal::proxySources()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(QString, ext);
+    const QString src = m_work.filePath(source);
+    if (source.endsWith(".jxl"))
+        m_run.convert(m_reg.CJXL_PATH, m_src.filePath("photo.png"), src, {"-e 3"});
+    else
+        m_run.convert(m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), src);
+    ConversionParams p;
+    p.format = format;
+    if (format == "WebP")
+        p.effort = 4;
+    const Report r = runWorker(m_reg, src, p);
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QStringList expected{QFileInfo(source).completeBaseName() + "." + ext, source};
+    expected.sort();
+    QCOMPARE(filesIn(m_work.path()), expected);  // the proxy is gone
+}
+
+void TestConversionReal::exifToolWipeKeepsColourProfile()
+{
+    // A JPEG with a colour profile, GPS, an artist and XMP/IPTC data.
+    const QString icc = m_work.filePath("p.icc");
+    const QString tmpJxl = m_work.filePath("p.jxl");
+    m_run.convert(m_reg.CJXL_PATH, m_src.filePath("photo.png"), tmpJxl, {"-e 1"});
+    m_run.convert(m_reg.DJXL_PATH, tmpJxl, m_work.filePath("p.png"), {"--icc_out=" + icc});
+    const QString src = m_work.filePath("tagged.jpg");
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), "-profile", icc, src});
+    m_run.runProcess({"./exiftool", "-q", "-Artist=Ann", "-GPSLatitude=48.1", "-GPSLatitudeRef=N", "-ColorSpace=sRGB",
+                      "-XMP:Creator=Ann", "-IPTC:Keywords=k", "-overwrite_original", src},
+                     m_reg.EXIFTOOL_FOLDER_PATH);
+    QCOMPARE(tag(src, "Artist"), QString("Ann"));
+    QVERIFY(!tag(src, "ProfileDescription").isEmpty());
+
+    ConversionParams p = paramsFrom(R"({"format":"JPEG","misc":{"keep_metadata":"ExifTool - Wipe"}})");
+    // ImageMagick carries the profile over (cjpegli drops an sRGB one by itself).
+    QVERIFY(runWorker(m_reg, src, p, settingsFrom(R"({"jpg_encoder":"libjpeg"})")).ok());
+    const QString out = m_work.filePath("tagged (1).jpg");
+    QCOMPARE(tag(out, "Artist"), QString());
+    QCOMPARE(tag(out, "GPSLatitude"), QString());
+    QCOMPARE(tag(out, "Creator"), QString());
+    QCOMPARE(tag(out, "Keywords"), QString());
+    QCOMPARE(tag(out, "ProfileDescription"), tag(src, "ProfileDescription"));
+    QVERIFY(!QFileInfo::exists(out + "_original"));
+}
+
+void TestConversionReal::exifToolPreserveAndUnsafeWipe()
+{
+    const QString src = m_work.filePath("t.jpg");
+    QVERIFY(QFile::copy(m_src.filePath("photo.jpg"), src));
+    m_run.runProcess({"./exiftool", "-q", "-Artist=Bo", "-overwrite_original", src}, m_reg.EXIFTOOL_FOLDER_PATH);
+    // Preserve: the tags come back onto the AVIF that avifenc wrote without them.
+    QVERIFY(runWorker(m_reg, src, paramsFrom(R"({"format":"AVIF","misc":{"keep_metadata":"ExifTool - Preserve"}})")).ok());
+    QCOMPARE(tag(m_work.filePath("t.avif"), "Artist"), QString("Bo"));
+    // Unsafe wipe on a JPEG XL that cjxl made with the source's Exif.
+    QVERIFY(runWorker(m_reg, src,
+                      paramsFrom(R"({"format":"JPEG XL","misc":{"keep_metadata":"Encoder - Preserve"}})")).ok());
+    QCOMPARE(tag(m_work.filePath("t.jxl"), "Artist"), QString("Bo"));
+    QVERIFY(runWorker(m_reg, src,
+                      paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Replace","misc":{"keep_metadata":"ExifTool - Unsafe Wipe"}})")).ok());
+    QCOMPARE(tag(m_work.filePath("t.jxl"), "Artist"), QString());
+    // Encoder - Wipe: cjxl leaves the Exif out.
+    QVERIFY(runWorker(m_reg, src, paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Replace"})")).ok());
+    QCOMPARE(tag(m_work.filePath("t.jxl"), "Artist"), QString());
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"t.avif", "t.jpg", "t.jxl"}));
+}
+
+QTEST_GUILESS_MAIN(TestConversionReal)
+#include "tst_conversion_real.moc"
