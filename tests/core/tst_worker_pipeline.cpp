@@ -1,0 +1,398 @@
+#include "engine_support.h"
+
+#include "core/batch_driver.h"
+#include "data/task_status.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThreadPool>
+
+#include <unistd.h>
+
+using namespace engine_support;
+
+// The worker pipeline's own decisions (checks, naming, collisions, finishing, post-conversion
+// routines, errors and cancel) with fake tools, and the batch driver around it.
+class TestWorkerPipeline : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void errors_data();
+    void errors();
+    void missingToolIsOSError();
+    void trialFailureIsC2AndCleansUp();
+    void canceledWorkerReportsOnlyCanceled();
+    void collisionPolicies();
+    void replaceOntoSourceKeepsResult();
+    void customFolderWithStructure();
+    void attributesAreCopied();
+    void deleteOriginal_data();
+    void deleteOriginal();
+    void trashWithoutDataFolder();
+    void driverCountsEveryItem();
+    void driverCancel();
+    void burstThreadPool_data();
+    void burstThreadPool();
+    void safetyChecks();
+
+private:
+    FakeTools m_tools;
+    QTemporaryDir m_work;
+};
+
+void TestWorkerPipeline::init()
+{
+    m_tools.clearCalls();
+    for (const QString& t : {m_tools.reg.CJXL_PATH, m_tools.reg.DJXL_PATH, m_tools.reg.IMAGE_MAGICK_PATH,
+                             m_tools.reg.AVIFENC_PATH, m_tools.reg.AVIFDEC_PATH, m_tools.reg.CJPEGLI_PATH})
+        m_tools.setMode(t, "ok");
+    m_tools.setJxlMarker(false);
+    task_status::reset();
+    QDir(m_work.path()).removeRecursively();
+    QDir().mkpath(m_work.path());
+}
+
+void TestWorkerPipeline::errors_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("brokenTool");  // a fake that writes nothing ("none") or an empty file ("empty")
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("C0 missing source") << "-gone.png" << R"({"format":"JPEG XL"})" << "" << "" << "C0|File not found|gone.png";
+    QTest::newRow("CF0 gif to avif") << "a.gif" << R"({"format":"AVIF"})" << "" << ""
+                                     << "CF0|GIF -> AVIF conversion is not supported|a.gif";
+    QTest::newRow("CF0 apng to webp") << "a.apng" << R"({"format":"WebP"})" << "" << ""
+                                      << "CF0|APNG -> WebP conversion is not supported|a.apng";
+    QTest::newRow("CF1 gif downscaled") << "a.gif" << R"({"format":"WebP","downscaling":{"enabled":true}})" << ""
+                                        << "" << "CF1|Downscaling is not supported for animation|a.gif";
+    QTest::newRow("S3 reconstruct a png") << "a.png" << R"({"format":"JPEG Reconstruction"})" << "" << ""
+                                          << "S3|Only JPEG XL images are allowed.|a.png";
+    QTest::newRow("S4 no reconstruction data") << "a.jxl" << R"({"format":"JPEG Reconstruction","jxl_png_fallback":false})"
+                                               << "" << "" << "S4|Reconstruction data not found.|a.jxl";
+    QTest::newRow("S5 recompress a png") << "a.png" << R"({"format":"Lossless JPEG Recompression"})" << "" << ""
+                                         << "S5|Only JPEG images are allowed.|a.png";
+    QTest::newRow("F2 nothing written") << "a.png" << R"({"format":"JPEG XL"})" << "cjxl" << "none"
+                                        << "F2|Conversion failed (output not found).|a.png";
+    QTest::newRow("F3 empty output") << "a.png" << R"({"format":"AVIF"})" << "avifenc" << "empty"
+                                     << "F3|Conversion failed (output is empty).|a.png";
+    QTest::newRow("Proxy1 decoder wrote nothing") << "a.heic" << R"({"format":"JPEG XL"})" << "magick" << "none"
+                                                  << "Proxy1|Generating proxy failed. Output not found.|a.heic";
+    QTest::newRow("F2 after proxy: the proxy is named") << "a.avif" << R"({"format":"JPEG XL"})" << "cjxl" << "none"
+                                                        << "F2|Conversion failed (output not found).|a.avif";
+}
+
+void TestWorkerPipeline::errors()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, params);
+    QFETCH(QString, brokenTool);
+    QFETCH(QString, mode);
+    QFETCH(QString, row);
+    const bool missing = source.startsWith('-');
+    const QString src = m_work.filePath(missing ? source.mid(1) : source);
+    if (!missing)
+        QVERIFY(touch(src));
+    if (!brokenTool.isEmpty())
+        m_tools.setMode(m_tools.dir.filePath(brokenTool), mode.toUtf8());
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
+    QCOMPARE(r.events, (QStringList{"started", "completed"}));
+    QCOMPARE(r.rows, QStringList{row});
+    // Nothing is left behind but the source.
+    QCOMPARE(filesIn(m_work.path()), missing ? QStringList{} : QStringList{QFileInfo(src).fileName()});
+}
+
+void TestWorkerPipeline::missingToolIsOSError()
+{
+    const QString src = m_work.filePath("a.png");
+    QVERIFY(touch(src));
+    ToolRegistry reg = m_tools.reg;
+    reg.CJXL_PATH = m_tools.dir.filePath("no-such-cjxl");
+    const Report r = runWorker(reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
+    QCOMPARE(r.rows.size(), 1);
+    QVERIFY2(r.rows[0].startsWith("OSError|[Errno 2] No such file or directory"), qPrintable(r.rows[0]));
+    QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
+}
+
+void TestWorkerPipeline::trialFailureIsC2AndCleansUp()
+{
+    const QString src = m_work.filePath("a.png");
+    QVERIFY(touch(src));
+    m_tools.setMode(m_tools.reg.CJXL_PATH, "none");
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL","intelligent_effort":true})"));
+    QCOMPARE(r.rows.size(), 1);
+    QVERIFY(r.rows[0].startsWith("C2|[Errno 2] No such file or directory"));
+    QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
+}
+
+void TestWorkerPipeline::canceledWorkerReportsOnlyCanceled()
+{
+    const QString src = m_work.filePath("a.png");
+    QVERIFY(touch(src));
+    task_status::cancel();
+    Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
+    QCOMPARE(r.events, QStringList{"canceled"});
+    QVERIFY(m_tools.calls(m_tools.reg.CJXL_PATH).isEmpty());
+    // Canceled between the two trial encodes: the effort 7 file is removed.
+    task_status::reset();
+    // The fake cannot reach the flag, so cancel from the started signal: the worker then
+    // finds the flag set at its first cancel point, between the trial encodes.
+    auto ctx = std::make_shared<BatchContext>(ToolRunner(m_tools.reg));
+    Worker w(0, src, m_work.path(), paramsFrom(R"({"format":"JPEG XL","intelligent_effort":true})"),
+             std::make_shared<const AppSettings>(), 1, ctx);
+    w.setAutoDelete(false);
+    QStringList events;
+    QObject::connect(w.workerSignals(), &WorkerSignals::started, [&](int) { events << "started"; task_status::cancel(); });
+    QObject::connect(w.workerSignals(), &WorkerSignals::completed, [&](int) { events << "completed"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::canceled, [&](int) { events << "canceled"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::exception, [&](auto, auto, auto) { events << "exception"; });
+    w.run();
+    QCOMPARE(events, (QStringList{"started", "canceled"}));
+    QCOMPARE(m_tools.calls(m_tools.reg.CJXL_PATH).size(), 1);
+    QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
+    QVERIFY(ctx->reserved.isEmpty());
+}
+
+void TestWorkerPipeline::collisionPolicies()
+{
+    // photo.png and photo.jpg to JPEG XL in one folder, through the driver on the real pool.
+    QVERIFY(touch(m_work.filePath("photo.png")));
+    QVERIFY(touch(m_work.filePath("photo.jpg")));
+    QVERIFY(touch(m_work.filePath("photo.jxl"), "old"));
+    const QList<Item> items{{m_work.filePath("photo.png"), m_work.path()}, {m_work.filePath("photo.jpg"), m_work.path()}};
+    auto runBatch = [&](const char* json) {
+        BatchDriver driver(m_tools.reg);
+        QSignalSpy done(&driver, &BatchDriver::batchFinished);
+        QSignalSpy rows(&driver, &BatchDriver::exception);
+        driver.start(paramsFrom(json), AppSettings(), items, 2);
+        if (done.isEmpty())
+            done.wait(10000);
+        return rows.size();
+    };
+    QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Rename"})"), 0);
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"photo (1).jxl", "photo (2).jxl", "photo.jpg", "photo.jxl", "photo.png"}));
+    QFile old(m_work.filePath("photo.jxl"));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old"));
+    old.close();
+    // Skip: the existing file stays, nothing is converted.
+    m_tools.clearCalls();
+    QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Skip"})"), 0);
+    QVERIFY(m_tools.calls(m_tools.reg.CJXL_PATH).isEmpty());
+    QCOMPARE(filesIn(m_work.path()).size(), 5);
+    // Replace: both write photo.jxl; one of the two results is left, nothing else.
+    QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Replace"})"), 0);
+    QCOMPARE(filesIn(m_work.path()).size(), 5);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("data"));
+}
+
+void TestWorkerPipeline::replaceOntoSourceKeepsResult()
+{
+    // PNG -> PNG into the source folder with "Replace" and "Delete Original": the result takes
+    // the source's place in one step and is not deleted afterwards.
+    const QString src = m_work.filePath("same.png");
+    QVERIFY(touch(src, "original"));
+    const Report r = runWorker(
+        m_tools.reg, src,
+        paramsFrom(R"({"format":"PNG","if_file_exists":"Replace","delete_original":true,"delete_original_mode":"Permanently"})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QCOMPARE(filesIn(m_work.path()), QStringList{"same.png"});
+    QFile f(src);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("data"));
+}
+
+void TestWorkerPipeline::customFolderWithStructure()
+{
+    const QString src = m_work.filePath("in/trip/day1/a.png");
+    QVERIFY(touch(src));
+    ConversionParams p = paramsFrom(R"({"format":"WebP","effort":4,"custom_output_dir":true,"keep_dir_struct":true})");
+    p.custom_output_dir_path = m_work.filePath("out");
+    QVERIFY(runWorker(m_tools.reg, src, p, {}, 1, m_work.filePath("in/trip")).ok());
+    QVERIFY(QFileInfo(m_work.filePath("out/day1/a.webp")).isFile());
+    p.keep_dir_struct = false;
+    p.custom_output_dir_path = "converted";
+    QVERIFY(runWorker(m_tools.reg, src, p, {}, 1, m_work.filePath("in/trip")).ok());
+    QVERIFY(QFileInfo(m_work.filePath("in/trip/day1/converted/a.webp")).isFile());
+    // An output folder that is a file: "S0".
+    QVERIFY(touch(m_work.filePath("blocker")));
+    p.custom_output_dir_path = m_work.filePath("blocker/sub");
+    const Report r = runWorker(m_tools.reg, src, p);
+    QCOMPARE(r.rows.size(), 1);
+    QVERIFY2(r.rows[0].startsWith("S0|Failed to create output directory. "), qPrintable(r.rows[0]));
+}
+
+void TestWorkerPipeline::attributesAreCopied()
+{
+    const QString src = m_work.filePath("a.png");
+    QVERIFY(touch(src));
+    QFile s(src);
+    QVERIFY(s.open(QIODevice::ReadWrite));
+    const QDateTime when = QDateTime::fromString("2001-02-03T04:05:06Z", Qt::ISODate);
+    QVERIFY(s.setFileTime(when, QFileDevice::FileModificationTime));
+    QVERIFY(s.setFileTime(when.addDays(1), QFileDevice::FileAccessTime));
+    s.close();
+    QVERIFY(s.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    QVERIFY(runWorker(m_tools.reg, src, paramsFrom(R"({"format":"AVIF","misc":{"attributes":true}})")).ok());
+    const QFileInfo out(m_work.filePath("a.avif"));
+    QCOMPARE(out.lastModified().toUTC(), when);
+    QCOMPARE(out.lastRead().toUTC(), when.addDays(1));
+    QCOMPARE(out.permissions() & 0x0777, QFileInfo(src).permissions() & 0x0777);
+}
+
+void TestWorkerPipeline::deleteOriginal_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("permanently") << "Permanently";
+    QTest::newRow("to trash") << "To Trash";
+}
+
+void TestWorkerPipeline::deleteOriginal()
+{
+    QFETCH(QString, mode);
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    const QString src = m_work.filePath("gone.jpg");
+    QVERIFY(touch(src));
+    ConversionParams p = paramsFrom(R"({"format":"JPEG XL","delete_original":true})");
+    p.delete_original_mode = mode;
+    QVERIFY(runWorker(m_tools.reg, src, p).ok());
+    QCOMPARE(filesIn(m_work.path()), QStringList{"gone.jxl"});
+    if (mode == "To Trash")
+        QVERIFY(QFileInfo(home.filePath("data/Trash/files/gone.jpg")).isFile());
+    qunsetenv("XDG_DATA_HOME");
+}
+
+void TestWorkerPipeline::trashWithoutDataFolder()
+{
+    // A user whose data folder does not exist yet (root on a fresh machine): the file must end
+    // up in the trash, not in the working folder.
+    QTemporaryDir home;
+    const QString data = home.filePath("not/yet/there");
+    qputenv("XDG_DATA_HOME", data.toUtf8());
+    QTemporaryDir cwd;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    const QString src = m_work.filePath("t.png");
+    QVERIFY(touch(src));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"AVIF","delete_original":true})"));
+    QDir::setCurrent(old);
+    qunsetenv("XDG_DATA_HOME");
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QVERIFY(QFileInfo(data + "/Trash/files/t.png").isFile());
+    QVERIFY(filesIn(cwd.path()).isEmpty());
+    QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestWorkerPipeline::driverCountsEveryItem()
+{
+    QList<Item> items;
+    for (int i = 0; i < 6; ++i) {
+        const QString f = m_work.filePath(QString("i%1.%2").arg(i).arg(i == 3 ? "gif" : "png"));
+        QVERIFY(touch(f));
+        items << Item{f, m_work.path()};
+    }
+    items << Item{m_work.filePath("notes.txt"), m_work.path()};
+    BatchDriver driver(m_tools.reg);
+    QSignalSpy completed(&driver, &BatchDriver::itemCompleted);
+    QSignalSpy rows(&driver, &BatchDriver::exception);
+    QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"AVIF"})"), AppSettings(), items, 3), 6);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(completed.size(), 6);
+    QCOMPARE(completed.last().at(1).toInt(), 6);
+    QCOMPARE(rows.size(), 1);  // the GIF
+    QCOMPARE(rows[0][0].toString(), QString("CF0"));
+    QCOMPARE(done[0][0].toInt(), 6);
+    QCOMPARE(driver.threadPool()->maxThreadCount(), 3);
+    // Nothing accepted: nothing starts.
+    QCOMPARE(driver.start(ConversionParams(), AppSettings(), {{m_work.filePath("x.txt"), m_work.path()}}, 2), 0);
+}
+
+void TestWorkerPipeline::driverCancel()
+{
+    // A slow tool keeps the single pool thread busy while the rest of the batch is canceled.
+    QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, "sleep 1\n" + kFakeBody));
+    QList<Item> items;
+    for (int i = 0; i < 4; ++i) {
+        const QString f = m_work.filePath(QString("c%1.png").arg(i));
+        QVERIFY(touch(f));
+        items << Item{f, m_work.path()};
+    }
+    BatchDriver driver(m_tools.reg);
+    QSignalSpy started(&driver, &BatchDriver::workerStarted);
+    QSignalSpy canceled(&driver, &BatchDriver::workerCanceled);
+    QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"AVIF"})"), AppSettings(), items, 1), 4);
+    QVERIFY(started.wait(5000));
+    task_status::cancel();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done[0][0].toInt(), 1);  // the running item finishes normally
+    QCOMPARE(done[0][1].toInt(), 3);
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"c0.avif", "c0.png", "c1.png", "c2.png", "c3.png"}));
+    QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, kFakeBody));
+}
+
+void TestWorkerPipeline::burstThreadPool_data()
+{
+    QTest::addColumn<int>("workers");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<QList<int>>("pool");
+    QTest::newRow("3/6") << 3 << 6 << QList<int>{2, 2, 2};
+    QTest::newRow("3/5") << 3 << 5 << QList<int>{2, 2, 1};
+    QTest::newRow("2/5") << 2 << 5 << QList<int>{3, 2};
+    QTest::newRow("3/16") << 3 << 16 << QList<int>{6, 5, 5};
+    QTest::newRow("5/5") << 5 << 5 << QList<int>{};
+    QTest::newRow("6/5") << 6 << 5 << QList<int>{};
+    QTest::newRow("40/16") << 40 << 16 << QList<int>{};
+    QTest::newRow("0 cores") << 2 << 0 << QList<int>{};
+}
+
+void TestWorkerPipeline::burstThreadPool()
+{
+    QFETCH(int, workers);
+    QFETCH(int, cores);
+    QFETCH(QList<int>, pool);
+    QCOMPARE(ThreadManager::_getBurstThreadPool(workers, cores), pool);
+    QThreadPool tp;
+    ThreadManager tm(&tp);
+    tm.configure(workers, cores);
+    QCOMPARE(tm.getAvailableThreads(0), pool.isEmpty() ? 1 : pool[0]);
+    QCOMPARE(tm.getAvailableThreads(workers + 5), 1);
+}
+
+void TestWorkerPipeline::safetyChecks()
+{
+    QList<Notice> notices;
+    ConversionParams p;
+    QCOMPARE(BatchDriver::safetyChecks(p, 0, &notices)->title, QString("Empty List"));
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = "";
+    p.keep_dir_struct = true;
+    QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->title, QString("Path Conflict"));
+    p.keep_dir_struct = false;
+    QVERIFY(!BatchDriver::safetyChecks(p, 1, &notices));
+    QVERIFY(touch(m_work.filePath("file")));
+    p.custom_output_dir_path = m_work.filePath("file/sub");
+    const auto access = BatchDriver::safetyChecks(p, 1, &notices);
+    QCOMPARE(access->title, QString("Access Error"));
+    QVERIFY(!access->details.isEmpty());
+    p.custom_output_dir_path = m_work.filePath("new/deep");
+    QVERIFY(!BatchDriver::safetyChecks(p, 1, &notices));
+    QVERIFY(QFileInfo(m_work.filePath("new/deep")).isDir());
+    p.format = "Smallest Lossless";
+    p.smallest_format_pool = {false, false, false};
+    QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->text, QString("Select at least one format."));
+    p.smallest_format_pool.webp = true;
+    p.downscaling.enabled = true;
+    QVERIFY(notices.isEmpty());
+    QVERIFY(!BatchDriver::safetyChecks(p, 1, &notices));
+    QVERIFY(!p.downscaling.enabled);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].title, QString("Downscaling Disabled"));
+}
+
+QTEST_GUILESS_MAIN(TestWorkerPipeline)
+#include "tst_worker_pipeline.moc"
