@@ -1,0 +1,165 @@
+#include "engine_support.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+using namespace engine_support;
+
+// kestrova-cli as a user runs it: a real process, real or fake tools, exit codes and report.
+class TestCli : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mixedFolderWithRealTools();
+    void refusals_data();
+    void refusals();
+    void anchorsAndReportWithFakes();
+    void interruptCancelsCleanly();
+
+private:
+    struct Result {
+        int code;
+        QString out;
+        QString err;
+    };
+    Result cli(const QStringList& args, const QByteArray& params = {}, int timeoutMs = 120000);
+    QString m_exe;
+    QTemporaryDir m_tmp;
+    ToolRunner m_real{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
+};
+
+void TestCli::initTestCase()
+{
+    m_exe = QStringLiteral(KESTROVA_CLI_PATH);
+    QVERIFY(QFileInfo(m_exe).isExecutable());
+}
+
+TestCli::Result TestCli::cli(const QStringList& args, const QByteArray& params, int timeoutMs)
+{
+    QStringList all;
+    if (!params.isEmpty()) {
+        const QString p = m_tmp.filePath("params.json");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(params);
+        f.close();
+        all << "--params" << p;
+    }
+    all << args;
+    QProcess proc;
+    proc.start(m_exe, all);
+    proc.waitForFinished(timeoutMs);
+    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
+            QString::fromUtf8(proc.readAllStandardError())};
+}
+
+void TestCli::mixedFolderWithRealTools()
+{
+    const QString dir = m_tmp.filePath("mixed");
+    QDir().mkpath(dir + "/sub");
+    const QString magick = m_real.registry().IMAGE_MAGICK_PATH;
+    for (const QString f : {"a.png", "b.jpg", "sub/c.webp", "sub/d.tiff"})
+        m_real.runProcess({magick, "-size", "24x16", "gradient:red-blue", dir + "/" + f});
+    QVERIFY(touch(dir + "/broken.png", "not an image"));
+    QVERIFY(touch(dir + "/notes.txt", "text"));
+    const QString out = m_tmp.filePath("out");
+    const QString report = m_tmp.filePath("report.csv");
+    const QByteArray params = QString(R"({"format":"AVIF","custom_output_dir":true,"keep_dir_struct":true,)"
+                                      R"("custom_output_dir_path":"%1"})").arg(out).toUtf8();
+    const Result r = cli({"--threads", "2", "--report", report, dir}, params);
+    QCOMPARE(r.code, 1);  // one broken file
+    QVERIFY2(r.err.contains("[F2] broken.png: Conversion failed (output not found)."), qPrintable(r.err));
+    QVERIFY(r.err.contains("4 converted, 1 failed, 0 canceled, 1 skipped"));
+    QCOMPARE(filesIn(out), (QStringList{"a.avif", "b.avif"}));
+    QCOMPARE(filesIn(out + "/sub"), (QStringList{"c.avif", "d.avif"}));
+    QFile f(report);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray csv = f.readAll();
+    QVERIFY(csv.startsWith("Version,1.0.1\r\nOS,Linux\r\n\r\nOutput\r\nformat,AVIF\r\nquality,70\r\n"));
+    QVERIFY(!csv.contains(out.toUtf8()));  // the custom folder path stays out of the report
+    QVERIFY(csv.endsWith("Exceptions\r\nID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
+    // Everything converted again with Skip: nothing to do, no errors but the broken file.
+    const QByteArray skip = QString(R"({"format":"AVIF","custom_output_dir":true,"keep_dir_struct":true,)"
+                                    R"("if_file_exists":"Skip","custom_output_dir_path":"%1"})").arg(out).toUtf8();
+    QCOMPARE(cli({dir}, skip).code, 1);
+    QCOMPARE(filesIn(out).size(), 2);
+}
+
+void TestCli::refusals_data()
+{
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown key") << QByteArray(R"({"formt":"AVIF"})") << "formt: unknown key";
+    QTest::newRow("wrong type") << QByteArray(R"({"quality":"high"})") << "quality: expected an integer";
+    QTest::newRow("nested wrong value") << QByteArray(R"({"misc":{"keep_metadata":"Keep"}})") << "misc.keep_metadata";
+    QTest::newRow("out of range for the format") << QByteArray(R"({"format":"WebP","quality":100})") << "quality: 100";
+    QTest::newRow("integer given as float") << QByteArray(R"({"effort":7.0})") << "effort: expected an integer";
+    QTest::newRow("path conflict") << QByteArray(R"({"custom_output_dir":true,"keep_dir_struct":true})")
+                                   << "Path Conflict: A relative path cannot be combined";
+    QTest::newRow("empty pool") << QByteArray(R"({"format":"Smallest Lossless","smallest_format_pool":)"
+                                              R"({"png":false,"webp":false,"jxl":false}})")
+                                << "Format Error: Select at least one format.";
+}
+
+void TestCli::refusals()
+{
+    QFETCH(QByteArray, params);
+    QFETCH(QString, message);
+    const QString img = m_tmp.filePath("one/x.png");
+    QVERIFY(touch(img));
+    const Result r = cli({img}, params);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(filesIn(m_tmp.filePath("one")), QStringList{"x.png"});
+}
+
+void TestCli::anchorsAndReportWithFakes()
+{
+    FakeTools fakes;
+    const QString root = m_tmp.filePath("anchors");
+    QVERIFY(touch(root + "/A/x.png"));
+    QVERIFY(touch(root + "/B/deep/y.png"));
+    QVERIFY(touch(root + "/z.png"));
+    const QString out = m_tmp.filePath("anchors-out");
+    const QByteArray params = QString(R"({"format":"WebP","custom_output_dir":true,"keep_dir_struct":true,)"
+                                      R"("custom_output_dir_path":"%1"})").arg(out).toUtf8();
+    // Several paths: folders keep their own name under the output folder, files go to its top.
+    Result r = cli({"--tools-dir", fakes.dir.path(), root + "/A", root + "/B", root + "/z.png"}, params);
+    QCOMPARE(r.code, 0);
+    QVERIFY(QFileInfo(out + "/A/x.webp").isFile());
+    QVERIFY(QFileInfo(out + "/B/deep/y.webp").isFile());
+    QVERIFY(QFileInfo(out + "/z.webp").isFile());
+    // One folder alone anchors at itself.
+    QDir(out).removeRecursively();
+    r = cli({"--tools-dir", fakes.dir.path(), root + "/B"}, params);
+    QCOMPARE(r.code, 0);
+    QVERIFY(QFileInfo(out + "/deep/y.webp").isFile());
+    QCOMPARE(cli({"--tools-dir", m_tmp.filePath("nowhere"), root}).code, 2);
+    QCOMPARE(cli({}).code, 2);
+}
+
+void TestCli::interruptCancelsCleanly()
+{
+    FakeTools fakes;
+    QVERIFY(writeScript(fakes.reg.CJXL_PATH, "sleep 1\n" + kFakeBody));
+    const QString dir = m_tmp.filePath("interrupt");
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(touch(QString("%1/i%2.png").arg(dir).arg(i)));
+    QProcess proc;
+    proc.start(m_exe, {"--tools-dir", fakes.dir.path(), "--threads", "1", dir});
+    QVERIFY(proc.waitForStarted());
+    QTest::qWait(400);
+    ::kill(pid_t(proc.processId()), SIGINT);
+    QVERIFY(proc.waitForFinished(20000));
+    QCOMPARE(proc.exitCode(), 130);
+    // The running tool finished its file; queued items were canceled; nothing temporary is left.
+    const QStringList files = filesIn(dir);
+    QCOMPARE(files.filter(".jxl"), QStringList{"i0.jxl"});
+    QCOMPARE(files.size(), 7);
+    QVERIFY(QString::fromUtf8(proc.readAllStandardError()).contains("1 converted, 0 failed, 5 canceled"));
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
