@@ -6,6 +6,7 @@
 #include "core/report.h"
 #include "data/constants.h"
 #include "data/task_status.h"
+#include "data/time_left.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -153,11 +154,14 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     int total = 0;
+    int doneCount = 0;
+    QString timeLeftText;
+    TimeLeft timeLeft;
     auto progress = [&](int done) {
         if (!tty)
             return;
-        const QString line = QStringLiteral("\r\x1b[2KConverted %1 out of %2 images (%3 s)")
-                                 .arg(done).arg(total).arg(clock.elapsed() / 1000);
+        doneCount = done;
+        const QString line = QStringLiteral("\r\x1b[2KConverted %1 out of %2 images, %3").arg(done).arg(total).arg(timeLeftText);
         const QByteArray b = line.toUtf8();
         std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
         std::fflush(stderr);
@@ -168,7 +172,14 @@ int main(int argc, char* argv[])
             std::fputs("\r\x1b[2K", stderr);
         err(QStringLiteral("[%1] %2: %3").arg(id, src, oneLine(msg)));
     });
-    QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int, int done, int) { progress(done); });
+    QObject::connect(&timeLeft, &TimeLeft::update_time_left, [&](const QString& text) {
+        timeLeftText = text;
+        progress(doneCount);
+    });
+    QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int, int done, int) {
+        timeLeft.addCompletedItem();
+        progress(done);
+    });
     int completed = 0, canceled = 0;
     QObject::connect(&driver, &BatchDriver::batchFinished, &app, [&](int c, int k) {
         completed = c;
@@ -176,10 +187,12 @@ int main(int argc, char* argv[])
         app.quit();
     });
 
-    total = driver.start(opt.params, opt.settings, items, opt.threads);
+    total = int(items.size());
     if (total > 0) {
-        progress(0);
+        timeLeft.startCounting(total);  // right before the workers are submitted
+        driver.start(opt.params, opt.settings, items, opt.threads);
         app.exec();
+        timeLeft.stopCounting();
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
     }
