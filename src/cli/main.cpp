@@ -3,6 +3,7 @@
 
 #include "cli/cli_options.h"
 #include "core/batch_driver.h"
+#include "core/log.h"
 #include "core/report.h"
 #include "data/constants.h"
 #include "data/task_status.h"
@@ -77,7 +78,9 @@ int main(int argc, char* argv[])
                                       QStringLiteral("DIR"));
     const QCommandLineOption reportOpt(QStringLiteral("report"), QStringLiteral("Write the CSV report to FILE."),
                                        QStringLiteral("FILE"));
-    parser.addOptions({paramsOpt, settingsOpt, threadsOpt, toolsOpt, reportOpt});
+    const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Also log each tool's command line."));
+    const QCommandLineOption debugOpt(QStringLiteral("debug"), QStringLiteral("Also log each tool's output."));
+    parser.addOptions({paramsOpt, settingsOpt, threadsOpt, toolsOpt, reportOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -88,6 +91,11 @@ int main(int argc, char* argv[])
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+
+    if (parser.isSet(debugOpt))
+        klog::setThreshold(klog::Level::Debug);
+    else if (parser.isSet(verboseOpt))
+        klog::setThreshold(klog::Level::Info);
 
     CliOptions opt;
     opt.threads = defaultThreads();

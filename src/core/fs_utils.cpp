@@ -31,3 +31,19 @@ bool sameFile(const QString& a, const QString& b)
     std::error_code ec;
     return std::filesystem::equivalent(fsPath(a), fsPath(b), ec) && !ec;
 }
+
+QString osErrorText(const std::error_code& ec, const QString& path)
+{
+    QString text = QStringLiteral("[Errno %1] %2").arg(ec.value()).arg(QString::fromStdString(ec.message()));
+    if (!path.isEmpty())
+        text += QStringLiteral(": '%1'").arg(path);
+    return text;
+}
+
+std::optional<QString> removeFile(const QString& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::remove(fsPath(path), ec) && !ec)
+        ec = std::make_error_code(std::errc::no_such_file_or_directory);
+    return ec ? std::optional(osErrorText(ec, path)) : std::nullopt;
+}

@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 // A file-system path for a QString in the platform's own encoding.
 std::filesystem::path fsPath(const QString& path);
@@ -12,3 +14,10 @@ qint64 getFreeSpaceLeft(const QString& path);
 
 // Whether two paths name the same existing file (after resolving links).
 bool sameFile(const QString& a, const QString& b);
+
+// The system's text for a failed file operation, as users see it in the report:
+// "[Errno 2] No such file or directory: 'path'".
+QString osErrorText(const std::error_code& ec, const QString& path = {});
+
+// Removes a file; a missing file counts as a failure. The error text, or nothing on success.
+std::optional<QString> removeFile(const QString& path);

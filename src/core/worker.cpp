@@ -1,6 +1,7 @@
 #include "core/worker.h"
 
 #include "core/conflicts.h"
+#include "core/downscaler.h"
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/log.h"
@@ -17,15 +18,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-// The system's text for a failed file operation, in the form users see in the report.
-QString osErrorText(const std::error_code& ec, const QString& path = {})
-{
-    QString text = QStringLiteral("[Errno %1] %2").arg(ec.value()).arg(QString::fromStdString(ec.message()));
-    if (!path.isEmpty())
-        text += QStringLiteral(": '%1'").arg(path);
-    return text;
-}
 
 QString stripColons(QString s) { return s.remove(QLatin1Char(':')); }
 
@@ -304,9 +296,14 @@ void Worker::convert()
 
     if (params.downscaling.enabled) {
         scl_params->enc = tool;
+        scl_params->args = &args;
         scl_params->jxl_int_e = params.intelligent_effort;
-        // Resizing arrives with the downscaling step; until then refuse loudly.
-        throw GenericException(QStringLiteral("D0"), QStringLiteral("Downscaling is not available in this version."));
+        Downscaler downscaler(ctx->runner, [this](const QString& ext) { return reserveTempPath(item_name, ext); });
+        if (format == QLatin1String("PNG"))
+            downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
+        else
+            downscaler.downscale(*scl_params);
+        return;
     }
     if (format == QLatin1String("JPEG XL") && params.intelligent_effort) {
         intelligentEffortTrial(tool, args);
@@ -366,7 +363,75 @@ void Worker::reconstructJPEG()
 
 void Worker::smallestLossless()
 {
-    throw GenericException(QStringLiteral("SL"), QStringLiteral("Smallest Lossless is not available in this version."));
+    const ToolRegistry& reg = ctx->runner.registry();
+    const SmallestFormatPool& pool = params.smallest_format_pool;
+    QList<std::pair<QString, QString>> paths;  // extension, temporary path, in pool order
+    for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), pool.webp},
+                                  std::pair{QStringLiteral("jxl"), pool.jxl}})
+        if (on)
+            paths.append({ext, reserveTempPath(item_name, ext)});
+    if (paths.isEmpty())
+        throw GenericException(QStringLiteral("SL0"), QStringLiteral("No formats selected."));
+
+    const QString t = QString::number(available_threads);
+    const QString& mode = params.misc.keep_metadata;
+    if (settings->jxl_lossless_jpeg)
+        jpg_to_jxl_lossless = JPEG_ALIASES.contains(item_ext);
+    const QStringList pngArgs = QStringList{params.max_compression ? QStringLiteral("-o 4") : QStringLiteral("-o 2"),
+                                            QStringLiteral("-t ") + t}
+                                + metadata::getArgs(reg, reg.OXIPNG_PATH, mode);
+    const QStringList webpArgs =
+        QStringList{available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
+                                          : QStringLiteral("-define webp:thread-level=0"),
+                    QStringLiteral("-define webp:method=6"), QStringLiteral("-define webp:lossless=true")}
+        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode);
+    const QStringList jxlArgs =
+        QStringList{QStringLiteral("-q 100"), params.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
+                    QStringLiteral("--num_threads=") + t,
+                    jpg_to_jxl_lossless ? QStringLiteral("--lossless_jpeg=1") : QStringLiteral("--lossless_jpeg=0")}
+        + metadata::getArgs(reg, reg.CJXL_PATH, mode, jpg_to_jxl_lossless);
+
+    for (const auto& [ext, path] : paths) {
+        if (ext == QLatin1String("png")) {
+            std::error_code ec;
+            fs::copy_file(fsPath(item_abs_path), fsPath(path), fs::copy_options::overwrite_existing, ec);
+            if (!ec)
+                fs::permissions(fsPath(path), fs::status(fsPath(item_abs_path)).permissions(), ec);
+            if (ec)
+                throw FileException(QStringLiteral("SL1"),
+                                    QStringLiteral("Failed to copy file. %1").arg(osErrorText(ec, item_abs_path)));
+            ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
+        } else if (ext == QLatin1String("webp")) {
+            ctx->runner.convert(reg.IMAGE_MAGICK_PATH, item_abs_path, path, webpArgs, n);
+        } else {
+            ctx->runner.convert(reg.CJXL_PATH, jpg_to_jxl_lossless ? org_item_abs_path : item_abs_path, path, jxlArgs, n);
+        }
+    }
+
+    QList<std::uintmax_t> sizes;
+    for (const auto& [ext, path] : paths) {
+        std::error_code ec;
+        const auto size = fs::file_size(fsPath(path), ec);
+        if (ec) {
+            for (const auto& entry : paths)
+                if (const auto error = removeFile(entry.second))
+                    throw FileException(QStringLiteral("SL3"), QStringLiteral("Failed to delete tmp files. %1").arg(*error));
+            throw FileException(QStringLiteral("SL2"), QStringLiteral("Failed to get file sizes. %1").arg(osErrorText(ec, path)));
+        }
+        sizes << size;
+    }
+    qsizetype best = 0;
+    for (qsizetype i = 1; i < sizes.size(); ++i)
+        if (sizes[i] < sizes[best])
+            best = i;
+    for (qsizetype i = 0; i < paths.size(); ++i)
+        if (i != best)
+            if (const auto error = removeFile(paths[i].second))
+                throw FileException(QStringLiteral("SL4"), QStringLiteral("Failed to delete tmp files. %1").arg(*error));
+
+    output = paths[best].second;
+    output_ext = paths[best].first;
+    final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
 }
 
 void Worker::finishConversion()
