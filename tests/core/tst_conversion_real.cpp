@@ -22,6 +22,12 @@ private slots:
     void proxySources_data();
     void proxySources();
     void exifToolWipeKeepsColourProfile();
+    void downscaleModes_data();
+    void downscaleModes();
+    void fileSizeOnNoisyImage();
+    void smallestLossless_data();
+    void smallestLossless();
+    void conflictsAndPages();
     void exifToolPreserveAndUnsafeWipe();
 
 private:
@@ -54,7 +60,7 @@ QString TestConversionReal::make(const QString& name, const QStringList& extra)
 {
     const QString path = m_src.filePath(name);
     if (!QFileInfo::exists(path))
-        m_run.runProcess(QStringList{m_reg.IMAGE_MAGICK_PATH, "-size", "40x30", "plasma:#f80-#08f", "-seed", "1"} + extra
+        m_run.runProcess(QStringList{m_reg.IMAGE_MAGICK_PATH, "-size", "40x30", "plasma:#f80-#08f", "-seed", "1", "-depth", "8"} + extra
                          + QStringList{path});
     return path;
 }
@@ -251,6 +257,121 @@ void TestConversionReal::exifToolPreserveAndUnsafeWipe()
     QVERIFY(runWorker(m_reg, src, paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Replace"})")).ok());
     QCOMPARE(tag(m_work.filePath("t.jxl"), "Artist"), QString());
     QCOMPARE(filesIn(m_work.path()), (QStringList{"t.avif", "t.jpg", "t.jxl"}));
+}
+
+void TestConversionReal::downscaleModes_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("downscaling");
+    QTest::addColumn<QString>("size");
+    QTest::newRow("percent to webp") << "photo.png" << "WebP" << R"("mode":"Percent","percent":50)" << "20x15";
+    QTest::newRow("resolution to avif") << "photo.jpg" << "AVIF" << R"("mode":"Resolution","width":20,"height":20)" << "20x15";
+    QTest::newRow("resolution never enlarges") << "photo.png" << "JPEG" << R"("mode":"Resolution","width":400,"height":400)" << "40x30";
+    QTest::newRow("shortest side to jxl, trial") << "photo.png" << "JPEG XL" << R"("mode":"Shortest Side","shortest_side":15,"resample":"Lanczos")" << "20x15";
+    QTest::newRow("longest side to jpeg") << "photo.jpg" << "JPEG" << R"("mode":"Longest Side","longest_side":10)" << "10x8";
+    QTest::newRow("png from jxl") << "s.jxl" << "PNG" << R"("mode":"Percent","percent":50)" << "20x15";
+    QTest::newRow("png from avif") << "s.avif" << "PNG" << R"("mode":"Percent","percent":50)" << "20x15";
+    QTest::newRow("heic to jxl") << "s.heic" << "JPEG XL" << R"("mode":"Percent","percent":50)" << "20x15";
+}
+
+void TestConversionReal::downscaleModes()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(QString, downscaling);
+    QFETCH(QString, size);
+    const QString src = m_work.filePath(source);
+    if (source.startsWith("photo"))
+        QVERIFY(QFile::copy(m_src.filePath(source), src));
+    else if (source.endsWith(".jxl"))
+        m_run.convert(m_reg.CJXL_PATH, m_src.filePath("photo.png"), src, {"-e 3"});
+    else if (source.endsWith(".avif"))
+        m_run.convert(m_reg.AVIFENC_PATH, m_src.filePath("photo.png"), src, {"--cicp 1/13/6"});
+    else
+        m_run.convert(m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), src);
+    const QString json = QString(R"({"format":"%1","effort":4,"intelligent_effort":true,"downscaling":{"enabled":true,%2}})")
+                             .arg(format, downscaling);
+    const Report r = runWorker(m_reg, src, paramsFrom(qPrintable(json)));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const QStringList files = filesIn(m_work.path());
+    QCOMPARE(files.size(), 2);
+    QString out;
+    for (const QString& f : files)
+        if (f != source)
+            out = m_work.filePath(f);
+    const QString back = m_work.filePath("check.png");
+    m_run.convert(m_run.getDecoder(QFileInfo(out).suffix()), out, back);
+    QCOMPARE(identify(back), size);
+}
+
+void TestConversionReal::fileSizeOnNoisyImage()
+{
+    const QString src = m_work.filePath("noisy.png");
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-size", "640x480", "plasma:", "-seed", "3", "+noise", "Gaussian", src});
+    const Report r = runWorker(m_reg, src,
+        paramsFrom(R"({"format":"JPEG","downscaling":{"enabled":true,"mode":"File Size","file_size":20}})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const qint64 size = QFileInfo(m_work.filePath("noisy.jpg")).size();
+    QVERIFY2(size > 0 && size < 20 * 1024 * 1.1, qPrintable(QString::number(size)));
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"noisy.jpg", "noisy.png"}));
+}
+
+void TestConversionReal::smallestLossless_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("settings");
+    QTest::newRow("png") << "photo.png" << "{}";
+    QTest::newRow("jpeg, recompression on") << "photo.jpg" << R"({"jxl_lossless_jpeg":true})";
+    QTest::newRow("jpeg, recompression off") << "photo.jpg" << "{}";
+}
+
+void TestConversionReal::smallestLossless()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, settings);
+    const QString src = m_work.filePath(source);
+    QVERIFY(QFile::copy(m_src.filePath(source), src));
+    const Report r = runWorker(m_reg, src, paramsFrom(R"({"format":"Smallest Lossless"})"), settingsFrom(qPrintable(settings)));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QCOMPARE(filesIn(m_work.path()).size(), 2);  // one kept result, no proxy, no losers
+    QString kept;
+    for (const QString& f : filesIn(m_work.path()))
+        if (f != source)
+            kept = f;
+    if (kept.endsWith(".jxl") && settings.contains("true")) {
+        // Recompressed JPEG: it gives the original file back bit for bit.
+        const QString back = m_work.filePath("back.jpg");
+        m_run.convert(m_reg.DJXL_PATH, m_work.filePath(kept), back);
+        QFile x(src), y(back);
+        QVERIFY(x.open(QIODevice::ReadOnly) && y.open(QIODevice::ReadOnly));
+        QVERIFY(x.readAll() == y.readAll());
+        return;
+    }
+    // The kept file decodes losslessly to the source's pixels.
+    const QString a = m_work.filePath("a.png"), b = m_work.filePath("b.png");
+    m_run.convert(m_reg.IMAGE_MAGICK_PATH, src, a);
+    m_run.convert(m_run.getDecoder(QFileInfo(kept).suffix()), m_work.filePath(kept), b);
+    QProcess cmp;
+    cmp.start(m_reg.IMAGE_MAGICK_PATH, {"compare", "-metric", "AE", a, b, "null:"});
+    cmp.waitForFinished(-1);
+    QCOMPARE(QString::fromUtf8(cmp.readAllStandardError()).trimmed(), QString("0"));
+}
+
+void TestConversionReal::conflictsAndPages()
+{
+    const QString two = m_work.filePath("two.tiff");
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), m_src.filePath("photo.jpg"), two});
+    Report r = runWorker(m_reg, two, paramsFrom(R"({"format":"JPEG XL"})"));
+    QCOMPARE(r.rows, QStringList{"CF3|Multipage images are not supported.|two.tiff"});
+    const QString fake = m_work.filePath("text.tiff");
+    QVERIFY(touch(fake, "this is not an image"));
+    r = runWorker(m_reg, fake, paramsFrom(R"({"format":"JPEG XL"})"));
+    QCOMPARE(r.rows, QStringList{"CF2|Cannot detect the number of pages.|text.tiff"});
+    const QString one = m_work.filePath("one.tif");
+    m_run.convert(m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), one);
+    QVERIFY(runWorker(m_reg, one, paramsFrom(R"({"format":"AVIF"})")).ok());
+    QVERIFY(QFileInfo(m_work.filePath("one.avif")).size() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestConversionReal)
