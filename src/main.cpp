@@ -6,7 +6,46 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 namespace {
+#ifdef Q_OS_UNIX
+int g_signalFds[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(g_signalFds[0], &c, 1);
+}
+
+// Logging out, `kill` or Ctrl+C in the terminal close the window the way its close button
+// does, so the tab states are saved and a running batch is stopped cleanly.
+void closeOnTerminationSignals(QWidget* window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(g_signalFds[1], QSocketNotifier::Read, window);
+    QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+        char c;
+        [[maybe_unused]] const auto n = ::read(g_signalFds[1], &c, 1);
+        window->close();
+    });
+    struct sigaction sa = {};
+    sa.sa_handler = onTerminationSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+}
+#endif
+
 // Qt aborts when it finds no display; say plainly what is missing instead.
 bool displayAvailable()
 {
@@ -36,6 +75,9 @@ int main(int argc, char* argv[])
     QApplication::setFont(Fonts::DEFAULT());
 
     MainWindow window;
+#ifdef Q_OS_UNIX
+    closeOnTerminationSignals(&window);
+#endif
     window.show();
     return app.exec();
 }

@@ -11,7 +11,8 @@
 BatchDriver::BatchDriver(ToolRegistry registry, QThreadPool* pool, QObject* parent)
     : QObject(parent),
       m_registry(std::move(registry)),
-      m_pool(pool ? pool : QThreadPool::globalInstance()),
+      m_ownPool(pool ? nullptr : std::make_unique<QThreadPool>()),
+      m_pool(pool ? pool : m_ownPool.get()),
       m_threadManager(m_pool)
 {
 }
@@ -66,26 +67,35 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     m_ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
     m_canceled = 0;
     m_running = true;
+    const quint64 batch = ++m_batchId;
     const auto shared = std::make_shared<const AppSettings>(settings);
 
     for (int i = 0; i < count; ++i) {
         const Item& item = m_items.getItem(i);
         auto* worker = new Worker(i, item.first, item.second, params, shared, m_threadManager.getAvailableThreads(i), m_ctx);
         WorkerSignals* s = worker->workerSignals();
-        connect(s, &WorkerSignals::started, this, [this](int n) {
+        connect(s, &WorkerSignals::started, this, [this, batch](int n) {
+            if (batch != m_batchId)
+                return;
             klog::debug(QStringLiteral("[Worker #%1] Started").arg(n));
             emit workerStarted(n);
         });
-        connect(s, &WorkerSignals::completed, this, &BatchDriver::onCompleted);
-        connect(s, &WorkerSignals::canceled, this, &BatchDriver::onCanceled);
-        connect(s, &WorkerSignals::exception, this, &BatchDriver::exception);
+        connect(s, &WorkerSignals::completed, this, [this, batch](int n) { onCompleted(batch, n); });
+        connect(s, &WorkerSignals::canceled, this, [this, batch](int n) { onCanceled(batch, n); });
+        connect(s, &WorkerSignals::exception, this,
+                [this, batch](const QString& id, const QString& msg, const QString& src) {
+                    if (batch == m_batchId)
+                        emit exception(id, msg, src);
+                });
         m_pool->start(worker);
     }
     return count;
 }
 
-void BatchDriver::onCompleted(int n)
+void BatchDriver::onCompleted(quint64 batch, int n)
 {
+    if (batch != m_batchId)
+        return;
     klog::debug(QStringLiteral("[Worker #%1] Finished").arg(n));
     m_items.addCompletedItem();
     klog::debug(QStringLiteral("Active Threads: %1").arg(m_pool->activeThreadCount()));
@@ -93,8 +103,10 @@ void BatchDriver::onCompleted(int n)
     checkFinished();
 }
 
-void BatchDriver::onCanceled(int n)
+void BatchDriver::onCanceled(quint64 batch, int n)
 {
+    if (batch != m_batchId)
+        return;
     klog::debug(QStringLiteral("[Worker #%1] Canceled").arg(n));
     ++m_canceled;
     emit workerCanceled(n);

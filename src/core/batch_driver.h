@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class QThreadPool;
+#include <QThreadPool>
 
 // A message the front end shows (a message box in the window, a line in the terminal).
 struct Notice {
@@ -26,6 +26,9 @@ struct Notice {
 class BatchDriver : public QObject {
     Q_OBJECT
 public:
+    // Without a pool the driver uses one of its own. Not Qt's global pool: Qt's raster paint
+    // engine runs its drawing tasks there, and workers blocked on long tool runs would
+    // freeze the window until the batch ends.
     explicit BatchDriver(ToolRegistry registry = ToolRegistry::program(), QThreadPool* pool = nullptr,
                          QObject* parent = nullptr);
 
@@ -53,15 +56,19 @@ signals:
     void batchFinished(int completed, int canceled);
 
 private:
-    void onCompleted(int n);
-    void onCanceled(int n);
+    void onCompleted(quint64 batch, int n);
+    void onCanceled(quint64 batch, int n);
     void checkFinished();
 
     ToolRegistry m_registry;
+    std::unique_ptr<QThreadPool> m_ownPool;
     QThreadPool* m_pool;
     ThreadManager m_threadManager;
     Items m_items;
     std::shared_ptr<BatchContext> m_ctx;
     int m_canceled = 0;
     bool m_running = false;
+    // Reports of an earlier batch (its workers may still be running after a cancel) carry an
+    // older id and are ignored.
+    quint64 m_batchId = 0;
 };

@@ -4,9 +4,13 @@
 #include "core/log.h"
 
 #include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 #include <QFileInfo>
 #include <QProcess>
 
+#include <atomic>
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -66,15 +70,34 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
 #endif
 }
 
+// The tools running right now, so that quitting the program can end them.
+QMutex g_runningMutex;
+QSet<qint64> g_running;
+std::atomic<bool> g_terminating{false};
+
 void start(QProcess& process)
 {
+    if (g_terminating)
+        throw CancellationException();
     checkStartable(process.program(), process.workingDirectory());
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         const QString reason = process.errorString();
         throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, process.program()));
     }
+    const qint64 pid = process.processId();
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.insert(pid);
+    }
     process.waitForFinished(-1);
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.remove(pid);
+    }
+    // A tool ended by terminateRunningTools left an unfinished file: never use it.
+    if (g_terminating)
+        throw CancellationException();
 }
 
 // Logs a captured stream at DEBUG; an undecodable one gives one ERROR line and ends the
@@ -93,6 +116,27 @@ bool logStream(const QByteArray& bytes)
 }
 
 }  // namespace
+
+void terminateRunningTools()
+{
+    g_terminating = true;
+    QMutexLocker lock(&g_runningMutex);
+    for (const qint64 pid : std::as_const(g_running)) {
+#ifdef Q_OS_WIN
+        if (HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid))) {
+            TerminateProcess(h, 1);
+            CloseHandle(h);
+        }
+#else
+        ::kill(pid_t(pid), SIGKILL);
+#endif
+    }
+}
+
+void allowToolsAgain()
+{
+    g_terminating = false;
+}
 
 QString utf8DecodeError(const QByteArray& bytes)
 {

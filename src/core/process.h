@@ -17,3 +17,9 @@ QByteArray runProcessOutput(const QStringList& arguments);
 
 // Where decoding captured output as UTF-8 fails, the error text; empty when it is valid.
 QString utf8DecodeError(const QByteArray& bytes);
+
+// Ends every running tool at once and refuses to start new ones (the program is quitting).
+// The workers of those tools report their items as canceled and remove their files.
+void terminateRunningTools();
+// Lets tools start again after terminateRunningTools (tests).
+void allowToolsAgain();

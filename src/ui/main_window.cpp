@@ -1,33 +1,81 @@
 #include "ui/main_window.h"
 
+#include "core/log.h"
+#include "core/process.h"
 #include "core/utils.h"
 #include "data/constants.h"
 #include "data/fonts.h"
+#include "data/task_status.h"
+#include "ui/exception_view.h"
+#include "ui/input_tab.h"
+#include "ui/progress_dialog.h"
+#include "ui/tabs_interim.h"
 
+#include <QCloseEvent>
 #include <QIcon>
+#include <QMimeData>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QThreadPool>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), notifications(this), finished_sound(Constants::get().FINISHED_SOUND_PATH)
 {
+    // 1. Title, icon, drops.
     setWindowTitle(QStringLiteral("Kestrova"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setAcceptDrops(true);
 
+    // 2. Batch state, with a worker pool of its own (see BatchDriver).
+    m_driver = std::make_unique<BatchDriver>(ToolRegistry::program());
+    time_left = new TimeLeft(this);
+
+    // 3. Progress dialog.
+    progress_dialog = new ProgressDialog(this, QStringLiteral("Converting..."));
+    connect(progress_dialog, &ProgressDialog::canceled, this, [] { task_status::cancel(); });
+    connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
+
+    // 4. Tabs.
     tabs = new QTabWidget(this);
     tabs->setFont(Fonts::MAIN_TABS());
 
-    // The tabs' own classes replace these pages as they are built.
-    input_tab = new QWidget;
-    output_tab = new QWidget;
-    modify_tab = new QWidget;
-    settings_tab = new QWidget;
-    about_tab = new QWidget;
+    // 5. Settings first; its record configures the other tabs.
+    settings_tab = new SettingsTab;
+    const AppSettings settings = settings_tab->getSettings();
+    input_tab = new InputTab(settings);
+    output_tab = new OutputTab(QThreadPool::globalInstance()->maxThreadCount(), settings);
+    modify_tab = new ModifyTab(settings);
+    about_tab = new AboutTab;
 
+    // 6. Convert buttons.
+    connect(input_tab, &InputTab::convert, this, &MainWindow::convert);
+    connect(output_tab, &OutputTab::convert, this, &MainWindow::convert);
+    connect(modify_tab, &ModifyTab::convert, this, &MainWindow::convert);
+
+    // 7. Live settings.
+    connect(settings_tab, &SettingsTab::disable_sorting, input_tab, &InputTab::disableSorting);
+    connect(settings_tab, &SettingsTab::enable_jxl_effort_10, output_tab, &OutputTab::setJxlEffort10Enabled);
+    connect(settings_tab, &SettingsTab::custom_resampling, modify_tab, &ModifyTab::toggleCustomResampling);
+    connect(settings_tab, &SettingsTab::enable_quality_prec_snap, output_tab, &OutputTab::enableQualityPrecisionSnapping);
+    connect(settings_tab, &SettingsTab::change_jpg_encoder, output_tab, &OutputTab::onJPGEncoderChanged);
+
+    // 8. Exception view.
+    exception_view = new ExceptionView(this);
+
+    // Batch reports.
+    connect(m_driver.get(), &BatchDriver::workerStarted, this, &MainWindow::start);
+    connect(m_driver.get(), &BatchDriver::itemCompleted, this, &MainWindow::complete);
+    connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
+    connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
+    connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
+
+    // 9. Size.
     resize(700, 352);
-    for (QWidget* w : {output_tab, modify_tab, settings_tab, about_tab})
+    for (QWidget* w : {static_cast<QWidget*>(output_tab), static_cast<QWidget*>(modify_tab),
+                       static_cast<QWidget*>(settings_tab), static_cast<QWidget*>(about_tab)})
         w->setMaximumSize(825, 320);
 
+    // 10.–13. Tab bar, tabs, shortcuts, central widget.
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: 10px; }"
                                        "QTabBar::tab:first { margin-left: 12px; }"));
     tabs->addTab(input_tab, QStringLiteral("Input"));
@@ -35,16 +83,154 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     tabs->addTab(modify_tab, QStringLiteral("Modify"));
     tabs->addTab(settings_tab, QStringLiteral("Settings"));
     tabs->addTab(about_tab, QStringLiteral("About"));
-
     for (int i = 0; i < clip(tabs->count(), 0, 9); ++i) {
         auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)), this);
         connect(shortcut, &QShortcut::activated, tabs, [this, i] { tabs->setCurrentIndex(i); });
     }
-
     setCentralWidget(tabs);
+}
+
+MainWindow::~MainWindow() = default;
+
+bool MainWindow::_safetyChecks(ConversionParams& params)
+{
+    QList<Notice> notices;
+    const auto refusal = BatchDriver::safetyChecks(params, input_tab->file_view->topLevelItemCount(), &notices);
+    if (refusal) {
+        if (refusal->details.isEmpty())
+            notifications.notify(refusal->title, refusal->text);
+        else
+            notifications.notifyDetailed(refusal->title, refusal->text, refusal->details);
+        return false;
+    }
+    for (const Notice& n : notices)
+        notifications.notify(n.title, n.text);
+    if (!params.downscaling.enabled && modify_tab->getSettings().downscaling.enabled)
+        modify_tab->disableDownscaling();
+    return true;
+}
+
+void MainWindow::convert()
+{
+    ConversionParams params = output_tab->getSettings();
+    const ConversionParams modify = modify_tab->getSettings();
+    params.downscaling = modify.downscaling;
+    params.misc = modify.misc;
+    const AppSettings settings = settings_tab->getSettings();
+
+    if (!_safetyChecks(params))
+        return;
+
+    exception_view->close();
+    exception_view->clear();
+    exception_view->updateReportHeader({output_tab->getReportData(), modify_tab->getReportData()});
+
+    const QList<Item> items = input_tab->getItems();
+    Items check;
+    check.parseData(items);
+    const int count = check.getItemCount();
+    if (count == 0)
+        return;
+
+    // A dialog left over from a canceled batch is never reused.
+    progress_dialog->finished();
+    progress_dialog->setRange(0, count);
+    progress_dialog->show();
+    progress_dialog->setLabelTextLine1(QStringLiteral("Starting the conversion..."));
+    time_left->startCounting(count);
+    setUIEnabled(false);
+    m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
+}
+
+void MainWindow::start(int n)
+{
+    klog::debug(QStringLiteral("[Worker #%1] Started").arg(n));
+}
+
+void MainWindow::complete(int n, int done, int total)
+{
+    klog::debug(QStringLiteral("[Worker #%1] Finished").arg(n));
+    if (progress_dialog->wasCanceled()) {
+        setUIEnabled(true);
+        progress_dialog->finished();
+        time_left->stopCounting();
+        return;
+    }
+    time_left->addCompletedItem();
+    progress_dialog->setLabelTextLine1(QStringLiteral("Converted %1 out of %2 images").arg(done).arg(total));
+    progress_dialog->setValue(done);
+    klog::debug(QStringLiteral("Active Threads: %1").arg(m_driver->threadPool()->activeThreadCount()));
+    if (done == total)
+        endBatch();
+}
+
+void MainWindow::endBatch()
+{
+    const AppSettings settings = settings_tab->getSettings();  // preferences changed meanwhile apply now
+    setUIEnabled(true);
+    progress_dialog->finished();
+    time_left->stopCounting();
+    if (settings.play_sound_on_finish)
+        finished_sound.play(settings.play_sound_on_finish_vol);
+    if (!exception_view->isEmpty() && !settings.no_exceptions) {
+        exception_view->resizeToContent();
+        exception_view->show();
+    }
+    if (output_tab->isClearAfterConvChecked())
+        input_tab->clearInput();
+}
+
+void MainWindow::cancel(int n)
+{
+    klog::debug(QStringLiteral("[Worker #%1] Canceled").arg(n));
+    setUIEnabled(true);
+}
+
+void MainWindow::onBatchFinished(int, int canceled)
+{
+    // A batch whose remaining items were all canceled: nothing else releases the dialog.
+    if (canceled > 0) {
+        progress_dialog->finished();
+        time_left->stopCounting();
+        setUIEnabled(true);
+    }
+    emit batchEnded();
 }
 
 void MainWindow::setUIEnabled(bool enabled)
 {
     tabs->setEnabled(enabled);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_closing) {
+        m_closing = true;
+        settings_tab->saveState();
+        output_tab->saveState();
+        modify_tab->saveState();
+        exception_view->close();
+        if (m_driver->isRunning()) {
+            // Stop the batch: queued items cancel, running tools are ended, and each worker
+            // removes its own temporary files before the program goes.
+            task_status::cancel();
+            terminateRunningTools();
+            m_driver->threadPool()->waitForDone();
+        }
+    }
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    tabs->setCurrentWidget(input_tab);
+    input_tab->file_view->dropEvent(event);
 }

@@ -1,15 +1,66 @@
+#include "core/process.h"
+#include "data/task_status.h"
+#include "engine_support.h"
+#include "ui/exception_view.h"
+#include "ui/input_tab.h"
 #include "ui/main_window.h"
+#include "ui/progress_dialog.h"
+#include "ui/tabs_interim.h"
+#include "ui_support.h"
 
+#include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThreadPool>
 
+using namespace engine_support;
+using namespace ui_support;
+
+// The main window with the real tools: construction, safety checks, a whole batch from a
+// drop to the report, cancel, close during a batch.
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void shell();
     void altShortcutsSwitchTabs();
+    void safetyChecks_data();
+    void safetyChecks();
+    void wholeBatchFromDrop();
+    void cancelMidBatch();
+    void closeDuringBatch();
+
+private:
+    void drop(MainWindow& w, const QList<QUrl>& urls);
+    QString makeImages(const QString& dir, int count, const QString& size = "48x32");
+    QTemporaryDir m_tmp;
+    ToolRunner m_run{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
 };
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(QFileInfo(m_run.registry().IMAGE_MAGICK_PATH).isExecutable());
+}
+
+QString TestMainWindow::makeImages(const QString& dir, int count, const QString& size)
+{
+    QDir().mkpath(dir);
+    for (int i = 0; i < count; ++i)
+        m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, "-size", size, "plasma:", "-seed", QString::number(i + 1),
+                          QString("%1/img%2.png").arg(dir).arg(i, 2, 10, QChar('0'))});
+    return dir;
+}
+
+void TestMainWindow::drop(MainWindow& w, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    w.dropEvent(&event);
+}
 
 void TestMainWindow::shell()
 {
@@ -27,6 +78,7 @@ void TestMainWindow::shell()
     for (int i = 1; i < 5; ++i)
         QCOMPARE(tabs->widget(i)->maximumSize(), QSize(825, 320));
     QCOMPARE(tabs->font().pointSizeF(), 10.5);
+    QCOMPARE(w.progressDialog()->dialog(), nullptr);
     w.setUIEnabled(false);
     QVERIFY(!tabs->isEnabled());
 }
@@ -41,9 +93,167 @@ void TestMainWindow::altShortcutsSwitchTabs()
         QTest::keyClick(&w, Qt::Key(Qt::Key_0 + key), Qt::AltModifier);
         QCOMPARE(tabs->currentIndex(), key - 1);
     }
-    // Alt+6 names no tab.
-    QTest::keyClick(&w, Qt::Key_6, Qt::AltModifier);
+    QTest::keyClick(&w, Qt::Key_6, Qt::AltModifier);  // names no tab
     QCOMPARE(tabs->currentIndex(), 2);
+}
+
+void TestMainWindow::safetyChecks_data()
+{
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("empty list") << false << "{}" << "Empty List"
+                                << "File list is empty.\nDrag and drop images (or folders) onto the program to add them." << false;
+    QTest::newRow("relative with structure") << true << R"({"custom_output_dir":true,"custom_output_dir_path":"rel","keep_dir_struct":true})"
+                                             << "Path Conflict"
+                                             << "A relative path cannot be combined with \"Keep Folder Structure\".\nEnter an absolute path (or choose one by clicking on the button with 3 dots)."
+                                             << false;
+    QTest::newRow("empty pool") << true << R"({"format":"Smallest Lossless","smallest_format_pool":{"png":false,"webp":false,"jxl":false}})"
+                                << "Format Error" << "Select at least one format." << false;
+    QTest::newRow("downscaling off for smallest lossless")
+        << true << R"({"format":"Smallest Lossless","downscaling":{"enabled":true}})" << "Downscaling Disabled"
+        << "Downscaling was set to disabled,\nbecause it's not available for Smallest Lossless" << true;
+    QTest::newRow("relative without structure") << true << R"({"custom_output_dir":true,"custom_output_dir_path":""})"
+                                                << "" << "" << true;
+}
+
+void TestMainWindow::safetyChecks()
+{
+    QFETCH(bool, withFile);
+    QFETCH(QString, params);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    MainWindow w;
+    if (withFile) {
+        const QString f = m_tmp.filePath("check/a.png");
+        QVERIFY(touch(f));
+        drop(w, {QUrl::fromLocalFile(f)});
+    }
+    ConversionParams p = paramsFrom(qPrintable(params));
+    w.modifyTab()->setParams(p);
+    auto seen = autoDismissBoxes();
+    QCOMPARE(w._safetyChecks(p), passes);
+    if (title.isEmpty()) {
+        QVERIFY(seen->isEmpty());
+    } else {
+        QCOMPARE(seen->size(), 1);
+        QCOMPARE(seen->first().title, title);
+        QCOMPARE(seen->first().text, text);
+    }
+    if (title == "Downscaling Disabled") {
+        QVERIFY(!p.downscaling.enabled);
+        QVERIFY(!w.modifyTab()->getSettings().downscaling.enabled);
+    }
+}
+
+void TestMainWindow::wholeBatchFromDrop()
+{
+    const QString dir = makeImages(m_tmp.filePath("batch"), 3);
+    QVERIFY(touch(dir + "/broken.png", "not an image"));
+    QVERIFY(touch(dir + "/notes.txt", "skipped"));
+    MainWindow w;
+    w.show();
+    w.tabWidget()->setCurrentIndex(3);
+    drop(w, {QUrl::fromLocalFile(dir)});
+    QCOMPARE(w.tabWidget()->currentIndex(), 0);  // the drop made the Input tab current
+    QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), 4);
+    AppSettings settings;
+    settings.play_sound_on_finish = true;
+    w.settingsTab()->setSettings(settings);
+    w.outputTab()->setParams(paramsFrom(R"({"format":"WebP","effort":4})"));
+    w.outputTab()->setUsedThreadCount(2);
+    QSignalSpy ended(&w, &MainWindow::batchEnded);
+    const auto buttons = w.inputTab()->findChildren<QPushButton*>();
+    QPushButton* convert = *std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->text() == "Convert"; });
+    QTest::mouseClick(convert, Qt::LeftButton);
+    QVERIFY(!w.tabWidget()->isEnabled());
+    QVERIFY(w.progressDialog()->dialog());
+    QCOMPARE(w.progressDialog()->dialog()->windowTitle(), QString("Converting..."));
+    QVERIFY(ended.wait(60000));
+    QVERIFY(w.tabWidget()->isEnabled());
+    QCOMPARE(w.progressDialog()->dialog(), nullptr);
+    QStringList outputs = filesIn(dir).filter(".webp");
+    QCOMPARE(outputs, (QStringList{"img00.webp", "img01.webp", "img02.webp"}));
+    // One row, for the broken file; the view pops up.
+    ExceptionView* view = w.exceptionView();
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->rows().size(), 1);
+    QCOMPARE(view->rows()[0].id, QString("F2"));
+    QCOMPARE(view->rows()[0].source, QString("broken.png"));
+    const QString report = m_tmp.filePath("report.csv");
+    view->askForFile = [&] { return QUrl::fromLocalFile(report); };
+    view->saveToFile();
+    QFile f(report);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray csv = f.readAll();
+    QVERIFY(csv.startsWith("Version,1.0.1\r\nOS,Linux\r\n\r\nOutput\r\nformat,WebP\r\n"));
+    QVERIFY(csv.contains("\r\nDownscaling\r\nenabled,False\r\n"));
+    QVERIFY(csv.endsWith("ID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
+}
+
+void TestMainWindow::cancelMidBatch()
+{
+    const QString dir = makeImages(m_tmp.filePath("cancel"), 8, "1000x800");
+    MainWindow w;
+    w.show();
+    drop(w, {QUrl::fromLocalFile(dir)});
+    w.outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":9})"));
+    w.outputTab()->setUsedThreadCount(1);
+    QSignalSpy completed(&w.driver(), &BatchDriver::itemCompleted);
+    QSignalSpy ended(&w, &MainWindow::batchEnded);
+    w.convert();
+    QVERIFY(completed.wait(30000));
+    QVERIFY(w.progressDialog()->dialog());
+    auto* cancelButton = w.progressDialog()->dialog()->findChild<QPushButton*>();
+    QVERIFY(cancelButton);
+    QCOMPARE(cancelButton->text(), QString("Cancel"));
+    QTest::mouseClick(cancelButton, Qt::LeftButton);
+    QVERIFY(task_status::wasCanceled());
+    QVERIFY(ended.wait(60000));
+    QVERIFY(w.tabWidget()->isEnabled());
+    QCOMPARE(w.progressDialog()->dialog(), nullptr);
+    const QStringList results = filesIn(dir).filter(".jxl");
+    QVERIFY2(results.size() < 8, qPrintable(results.join(',')));
+    for (const QString& f : filesIn(dir))
+        QVERIFY2(!f.contains('_'), qPrintable(f));  // no temporary file left
+    // The next batch gets a fresh dialog that is not canceled, and runs to the end.
+    w.outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":1})"));
+    w.outputTab()->setUsedThreadCount(2);
+    w.convert();
+    QVERIFY(w.progressDialog()->dialog());
+    QVERIFY(!w.progressDialog()->wasCanceled());
+    QVERIFY(!task_status::wasCanceled());
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(filesIn(dir).filter(".jxl").size(), results.size() + 8);
+    QCOMPARE(w.exceptionView()->rows().size(), 0);
+}
+
+void TestMainWindow::closeDuringBatch()
+{
+    const QString dir = makeImages(m_tmp.filePath("closing"), 4, "900x700");
+    auto* w = new MainWindow;
+    w->show();
+    drop(*w, {QUrl::fromLocalFile(dir)});
+    w->outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":9})"));
+    w->outputTab()->setUsedThreadCount(1);
+    QSignalSpy started(&w->driver(), &BatchDriver::workerStarted);
+    w->convert();
+    QVERIFY(started.wait(10000));
+    QTest::qWait(100);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(w->close());
+    QVERIFY2(t.elapsed() < 5000, "closing waited for the whole batch");
+    QCOMPARE(w->driver().threadPool()->activeThreadCount(), 0);
+    // Nothing half-written or temporary is left: the running tool was ended, its file removed.
+    for (const QString& f : filesIn(dir))
+        QVERIFY2(f.endsWith(".png") && !f.contains('_'), qPrintable(f));
+    delete w;
+    allowToolsAgain();
+    task_status::reset();
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,116 @@
+#include "ui/exception_view.h"
+
+#include "data/constants.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+ExceptionView::ExceptionView(QWidget* parent)
+    : QDialog(parent), m_table(new QTableWidget(0, 3, this)), report_data(ordered_json::object()), notifications(this)
+{
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    setWindowTitle(QStringLiteral("Exceptions Occured"));
+    setWindowIcon(QIcon(Constants::get().ICON_SVG));
+    resize(650, 300);
+
+    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Exception"), QStringLiteral("Source")});
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->setSortingEnabled(false);
+    m_table->setShowGrid(false);
+
+    auto* save = new QPushButton(QStringLiteral("Save to File"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    connect(save, &QPushButton::clicked, this, &ExceptionView::saveToFile);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    buttons->setStretch(0, 2);
+    buttons->setStretch(1, 1);
+    buttons->setStretch(2, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(buttons);
+
+    askForFile = [this] {
+        return QFileDialog::getSaveFileUrl(this, QStringLiteral("Save Exceptions"),
+                                           QUrl::fromLocalFile(QStringLiteral("kestrova_exceptions.csv")),
+                                           QStringLiteral("CSV (*.csv)"));
+    };
+}
+
+void ExceptionView::addItem(const QString& _id, const QString& exception, const QString& source)
+{
+    const int row = m_table->rowCount();
+    m_table->insertRow(row);
+    auto* id = new QTableWidgetItem(_id);
+    id->setTextAlignment(Qt::AlignCenter);
+    auto* src = new QTableWidgetItem(source);
+    src->setTextAlignment(Qt::AlignCenter);
+    m_table->setItem(row, 0, id);
+    m_table->setItem(row, 1, new QTableWidgetItem(exception));
+    m_table->setItem(row, 2, src);
+}
+
+void ExceptionView::clear()
+{
+    while (m_table->rowCount() > 0)
+        m_table->removeRow(0);
+}
+
+void ExceptionView::updateReportHeader(const QList<report::ReportData>& records)
+{
+    report_data = report::merge(records);
+}
+
+void ExceptionView::resizeToContent()
+{
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->resizeRowsToContents();
+}
+
+bool ExceptionView::isEmpty() const
+{
+    return m_table->rowCount() == 0;
+}
+
+QList<report::Row> ExceptionView::rows() const
+{
+    QList<report::Row> out;
+    for (int r = 0; r < m_table->rowCount(); ++r)
+        out.append({m_table->item(r, 0)->text(), m_table->item(r, 1)->text(), m_table->item(r, 2)->text()});
+    return out;
+}
+
+QString ExceptionView::writeReport(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    const QByteArray bytes = report::build(report_data, rows(), currentOsName());
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        return file.errorString();
+    return {};
+}
+
+void ExceptionView::saveToFile()
+{
+    if (isEmpty()) {
+        notifications.notify(QStringLiteral("Empty List"), QStringLiteral("Exception list is empty, there is nothing to save."));
+        return;
+    }
+    const QUrl url = askForFile();
+    if (!url.isValid() || url.isEmpty())
+        return;
+    if (const QString error = writeReport(url.toLocalFile()); !error.isEmpty())
+        notifications.notifyDetailed(QStringLiteral("Error"), QStringLiteral("Failed to save file"), error);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/report.h"
+#include "ui/notifications.h"
+
+#include <QDialog>
+
+class QTableWidget;
+
+// The per-file error table of the last batch, which can be saved as a CSV report.
+class ExceptionView : public QDialog {
+    Q_OBJECT
+public:
+    explicit ExceptionView(QWidget* parent = nullptr);
+
+    void addItem(const QString& _id, const QString& exception, const QString& source);
+    void clear();
+    void updateReportHeader(const QList<report::ReportData>& records);
+    void resizeToContent();
+    bool isEmpty() const;
+    void saveToFile();
+
+    // Writes the report to a local file; the system's error text on failure.
+    QString writeReport(const QString& path) const;
+    QList<report::Row> rows() const;
+    QTableWidget* table() const { return m_table; }
+    const report::ReportData& reportData() const { return report_data; }
+
+    // Tests replace the file dialog with this.
+    std::function<QUrl()> askForFile;
+
+private:
+    QTableWidget* m_table;
+    report::ReportData report_data;
+    Notifications notifications;
+};
