@@ -1,6 +1,8 @@
 #include "data/sound_player.h"
 
+#include <QEventLoop>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
 
 SoundPlayer::SoundPlayer(QString path, double volume) : sound(new QSoundEffect), audio_path(std::move(path))
@@ -10,6 +12,14 @@ SoundPlayer::SoundPlayer(QString path, double volume) : sound(new QSoundEffect),
 
 SoundPlayer::~SoundPlayer()
 {
+    // Qt's sample cache deadlocks at exit when a sound is still being loaded on its loader
+    // thread; let a load in progress finish first (it takes milliseconds).
+    if (sound->status() == QSoundEffect::Loading) {
+        QEventLoop loop;
+        QObject::connect(sound, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+        QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
     delete sound;
 }
 
