@@ -1,0 +1,60 @@
+// Takes screenshots of the window in a real X server: the main window with a file list, the
+// progress dialog during a real batch, and the exception view afterwards.
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER
+
+#include "core/batch_driver.h"
+#include "data/fonts.h"
+#include "ui/exception_view.h"
+#include "ui/input_tab.h"
+#include "ui/main_window.h"
+#include "ui/progress_dialog.h"
+#include "ui/tabs_interim.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc < 3)
+        return 2;
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString images = QString::fromLocal8Bit(argv[2]);
+    Fonts::loadFonts();
+    QApplication::setFont(Fonts::DEFAULT());
+    MainWindow w;
+    w.move(40, 40);
+    w.show();
+    auto shot = [&](const QString& name) {
+        QApplication::processEvents();
+        QApplication::primaryScreen()->grabWindow(0).save(out + "/" + name);
+    };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(images)});
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    w.dropEvent(&drop);
+    ConversionParams p;
+    p.format = "JPEG XL";
+    p.effort = 9;
+    w.outputTab()->setParams(p);
+    w.outputTab()->setUsedThreadCount(1);
+    QTimer::singleShot(800, [&] {
+        shot("window.png");
+        w.convert();
+        QTimer::singleShot(2500, [&] { shot("progress.png"); });
+    });
+    QObject::connect(&w, &MainWindow::batchEnded, [&] {
+        QTimer::singleShot(500, [&] {
+            w.exceptionView()->move(120, 160);
+            QTimer::singleShot(500, [&] {
+                shot("exceptions.png");
+                app.quit();
+            });
+        });
+    });
+    return app.exec();
+}
