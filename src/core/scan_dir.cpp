@@ -1,6 +1,7 @@
 #include "core/scan_dir.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 QStringList scanDir(const QString& path)
@@ -13,11 +14,13 @@ QStringList scanDir(const QString& path)
         return files;
     QStringList stack{root.absoluteFilePath()};
     while (!stack.isEmpty()) {
-        const QDir dir(stack.takeLast());
-        const QFileInfoList entries = dir.entryInfoList(
-            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        // The iterator takes file types from the directory listing itself, so listing a
+        // folder costs no stat per entry.
+        QDirIterator it(stack.takeLast(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QStringList subdirs;
-        for (const QFileInfo& e : entries) {
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo e = it.fileInfo();
             if (e.isDir()) {
                 if (!e.isSymLink())
                     subdirs << e.absoluteFilePath();

@@ -25,9 +25,29 @@ FileView::FileView(QWidget* parent) : QTreeWidget(parent)
     header()->setSortIndicator(1, Qt::DescendingOrder);
 }
 
+namespace {
+// A row whose sort compares the column texts directly: sorting 100 000 rows through the
+// generic item comparison (a QVariant per side and call) took most of a second.
+class FileItem : public QTreeWidgetItem {
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+    explicit FileItem(const QStringList& texts) : QTreeWidgetItem(texts, Type), m_texts(texts) {}
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        if (other.type() != Type || column < 0 || column >= m_texts.size())
+            return QTreeWidgetItem::operator<(other);
+        return m_texts[column] < static_cast<const FileItem&>(other).m_texts[column];
+    }
+
+private:
+    QStringList m_texts;
+};
+}  // namespace
+
 std::optional<FileView::Row> FileView::rowFor(const QString& absolutePath, const QString& anchor)
 {
-    const QString name = QFileInfo(absolutePath).fileName();
+    const QString name = absolutePath.mid(absolutePath.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || dot == name.size() - 1)
         return std::nullopt;
@@ -42,7 +62,7 @@ void FileView::addItems(const QList<Row>& rows)
     QList<QTreeWidgetItem*> items;
     items.reserve(rows.size());
     for (const Row& r : rows) {
-        auto* item = new QTreeWidgetItem(QStringList{r.name, r.ext, r.path});
+        auto* item = new FileItem(QStringList{r.name, r.ext, r.path});
         item->setData(0, Qt::UserRole, r.anchor);
         items << item;
     }
@@ -81,11 +101,7 @@ void FileView::removeDuplicates()
     if (doomed.size() > 64) {
         // Many duplicates (a folder added again): rebuild the list in one go, which is far
         // cheaper than removing rows one by one.
-        QList<QTreeWidgetItem*> all;
-        all.reserve(count);
-        while (topLevelItemCount() > 0)
-            all << takeTopLevelItem(topLevelItemCount() - 1);
-        std::reverse(all.begin(), all.end());
+        const QList<QTreeWidgetItem*> all = invisibleRootItem()->takeChildren();
         const QSet<int> drop(doomed.cbegin(), doomed.cend());
         QList<QTreeWidgetItem*> keep;
         keep.reserve(count - doomed.size());

@@ -1,6 +1,6 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
 // progress dialog during a real batch, and the exception view afterwards.
-// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list]  ("list": the window only)
 
 #include "core/batch_driver.h"
 #include "data/fonts.h"
@@ -42,8 +42,13 @@ int main(int argc, char* argv[])
     p.effort = 9;
     w.outputTab()->setParams(p);
     w.outputTab()->setUsedThreadCount(1);
+    const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";
     QTimer::singleShot(800, [&] {
         shot("window.png");
+        if (listOnly) {
+            app.quit();
+            return;
+        }
         w.convert();
         QTimer::singleShot(2500, [&] { shot("progress.png"); });
     });
