@@ -1,0 +1,131 @@
+#include "ui/controls.h"
+
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <cmath>
+
+Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+
+int Slider::_getTickInterval() const
+{
+    const int t = tickInterval();
+    return t <= 0 ? 1 : t;
+}
+
+void Slider::_setValueFromClick(int x)
+{
+    const int w = width();
+    if (w <= 0)
+        return;
+    const double rel = double(maximum() - minimum()) * double(x) / double(w);
+    const int t = _getTickInterval();
+    // std::nearbyint rounds halves to the even neighbour in the default rounding mode.
+    long long value;
+    if (t > 1)
+        value = static_cast<long long>(std::nearbyint(rel / t)) * t;
+    else
+        value = static_cast<long long>(std::nearbyint(rel)) + 1;
+    setValue(int(std::clamp<long long>(value, minimum(), maximum())));
+}
+
+void Slider::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        _setValueFromClick(int(event->position().x()));
+        event->accept();
+    }
+}
+
+void Slider::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        _setValueFromClick(int(event->position().x()));
+}
+
+void Slider::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void Slider::keyPressEvent(QKeyEvent* event)
+{
+    const int t = _getTickInterval();
+    const int v = value();
+    auto floorDiv = [](int a, int b) { return int(std::floor(double(a) / double(b))); };
+    if (event->key() == Qt::Key_Left) {
+        // The greatest multiple of t strictly below the value.
+        setValue((floorDiv(v - 1, t)) * t);
+        event->accept();
+    } else if (event->key() == Qt::Key_Right) {
+        // The least multiple of t strictly above the value.
+        setValue((floorDiv(v, t) + 1) * t);
+        event->accept();
+    } else {
+        QSlider::keyPressEvent(event);
+    }
+}
+
+void SpinBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void ComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+ScrollArea::ScrollArea(QWidget* parent, bool horizontal, bool vertical)
+    : QScrollArea(parent), enable_horizontal(horizontal), enable_vertical(vertical)
+{
+    nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    setWidgetResizable(true);
+    if (!enable_horizontal)
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!enable_vertical)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ScrollArea::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    is_dragging = true;
+    last_position = event->position().toPoint();
+    setCursor(Qt::ClosedHandCursor);
+    event->accept();
+}
+
+void ScrollArea::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    is_dragging = false;
+    setCursor(Qt::ArrowCursor);
+    event->accept();
+}
+
+void ScrollArea::mouseMoveEvent(QMouseEvent* event)
+{
+    const qint64 now = nowMs();
+    if (last_updated > now - UPDATE_RATE_LIMIT_MS)
+        return;
+    if (!is_dragging)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const QPoint delta = pos - last_position;
+    const int h = horizontalScrollBar()->value() - delta.x();
+    const int v = verticalScrollBar()->value() - delta.y();
+    // An overshoot is refused, not clamped.
+    if (enable_horizontal && h > 0 && h <= horizontalScrollBar()->maximum())
+        horizontalScrollBar()->setValue(h);
+    if (enable_vertical && v > 0 && v <= verticalScrollBar()->maximum())
+        verticalScrollBar()->setValue(v);
+    last_position = pos;
+    last_updated = now;
+    event->accept();
+}

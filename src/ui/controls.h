@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QComboBox>
+#include <QPoint>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+
+// A slider that jumps to the clicked point, follows the pressed mouse and snaps arrow-key
+// steps to its tick grid. The wheel goes to the page around it.
+class Slider : public QSlider {
+    Q_OBJECT
+public:
+    explicit Slider(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
+    int _getTickInterval() const;
+    void _setValueFromClick(int x);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Spin and combo boxes that leave the wheel to the page around them.
+class SpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+};
+
+// Scrolls its page when the user drags the page's background.
+class ScrollArea : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr qint64 UPDATE_RATE_LIMIT_MS = 5;
+    explicit ScrollArea(QWidget* parent = nullptr, bool enable_horizontal = false, bool enable_vertical = true);
+
+    bool isDragging() const { return is_dragging; }
+    // Clock in milliseconds; replaceable so tests can drive time.
+    std::function<qint64()> nowMs;
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    bool enable_horizontal;
+    bool enable_vertical;
+    bool is_dragging = false;
+    QPoint last_position{0, 0};
+    qint64 last_updated = 0;
+};
