@@ -9,7 +9,10 @@
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/progress_dialog.h"
-#include "ui/tabs_interim.h"
+#include "ui/about_tab.h"
+#include "ui/modify_tab.h"
+#include "ui/output_tab.h"
+#include "ui/settings_tab.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -43,6 +46,7 @@ MainWindow::MainWindow(QWidget* parent)
     settings_tab = new SettingsTab;
     const AppSettings settings = settings_tab->getSettings();
     input_tab = new InputTab(settings);
+    // Qt's default: one thread per logical processor.
     output_tab = new OutputTab(QThreadPool::globalInstance()->maxThreadCount(), settings);
     modify_tab = new ModifyTab(settings);
     about_tab = new AboutTab;
@@ -53,11 +57,12 @@ MainWindow::MainWindow(QWidget* parent)
     connect(modify_tab, &ModifyTab::convert, this, &MainWindow::convert);
 
     // 7. Live settings.
-    connect(settings_tab, &SettingsTab::disable_sorting, input_tab, &InputTab::disableSorting);
-    connect(settings_tab, &SettingsTab::enable_jxl_effort_10, output_tab, &OutputTab::setJxlEffort10Enabled);
-    connect(settings_tab, &SettingsTab::custom_resampling, modify_tab, &ModifyTab::toggleCustomResampling);
-    connect(settings_tab, &SettingsTab::enable_quality_prec_snap, output_tab, &OutputTab::enableQualityPrecisionSnapping);
-    connect(settings_tab, &SettingsTab::change_jpg_encoder, output_tab, &OutputTab::onJPGEncoderChanged);
+    SettingsSignals* live = settings_tab->signals_;
+    connect(live, &SettingsSignals::disable_sorting, input_tab, &InputTab::disableSorting);
+    connect(live, &SettingsSignals::enable_jxl_effort_10, output_tab, &OutputTab::setJxlEffort10Enabled);
+    connect(live, &SettingsSignals::custom_resampling, modify_tab, &ModifyTab::toggleCustomResampling);
+    connect(live, &SettingsSignals::enable_quality_prec_snap, output_tab, &OutputTab::enableQualityPrecisionSnapping);
+    connect(live, &SettingsSignals::change_jpg_encoder, output_tab, &OutputTab::onJPGEncoderChanged);
 
     // 8. Exception view.
     exception_view = new ExceptionView(this);
@@ -206,9 +211,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_closing) {
         m_closing = true;
-        settings_tab->saveState();
+        settings_tab->wm.saveState();
         output_tab->saveState();
-        modify_tab->saveState();
+        modify_tab->wm.saveState();
         exception_view->close();
         if (m_driver->isRunning()) {
             // Stop the batch: queued items cancel, running tools are ended, and each worker

@@ -8,7 +8,8 @@
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
-#include "ui/tabs_interim.h"
+#include "ui/output_tab.h"
+#include "ui/widget_manager.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -37,11 +38,8 @@ int main(int argc, char* argv[])
     data.setUrls({QUrl::fromLocalFile(images)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     w.dropEvent(&drop);
-    ConversionParams p;
-    p.format = "JPEG XL";
-    p.effort = 9;
-    w.outputTab()->setParams(p);
-    w.outputTab()->setUsedThreadCount(1);
+    w.outputTab()->wm._applyValue("effort_sb", 9);
+    w.outputTab()->wm._applyValue("threads_sl", 1);
     const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";
     QTimer::singleShot(800, [&] {
         shot("window.png");

@@ -5,7 +5,10 @@
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
-#include "ui/tabs_interim.h"
+#include "ui/modify_tab.h"
+#include "ui/output_tab.h"
+#include "ui/settings_tab.h"
+#include "ui/ui_support_tabs.h"
 #include "ui_support.h"
 
 #include <QMimeData>
@@ -133,7 +136,7 @@ void TestMainWindow::safetyChecks()
         drop(w, {QUrl::fromLocalFile(f)});
     }
     ConversionParams p = paramsFrom(qPrintable(params));
-    w.modifyTab()->setParams(p);
+    setWidgets(w.modifyTab()->wm, {{"downscale_cb", p.downscaling.enabled}});
     auto seen = autoDismissBoxes();
     QCOMPARE(w._safetyChecks(p), passes);
     if (title.isEmpty()) {
@@ -160,11 +163,8 @@ void TestMainWindow::wholeBatchFromDrop()
     drop(w, {QUrl::fromLocalFile(dir)});
     QCOMPARE(w.tabWidget()->currentIndex(), 0);  // the drop made the Input tab current
     QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), 4);
-    AppSettings settings;
-    settings.play_sound_on_finish = true;
-    w.settingsTab()->setSettings(settings);
-    w.outputTab()->setParams(paramsFrom(R"({"format":"WebP","effort":4})"));
-    w.outputTab()->setUsedThreadCount(2);
+    setWidgets(w.settingsTab()->wm, {{"play_sound_on_finish_cb", true}});
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
     QSignalSpy ended(&w, &MainWindow::batchEnded);
     const auto buttons = w.inputTab()->findChildren<QPushButton*>();
     QPushButton* convert = *std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->text() == "Convert"; });
@@ -200,8 +200,7 @@ void TestMainWindow::cancelMidBatch()
     MainWindow w;
     w.show();
     drop(w, {QUrl::fromLocalFile(dir)});
-    w.outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":9})"));
-    w.outputTab()->setUsedThreadCount(1);
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "JPEG XL"}, {"effort_sb", 9}, {"threads_sl", 1}});
     QSignalSpy completed(&w.driver(), &BatchDriver::itemCompleted);
     QSignalSpy ended(&w, &MainWindow::batchEnded);
     w.convert();
@@ -220,8 +219,7 @@ void TestMainWindow::cancelMidBatch()
     for (const QString& f : filesIn(dir))
         QVERIFY2(!f.contains('_'), qPrintable(f));  // no temporary file left
     // The next batch gets a fresh dialog that is not canceled, and runs to the end.
-    w.outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":1})"));
-    w.outputTab()->setUsedThreadCount(2);
+    setWidgets(w.outputTab()->wm, {{"effort_sb", 1}, {"threads_sl", 2}});
     w.convert();
     QVERIFY(w.progressDialog()->dialog());
     QVERIFY(!w.progressDialog()->wasCanceled());
@@ -237,8 +235,7 @@ void TestMainWindow::closeDuringBatch()
     auto* w = new MainWindow;
     w->show();
     drop(*w, {QUrl::fromLocalFile(dir)});
-    w->outputTab()->setParams(paramsFrom(R"({"format":"JPEG XL","effort":9})"));
-    w->outputTab()->setUsedThreadCount(1);
+    setWidgets(w->outputTab()->wm, {{"format_cmb", "JPEG XL"}, {"effort_sb", 9}, {"threads_sl", 1}});
     QSignalSpy started(&w->driver(), &BatchDriver::workerStarted);
     w->convert();
     QVERIFY(started.wait(10000));

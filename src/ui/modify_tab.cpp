@@ -1,0 +1,169 @@
+#include "ui/modify_tab.h"
+
+#include "data/allowed_input.h"
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString& configDir)
+    : QWidget(parent), wm(QStringLiteral("ModifyTab"), configDir)
+{
+    auto spin = [this](const char* id, int max, const char* suffix) {
+        auto* sb = wm.addWidget(id, new SpinBox(this));
+        sb->setRange(1, max);
+        sb->setSuffix(QString::fromLatin1(suffix));
+        return sb;
+    };
+    auto label = [this](const char* id, const char* text) { return wm.addWidget(id, new QLabel(text, this)); };
+
+    downscale_cb = wm.addWidget("downscale_cb", new QCheckBox("Downscale", this));
+    mode_cmb = wm.addWidget("mode_cmb", new ComboBox(this));
+    mode_cmb->addItems(records::DOWNSCALING_MODES);
+    QLabel* mode_l = label("mode_l", "Scale to");
+    QLabel* percent_l = label("percent_l", "Percent");
+    percent_sb = spin("percent_sb", 99, " %");
+    QLabel* pixel_w_l = label("pixel_w_l", "Max Width");
+    pixel_w_sb = spin("pixel_w_sb", records::MAX_RES_PX, " px");
+    QLabel* pixel_h_l = label("pixel_h_l", "Max Height");
+    pixel_h_sb = spin("pixel_h_sb", records::MAX_RES_PX, " px");
+    QLabel* file_size_l = label("file_size_l", "File Size");
+    file_size_sb = spin("file_size_sb", records::MAX_FILE_SIZE, " KiB");
+    QLabel* longest_l = label("longest_l", "Max Size");
+    longest_sb = spin("longest_sb", records::MAX_RES_PX, " px");
+    QLabel* shortest_l = label("shortest_l", "Max Size");
+    shortest_sb = spin("shortest_sb", records::MAX_RES_PX, " px");
+    QLabel* resample_l = label("resample_l", "Resample");
+    resample_cmb = wm.addWidget("resample_cmb", new ComboBox(this));
+    resample_cmb->addItems(QStringList{"Default"} + ALLOWED_RESAMPLING);
+    date_time_cb = wm.addWidget("date_time_cb", new QCheckBox("Preserve Date && Time", this));
+    QLabel* metadata_l = label("metadata_l", "Metadata");
+    metadata_cmb = wm.addWidget("metadata_cmb", new ComboBox(this));
+    metadata_cmb->addItems(records::METADATA_MODES);
+    metadata_cmb->setMinimumWidth(180);
+
+    connect(downscale_cb, &QCheckBox::stateChanged, this, [this](int state) { toggleDownscaleUI(state == Qt::Checked); });
+    connect(mode_cmb, &QComboBox::currentIndexChanged, this, &ModifyTab::onModeChanged);
+    auto* reset = new QPushButton("Reset to Default", this);
+    auto* convertBtn = new QPushButton("Convert", this);
+    connect(reset, &QPushButton::clicked, this, &ModifyTab::resetToDefault);
+    connect(convertBtn, &QPushButton::clicked, this, &ModifyTab::convert);
+
+    // Tags, once every widget exists.
+    for (const char* id : {"mode_cmb", "mode_l", "percent_l", "percent_sb", "pixel_w_l", "pixel_w_sb", "pixel_h_l",
+                           "pixel_h_sb", "file_size_l", "file_size_sb", "longest_l", "longest_sb", "shortest_l",
+                           "shortest_sb", "resample_l", "resample_cmb"})
+        wm.addTag("downscale_ui", id);
+    wm.addTags("percent_l", {"percent"});
+    wm.addTags("percent_sb", {"percent"});
+    for (const char* id : {"pixel_w_l", "pixel_w_sb", "pixel_h_l", "pixel_h_sb"})
+        wm.addTag("pixel", id);
+    wm.addTags("file_size_l", {"file_size"});
+    wm.addTags("file_size_sb", {"file_size"});
+    wm.addTags("longest_l", {"longest"});
+    wm.addTags("longest_sb", {"longest"});
+    wm.addTags("shortest_l", {"shortest"});
+    wm.addTags("shortest_sb", {"shortest"});
+    wm.addTags("resample_l", {"resample"});
+    wm.addTags("resample_cmb", {"resample"});
+
+    resetToDefault();
+    toggleDownscaleUI(false);
+    wm.loadState();
+    onModeChanged();
+    if (settings.disable_downscaling_startup)
+        disableDownscaling();
+    toggleCustomResampling(settings.custom_resampling);
+
+    auto* downscaling = new QGroupBox("Downscaling", this);
+    auto* d = new QGridLayout(downscaling);
+    int row = 0;
+    d->addWidget(downscale_cb, row++, 0, 1, 2);
+    d->addWidget(mode_l, row, 0);
+    d->addWidget(mode_cmb, row++, 1);
+    const std::pair<QLabel*, QWidget*> rows[] = {{percent_l, percent_sb},   {pixel_w_l, pixel_w_sb},
+                                                 {pixel_h_l, pixel_h_sb},   {file_size_l, file_size_sb},
+                                                 {longest_l, longest_sb},   {shortest_l, shortest_sb},
+                                                 {resample_l, resample_cmb}};
+    for (const auto& [l, w] : rows) {
+        d->addWidget(l, row, 0);
+        d->addWidget(w, row++, 1);
+    }
+    auto* misc = new QGroupBox("Misc.", this);
+    auto* m = new QGridLayout(misc);
+    m->addWidget(date_time_cb, 0, 0);
+    auto* metaRow = new QHBoxLayout;
+    metaRow->addWidget(metadata_l);
+    metaRow->addWidget(metadata_cmb);
+    metaRow->addStretch();
+    m->addLayout(metaRow, 1, 0);
+    m->setRowStretch(2, 1);
+    auto* grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignTop);
+    grid->addWidget(downscaling, 0, 0);
+    grid->addWidget(misc, 0, 1);
+    grid->addWidget(reset, 2, 0);
+    grid->addWidget(convertBtn, 2, 1);
+    downscaling->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    misc->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+ConversionParams ModifyTab::getSettings() const
+{
+    ConversionParams p;
+    p.downscaling = {downscale_cb->isChecked(), mode_cmb->currentText(), percent_sb->value(), pixel_w_sb->value(),
+                     pixel_h_sb->value(),       file_size_sb->value(),   shortest_sb->value(), longest_sb->value(),
+                     getResampling()};
+    p.misc = {metadata_cmb->currentText(), date_time_cb->isChecked()};
+    return p;
+}
+
+void ModifyTab::disableDownscaling()
+{
+    downscale_cb->setChecked(false);
+}
+
+void ModifyTab::toggleCustomResampling(bool enabled)
+{
+    resample_visible = enabled;
+    wm.setVisibleByTag("resample", enabled);
+}
+
+QString ModifyTab::getResampling() const
+{
+    return resample_visible ? resample_cmb->currentText() : QStringLiteral("Default");
+}
+
+void ModifyTab::toggleDownscaleUI(bool enabled)
+{
+    wm.setEnabledByTag("downscale_ui", enabled);
+}
+
+void ModifyTab::onModeChanged()
+{
+    const QString mode = mode_cmb->currentText();
+    const std::pair<const char*, const char*> tags[] = {
+        {"Resolution", "pixel"}, {"Percent", "percent"}, {"Shortest Side", "shortest"},
+        {"Longest Side", "longest"}, {"File Size", "file_size"}};
+    for (const auto& [m, tag] : tags)
+        wm.setVisibleByTag(tag, mode == QLatin1String(m));
+}
+
+void ModifyTab::resetToDefault()
+{
+    disableDownscaling();
+    metadata_cmb->setCurrentIndex(0);
+    date_time_cb->setChecked(false);
+    mode_cmb->setCurrentIndex(0);
+    resample_cmb->setCurrentIndex(0);
+    file_size_sb->setValue(300);
+    percent_sb->setValue(80);
+    pixel_w_sb->setValue(2000);
+    pixel_h_sb->setValue(2000);
+    shortest_sb->setValue(1080);
+    longest_sb->setValue(1920);
+}

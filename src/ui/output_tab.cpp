@@ -1,0 +1,406 @@
+#include "ui/output_tab.h"
+
+#include "ui/controls.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+struct PerFormat {
+    const char* format;
+    const char* variable;
+    const char* widget;
+    int fallback;  // booleans as 0/1
+    bool isBool;
+};
+// What each format remembers; `jxl_int_effort` is stored only, never applied.
+const PerFormat kPerFormat[] = {
+    {"JPEG XL", "jxl_quality", "quality_sl", 80, false},
+    {"JPEG XL", "jxl_effort", "effort_sb", 7, false},
+    {"JPEG XL", "jxl_int_effort", "int_effort_cb", 0, true},
+    {"JPEG XL", "jxl_lossless", "lossless_cb", 0, true},
+    {"AVIF", "avif_quality", "quality_sl", 70, false},
+    {"AVIF", "avif_speed", "effort_sb", 6, false},
+    {"WebP", "webp_quality", "quality_sl", 90, false},
+    {"WebP", "webp_effort", "effort_sb", 6, false},
+    {"WebP", "webp_lossless", "lossless_cb", 0, true},
+    {"JPEG", "jpg_quality", "quality_sl", 90, false},
+    {"Lossless JPEG Recompression", "jxl_lossless_jpeg_effort", "effort_sb", 9, false},
+};
+const QString JXL = QStringLiteral("JPEG XL");
+const QString AVIF = QStringLiteral("AVIF");
+const QString WEBP = QStringLiteral("WebP");
+const QString JPEG = QStringLiteral("JPEG");
+const QString LJR = QStringLiteral("Lossless JPEG Recompression");
+const QString JR = QStringLiteral("JPEG Reconstruction");
+const QString SL = QStringLiteral("Smallest Lossless");
+}  // namespace
+
+OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* parent, const QString& configDir)
+    : QWidget(parent), wm(QStringLiteral("OutputTab"), configDir), MAX_THREAD_COUNT(maxThreads)
+{
+    // Widgets, in registration order.
+    threads_sl = wm.addWidget("threads_sl", new Slider(Qt::Horizontal, this));
+    threads_sl->setRange(1, std::max(1, maxThreads));
+    threads_sl->setTickInterval(1);
+    threads_sb = wm.addWidget("threads_sb", new SpinBox(this));
+    threads_sb->setRange(1, std::max(1, maxThreads));
+    duplicates_cmb = wm.addWidget("duplicates_cmb", new ComboBox(this));
+    duplicates_cmb->addItems({"Rename", "Replace", "Skip"});
+    clear_after_conv_cb = wm.addWidget("clear_after_conv_cb", new QCheckBox("Clear File List", this));
+    delete_original_cb = wm.addWidget("delete_original_cb", new QCheckBox("Delete Original", this));
+    delete_original_cmb = wm.addWidget("delete_original_cmb", new ComboBox(this));
+    delete_original_cmb->addItems({"To Trash", "Permanently"});
+    choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton("Source Folder", this));
+    choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton("Custom", this));
+    choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
+    choose_output_ct_btn = wm.addWidget("choose_output_ct_btn", new QPushButton("...", this), {"output_ct"});
+    choose_output_ct_btn->setMaximumWidth(25);
+    keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox("Keep Folder Structure", this));
+    format_cmb = wm.addWidget("format_cmb", new ComboBox(this));
+    format_cmb->addItems(records::FORMATS);
+    format_cmb->setMinimumWidth(220);
+    effort_l = wm.addWidget("effort_l", new QLabel("Effort", this), {"effort"});
+    effort_sb = wm.addWidget("effort_sb", new SpinBox(this));
+    int_effort_cb = wm.addWidget("int_effort_cb", new QCheckBox("Intelligent", this), {"effort"});
+    wm.addTag("effort", "effort_sb");
+    quality_l = wm.addWidget("quality_l", new QLabel("Quality", this), {"quality_all"});
+    quality_sb = wm.addWidget("quality_sb", new SpinBox(this), {"quality", "quality_all"});
+    quality_sl = wm.addWidget("quality_sl", new Slider(Qt::Horizontal, this), {"quality", "quality_all"});
+    lossless_cb = wm.addWidget("lossless_cb", new QCheckBox("Lossless", this), {"lossless"});
+    lossless_spacer_l = wm.addWidget("lossless_spacer_l", new QLabel(this), {"lossless"});
+    max_compression_cb = wm.addWidget("max_compression_cb", new QCheckBox("Max Compression", this));
+    jxl_modular_l = wm.addWidget("jxl_modular_l", new QLabel("Lossy Mode", this), {"jxl_advanced"});
+    jxl_modular_cb = wm.addWidget("jxl_modular_cb", new QCheckBox("Modular", this), {"jxl_advanced"});
+    smallest_lossless_png_cb = wm.addWidget("smallest_lossless_png_cb", new QCheckBox("PNG", this), {"format_pool"});
+    smallest_lossless_webp_cb = wm.addWidget("smallest_lossless_webp_cb", new QCheckBox("WebP", this), {"format_pool"});
+    smallest_lossless_jxl_cb = wm.addWidget("smallest_lossless_jxl_cb", new QCheckBox("JPEG XL", this), {"format_pool"});
+    chroma_subsampling_l = wm.addWidget("chroma_subsampling_l", new QLabel("Chroma Subsampling", this), {"chroma_subsampling"});
+    chroma_subsampling_jpegli_cmb = wm.addWidget("chroma_subsampling_jpegli_cmb", new ComboBox(this), {"chroma_subsampling"});
+    chroma_subsampling_jpegli_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
+    chroma_subsampling_avif_cmb = wm.addWidget("chroma_subsampling_avif_cmb", new ComboBox(this), {"chroma_subsampling"});
+    chroma_subsampling_avif_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"});
+    chroma_subsampling_jpg_cmb = wm.addWidget("chroma_subsampling_jpg_cmb", new ComboBox(this), {"chroma_subsampling"});
+    chroma_subsampling_jpg_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
+    jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox("PNG Fallback", this));
+
+    // Handlers.
+    connect(threads_sl, &QSlider::valueChanged, threads_sb, &QSpinBox::setValue);
+    connect(threads_sb, &QSpinBox::valueChanged, threads_sl, &QSlider::setValue);
+    connect(quality_sl, &QSlider::valueChanged, quality_sb, &QSpinBox::setValue);
+    connect(quality_sb, &QSpinBox::valueChanged, quality_sl, &QSlider::setValue);
+    connect(delete_original_cb, &QCheckBox::stateChanged, this, &OutputTab::onDeleteOriginalChanged);
+    connect(choose_output_ct_rb, &QRadioButton::toggled, this, &OutputTab::onOutputToggled);
+    connect(choose_output_ct_btn, &QPushButton::clicked, this, &OutputTab::chooseOutput);
+    connect(format_cmb, &QComboBox::currentIndexChanged, this, &OutputTab::onFormatChange);
+    connect(int_effort_cb, &QCheckBox::toggled, this, &OutputTab::onEffortToggled);
+    connect(lossless_cb, &QCheckBox::toggled, this, &OutputTab::onLosslessToggled);
+
+    // Layout.
+    auto* saveTo = new QGroupBox("Save To", this);
+    auto* saveToLayout = new QVBoxLayout(saveTo);
+    saveToLayout->addWidget(choose_output_src_rb);
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(choose_output_ct_rb);
+    customRow->addWidget(choose_output_ct_le);
+    customRow->addWidget(choose_output_ct_btn);
+    saveToLayout->addLayout(customRow);
+    saveToLayout->addWidget(keep_dir_struct_cb);
+    saveToLayout->addStretch();
+
+    auto* formatBox = new QGroupBox("Format", this);
+    auto* f = new QGridLayout(formatBox);
+    int row = 0;
+    f->addWidget(new QLabel("Format", this), row, 0);
+    f->addWidget(format_cmb, row++, 1, 1, 3);
+    f->addWidget(effort_l, row, 0);
+    f->addWidget(int_effort_cb, row, 1);
+    f->addWidget(effort_sb, row++, 2, 1, 2);
+    f->addWidget(quality_l, row, 0);
+    f->addWidget(quality_sl, row, 1, 1, 2);
+    f->addWidget(quality_sb, row++, 3);
+    f->addWidget(jxl_modular_l, row, 0);
+    f->addWidget(jxl_modular_cb, row++, 1);
+    f->addWidget(lossless_spacer_l, row, 0);
+    f->addWidget(lossless_cb, row++, 1);
+    f->addWidget(smallest_lossless_png_cb, row, 0);
+    f->addWidget(smallest_lossless_webp_cb, row, 1);
+    f->addWidget(smallest_lossless_jxl_cb, row++, 2);
+    f->addWidget(max_compression_cb, row++, 0, 1, 2);
+    f->addWidget(chroma_subsampling_l, row, 0);
+    f->addWidget(chroma_subsampling_jpegli_cmb, row, 1, 1, 3);
+    f->addWidget(chroma_subsampling_avif_cmb, row, 1, 1, 3);
+    f->addWidget(chroma_subsampling_jpg_cmb, row++, 1, 1, 3);
+    f->addWidget(jxl_png_fallback_cb, row++, 0, 1, 2);
+    f->setRowStretch(row, 1);
+
+    auto* conversion = new QGroupBox("Conversion", this);
+    auto* c = new QGridLayout(conversion);
+    c->addWidget(new QLabel("Duplicates", this), 0, 0);
+    c->addWidget(duplicates_cmb, 0, 1, 1, 2);
+    c->addWidget(new QLabel("Threads", this), 1, 0);
+    c->addWidget(threads_sl, 1, 1);
+    c->addWidget(threads_sb, 1, 2);
+
+    auto* after = new QGroupBox("After Conversion", this);
+    auto* a = new QGridLayout(after);
+    a->addWidget(clear_after_conv_cb, 0, 0);
+    a->addWidget(delete_original_cb, 1, 0);
+    a->addWidget(delete_original_cmb, 1, 1);
+
+    auto* reset = new QPushButton("Reset to Default", this);
+    auto* convertBtn = new QPushButton("Convert", this);
+    connect(reset, &QPushButton::clicked, this, &OutputTab::resetToDefault);
+    connect(convertBtn, &QPushButton::clicked, this, &OutputTab::convert);
+
+    auto* grid = new QGridLayout(this);
+    grid->setAlignment(Qt::AlignTop);
+    grid->setRowMinimumHeight(0, 150);
+    grid->addWidget(saveTo, 0, 0);
+    grid->addWidget(formatBox, 0, 1);
+    grid->addWidget(conversion, 1, 0);
+    grid->addWidget(after, 1, 1);
+    grid->addWidget(reset, 2, 0);
+    grid->addWidget(convertBtn, 2, 1);
+    for (QGroupBox* g : {saveTo, formatBox, conversion, after})
+        g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    askForOutputFolder = [this] { return QFileDialog::getExistingDirectory(this, "Choose Output Folder"); };
+
+    // Start-up.
+    enable_jxl_effort_10 = settings.enable_jxl_effort_10;
+    jpg_encoder = settings.jpg_encoder;
+    resetToDefault();
+    wm.loadState();
+    if (settings.disable_delete_startup)
+        delete_original_cb->setChecked(false);
+    enableQualityPrecisionSnapping(settings.enable_quality_precision_snapping);
+    onFormatChange();
+    onDeleteOriginalChanged();
+    onOutputToggled();
+}
+
+QString OutputTab::format() const
+{
+    return format_cmb->currentText();
+}
+
+void OutputTab::setQualityRange(int min, int max)
+{
+    quality_sb->setRange(min, max);
+    quality_sl->setRange(min, max);
+}
+
+void OutputTab::saveFormatState()
+{
+    if (!prev_format)
+        return;
+    for (const PerFormat& row : kPerFormat) {
+        if (*prev_format != QLatin1String(row.format))
+            continue;
+        QWidget* w = wm.getWidget(row.widget);
+        if (auto* cb = qobject_cast<QCheckBox*>(w))
+            wm.setVar(row.variable, cb->isChecked());
+        else if (auto* sl = qobject_cast<QSlider*>(w))
+            wm.setVar(row.variable, sl->value());
+        else if (auto* sb = qobject_cast<QSpinBox*>(w))
+            wm.setVar(row.variable, sb->value());
+    }
+}
+
+void OutputTab::loadFormatState()
+{
+    const QString current = format();
+    for (const PerFormat& row : kPerFormat) {
+        if (current != QLatin1String(row.format) || QLatin1String(row.variable) == QLatin1String("jxl_int_effort"))
+            continue;
+        wm.applyVar(row.variable, row.widget, row.isBool ? ordered_json(row.fallback != 0) : ordered_json(row.fallback));
+    }
+}
+
+void OutputTab::onFormatChange()
+{
+    saveFormatState();
+    const QString f = format();
+    prev_format = f;
+
+    const bool jxl = f == JXL, avif = f == AVIF, webp = f == WEBP, jpeg = f == JPEG, ljr = f == LJR;
+    wm.setVisibleByTag("quality_all", jxl || avif || webp || jpeg);
+    int_effort_cb->setVisible(jxl);
+    effort_sb->setVisible(jxl || avif || webp || ljr);
+    effort_l->setVisible(jxl || avif || webp || ljr);
+    wm.setVisibleByTag("jxl_advanced", jxl);
+    wm.setVisibleByTag("lossless", jxl || webp);
+    wm.setVisibleByTag("format_pool", f == SL);
+    max_compression_cb->setVisible(f == SL);
+    chroma_subsampling_l->setVisible(jpeg || avif);
+    chroma_subsampling_jpg_cmb->setVisible(jpeg && jpg_encoder == QLatin1String("libjpeg"));
+    chroma_subsampling_jpegli_cmb->setVisible(jpeg && jpg_encoder == QLatin1String("JPEGLI"));
+    chroma_subsampling_avif_cmb->setVisible(avif);
+    jxl_png_fallback_cb->setVisible(f == JR);
+
+    if (avif) {
+        effort_l->setText("Speed");
+        effort_sb->setRange(0, 10);
+    } else if (jxl || ljr) {
+        effort_l->setText("Effort");
+        effort_sb->setRange(1, enable_jxl_effort_10 ? 10 : 9);
+    } else if (webp) {
+        effort_l->setText("Method");
+        effort_sb->setRange(0, 6);
+    }
+
+    if (jxl || avif)
+        setQualityRange(0, 99);
+    else if (webp)
+        setQualityRange(1, 99);
+    else
+        setQualityRange(1, 100);
+
+    for (QWidget* w : wm.getWidgetsByTag("lossless"))
+        if (auto* cb = qobject_cast<QCheckBox*>(w))
+            cb->setChecked(false);
+
+    effort_sb->setEnabled(jxl || avif || webp || ljr);
+    if (jxl)
+        onEffortToggled();
+    loadFormatState();
+}
+
+void OutputTab::onEffortToggled()
+{
+    effort_sb->setEnabled(!int_effort_cb->isChecked());
+}
+
+void OutputTab::onLosslessToggled()
+{
+    const bool enabled = !lossless_cb->isChecked();
+    wm.setEnabledByTag("quality_all", enabled);
+    wm.setEnabledByTag("jxl_advanced", enabled);
+}
+
+void OutputTab::onDeleteOriginalChanged()
+{
+    delete_original_cmb->setEnabled(delete_original_cb->isChecked());
+}
+
+void OutputTab::onOutputToggled()
+{
+    const bool custom = !choose_output_src_rb->isChecked();
+    wm.setEnabledByTag("output_ct", custom);
+    keep_dir_struct_cb->setEnabled(custom);
+}
+
+void OutputTab::chooseOutput()
+{
+    const QString folder = askForOutputFolder();
+    if (!folder.isEmpty())
+        choose_output_ct_le->setText(folder);
+}
+
+void OutputTab::resetToDefault()
+{
+    wm.cleanVars();
+    const QString f = format();
+    if (f == JXL) {
+        quality_sl->setValue(80);
+        effort_sb->setValue(7);
+    } else if (f == AVIF) {
+        quality_sl->setValue(70);
+        effort_sb->setValue(6);
+    } else if (f == JPEG) {
+        quality_sl->setValue(90);
+    } else if (f == WEBP) {
+        quality_sl->setValue(90);
+        effort_sb->setValue(6);
+    } else if (f == LJR) {
+        effort_sb->setValue(9);
+    }
+    for (QCheckBox* cb : {int_effort_cb, jxl_modular_cb, lossless_cb, max_compression_cb, keep_dir_struct_cb,
+                          delete_original_cb, clear_after_conv_cb})
+        cb->setChecked(false);
+    choose_output_src_rb->setChecked(true);
+    delete_original_cmb->setCurrentIndex(0);
+    threads_sl->setValue(MAX_THREAD_COUNT > 0 ? MAX_THREAD_COUNT - 1 : 1);
+    duplicates_cmb->setCurrentIndex(0);
+    for (ComboBox* c : {chroma_subsampling_jpegli_cmb, chroma_subsampling_avif_cmb, chroma_subsampling_jpg_cmb})
+        c->setCurrentIndex(0);
+    for (QCheckBox* cb : {smallest_lossless_png_cb, smallest_lossless_webp_cb, smallest_lossless_jxl_cb, jxl_png_fallback_cb})
+        cb->setChecked(true);
+}
+
+ConversionParams OutputTab::getSettings() const
+{
+    ConversionParams p;
+    p.format = format();
+    p.quality = quality_sb->value();
+    p.lossless = lossless_cb->isChecked();
+    p.max_compression = max_compression_cb->isChecked();
+    p.effort = effort_sb->value();
+    p.intelligent_effort = int_effort_cb->isChecked();
+    p.jxl_modular = jxl_modular_cb->isChecked();
+    p.avif_chroma_subsampling = chroma_subsampling_avif_cmb->currentText();
+    p.jpegli_chroma_subsampling = chroma_subsampling_jpegli_cmb->currentText();
+    p.jpg_chroma_subsampling = chroma_subsampling_jpg_cmb->currentText();
+    p.if_file_exists = duplicates_cmb->currentText();
+    p.custom_output_dir = choose_output_ct_rb->isChecked();
+    p.custom_output_dir_path = choose_output_ct_le->text();
+    p.keep_dir_struct = keep_dir_struct_cb->isChecked();
+    p.delete_original = delete_original_cb->isChecked();
+    p.delete_original_mode = delete_original_cmb->currentText();
+    p.smallest_format_pool = {smallest_lossless_png_cb->isChecked(), smallest_lossless_webp_cb->isChecked(),
+                              smallest_lossless_jxl_cb->isChecked()};
+    p.jxl_png_fallback = jxl_png_fallback_cb->isChecked();
+    return p;
+}
+
+int OutputTab::getUsedThreadCount() const
+{
+    return threads_sl->value();
+}
+
+bool OutputTab::smIsFormatPoolEmpty() const
+{
+    return !smallest_lossless_png_cb->isChecked() && !smallest_lossless_webp_cb->isChecked()
+           && !smallest_lossless_jxl_cb->isChecked();
+}
+
+bool OutputTab::isClearAfterConvChecked() const
+{
+    return clear_after_conv_cb->isChecked();
+}
+
+void OutputTab::saveState()
+{
+    wm.disableAutoSaving({"quality_sb", "quality_sl", "effort_sb", "lossless_cb"});
+    saveFormatState();
+    wm.saveState();
+}
+
+void OutputTab::setJxlEffort10Enabled(bool enabled)
+{
+    enable_jxl_effort_10 = enabled;
+    if (format() == JXL)
+        effort_sb->setRange(1, enabled ? 10 : 9);
+}
+
+void OutputTab::enableQualityPrecisionSnapping(bool enabled)
+{
+    quality_sl->setTickInterval(enabled ? 0 : 5);
+}
+
+void OutputTab::onJPGEncoderChanged(const QString& encoder)
+{
+    jpg_encoder = encoder;
+    const bool jpeg = format() == JPEG;
+    chroma_subsampling_jpegli_cmb->setVisible(jpeg && encoder == QLatin1String("JPEGLI"));
+    chroma_subsampling_jpg_cmb->setVisible(jpeg && encoder == QLatin1String("libjpeg"));
+}

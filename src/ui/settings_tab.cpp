@@ -1,0 +1,224 @@
+#include "ui/settings_tab.h"
+
+#include "ui/controls.h"
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
+    : QWidget(parent), wm(QStringLiteral("SettingsTab"), configDir), signals_(new SettingsSignals)
+{
+    signals_->setParent(this);
+    auto check = [this](const char* id, const char* text) { return wm.addWidget(id, new QCheckBox(text, this)); };
+    dark_theme_cb = check("dark_theme_cb", "Dark Theme");
+    disable_downscaling_startup_cb = check("disable_downscaling_startup_cb", "Downscaling");
+    disable_delete_startup_cb = check("disable_delete_startup_cb", "Delete Original");
+    no_exceptions_cb = check("no_exceptions_cb", "Disable Exception Popups");
+    no_sorting_cb = check("no_sorting_cb", "Input - Disable Sorting");
+    enable_jxl_effort_10 = check("enable_jxl_effort_10", "JPEG XL - Enable Effort 10");
+    disable_progressive_jpegli_cb = check("disable_progressive_jpegli_cb", "JPEGLI - Disable Progressive Scan");
+    custom_resampling_cb = check("custom_resampling_cb", "Downscaling - Custom Resampling");
+    quality_prec_snap_cb = check("quality_prec_snap_cb", "Quality Slider - Snap to Individual Values");
+    jxl_lossless_jpeg_cb = check("jxl_lossless_jpeg_cb", "JPEG XL - Automatic JPEG Recompression");
+    play_sound_on_finish_cb = check("play_sound_on_finish_cb", "Play Sound When Conversion Finishes");
+    play_sound_on_finish_vol_l = wm.addWidget("play_sound_on_finish_vol_l", new QLabel("Volume", this));
+    play_sound_on_finish_vol_sb = wm.addWidget("play_sound_on_finish_vol_sb", new SpinBox(this));
+    play_sound_on_finish_vol_sb->setRange(0, 100);
+    play_sound_on_finish_vol_sb->setSuffix("%");
+    play_sound_on_finish_vol_sb->setMinimumWidth(150);
+    jpg_encoder_l = wm.addWidget("jpg_encoder_l", new QLabel("JPEG Encoder", this));
+    jpg_encoder_cmb = wm.addWidget("jpg_encoder_cmb", new ComboBox(this));
+    jpg_encoder_cmb->addItems({"JPEGLI", "libjpeg"});
+    jpg_encoder_cmb->setMinimumWidth(150);
+    custom_args_cb = check("custom_args_cb", "Additional Encoder Parameters");
+    auto edit = [this](const char* id) {
+        auto* te = wm.addWidget(id, new QTextEdit(this));
+        te->setAcceptRichText(false);
+        te->setMaximumHeight(50);
+        return te;
+    };
+    avifenc_args_te = edit("avifenc_args_te");
+    cjpegli_args_te = edit("cjpegli_args_te");
+    cjxl_args_te = edit("cjxl_args_te");
+    im_args_te = edit("im_args_te");
+
+    connect(dark_theme_cb, &QCheckBox::toggled, this, &SettingsTab::setDarkModeEnabled);
+    connect(custom_args_cb, &QCheckBox::toggled, this, &SettingsTab::onCustomArgsToggled);
+    connect(play_sound_on_finish_cb, &QCheckBox::toggled, this, &SettingsTab::onPlaySoundOnFinishVolumeToggled);
+    connect(custom_resampling_cb, &QCheckBox::toggled, signals_, &SettingsSignals::custom_resampling);
+    connect(no_sorting_cb, &QCheckBox::toggled, signals_, &SettingsSignals::disable_sorting);
+    // Only a user's click reaches the Output tab; resets and loading do not.
+    connect(enable_jxl_effort_10, &QCheckBox::clicked, signals_, &SettingsSignals::enable_jxl_effort_10);
+    connect(quality_prec_snap_cb, &QCheckBox::toggled, signals_, &SettingsSignals::enable_quality_prec_snap);
+    connect(jpg_encoder_cmb, &QComboBox::currentTextChanged, signals_, &SettingsSignals::change_jpg_encoder);
+
+    // Layout: categories on the left, the page in a drag-scrolling area on the right.
+    auto* grid = new QGridLayout(this);
+    auto* categories = new QVBoxLayout;
+    categories->setContentsMargins(0, 1, 0, 1);
+    for (const char* name : {"General", "Conversion", "Advanced"}) {
+        auto* b = new QPushButton(name, this);
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, name] { changeCategory(QString::fromLatin1(name)); });
+        categories->addWidget(b);
+        m_categoryButtons.insert(QString::fromLatin1(name), b);
+    }
+    categories->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    auto* reset = new QPushButton("Reset to Default", this);
+    connect(reset, &QPushButton::clicked, this, &SettingsTab::resetToDefault);
+    categories->addWidget(reset);
+
+    auto* area = new ScrollArea(this);
+    auto* page = new QWidget;
+    auto* form = new QVBoxLayout(page);
+    auto* startupRow = new QHBoxLayout;
+    auto* startupLabel = new QLabel("Disable on Startup", page);
+    startupRow->addWidget(startupLabel);
+    startupRow->addWidget(disable_delete_startup_cb);
+    startupRow->addWidget(disable_downscaling_startup_cb);
+    startupRow->addStretch();
+    form->addLayout(startupRow);
+    form->addWidget(dark_theme_cb);
+    form->addWidget(quality_prec_snap_cb);
+    form->addWidget(no_sorting_cb);
+    form->addWidget(play_sound_on_finish_cb);
+    auto* volumeRow = new QHBoxLayout;
+    volumeRow->addWidget(play_sound_on_finish_vol_l);
+    volumeRow->addWidget(play_sound_on_finish_vol_sb);
+    volumeRow->addStretch();
+    form->addLayout(volumeRow);
+    form->addWidget(jxl_lossless_jpeg_cb);
+    auto* encoderRow = new QHBoxLayout;
+    encoderRow->addWidget(jpg_encoder_l);
+    encoderRow->addWidget(jpg_encoder_cmb);
+    encoderRow->addStretch();
+    form->addLayout(encoderRow);
+    form->addWidget(disable_progressive_jpegli_cb);
+    form->addWidget(enable_jxl_effort_10);
+    form->addWidget(custom_resampling_cb);
+    form->addWidget(no_exceptions_cb);
+    form->addWidget(custom_args_cb);
+    const std::pair<const char*, QTextEdit*> edits[] = {
+        {"cjxl\nJPEG XL", cjxl_args_te}, {"avifenc\nAVIF", avifenc_args_te}, {"cjpegli\nJPEG", cjpegli_args_te},
+        {"ImageMagick\nWebP\nJPEG (libjpeg)", im_args_te}};
+    QList<QWidget*> advanced{no_exceptions_cb, enable_jxl_effort_10, custom_resampling_cb, custom_args_cb};
+    for (const auto& [text, te] : edits) {
+        auto* row = new QHBoxLayout;
+        auto* l = new QLabel(text, page);
+        l->setMinimumWidth(90);
+        m_argLabels << l;
+        row->addWidget(l);
+        row->addWidget(te);
+        form->addLayout(row);
+        advanced << l << te;
+    }
+    auto* endLabel = new QLabel(page);
+    form->addWidget(endLabel);
+    form->addStretch();
+    advanced << endLabel;
+    area->setWidget(page);
+
+    grid->addLayout(categories, 0, 0);
+    grid->addWidget(area, 0, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 7);
+
+    m_categories["General"] = {startupLabel,         disable_delete_startup_cb, disable_downscaling_startup_cb,
+                               dark_theme_cb,        no_sorting_cb,             quality_prec_snap_cb,
+                               play_sound_on_finish_cb, play_sound_on_finish_vol_l, play_sound_on_finish_vol_sb};
+    m_categories["Conversion"] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb};
+    m_categories["Advanced"] = advanced;
+
+    changeCategory("General");
+    resetToDefault();
+    wm.loadState();
+    onCustomArgsToggled();
+    onPlaySoundOnFinishVolumeToggled();
+    setDarkModeEnabled(dark_theme_cb->isChecked());
+}
+
+void SettingsTab::changeCategory(const QString& category)
+{
+    for (auto it = m_categoryButtons.cbegin(); it != m_categoryButtons.cend(); ++it)
+        it.value()->setChecked(it.key() == category);
+    for (auto it = m_categories.cbegin(); it != m_categories.cend(); ++it)
+        for (QWidget* w : it.value())
+            w->setVisible(it.key() == category);
+}
+
+QString SettingsTab::currentCategory() const
+{
+    for (auto it = m_categoryButtons.cbegin(); it != m_categoryButtons.cend(); ++it)
+        if (it.value()->isChecked())
+            return it.key();
+    return {};
+}
+
+void SettingsTab::onCustomArgsToggled()
+{
+    const bool on = custom_args_cb->isChecked();
+    for (QLabel* l : m_argLabels)
+        l->setEnabled(on);
+    for (QTextEdit* te : {cjxl_args_te, avifenc_args_te, cjpegli_args_te, im_args_te})
+        te->setEnabled(on);
+}
+
+void SettingsTab::onPlaySoundOnFinishVolumeToggled()
+{
+    const bool on = play_sound_on_finish_cb->isChecked();
+    play_sound_on_finish_vol_l->setEnabled(on);
+    play_sound_on_finish_vol_sb->setEnabled(on);
+}
+
+void SettingsTab::setDarkModeEnabled(bool enabled)
+{
+    theme::setTheme(enabled ? QStringLiteral("dark") : QStringLiteral("light"));
+}
+
+AppSettings SettingsTab::getSettings() const
+{
+    AppSettings s;
+    s.custom_resampling = custom_resampling_cb->isChecked();
+    s.sorting_disabled = no_sorting_cb->isChecked();
+    s.disable_downscaling_startup = disable_downscaling_startup_cb->isChecked();
+    s.disable_delete_startup = disable_delete_startup_cb->isChecked();
+    s.no_exceptions = no_exceptions_cb->isChecked();
+    s.enable_jxl_effort_10 = enable_jxl_effort_10->isChecked();
+    s.disable_progressive_jpegli = disable_progressive_jpegli_cb->isChecked();
+    s.enable_custom_args = custom_args_cb->isChecked();
+    s.cjxl_args = cjxl_args_te->toPlainText();
+    s.avifenc_args = avifenc_args_te->toPlainText();
+    s.cjpegli_args = cjpegli_args_te->toPlainText();
+    s.im_args = im_args_te->toPlainText();
+    s.enable_quality_precision_snapping = quality_prec_snap_cb->isChecked();
+    s.jpg_encoder = jpg_encoder_cmb->currentText();
+    s.jxl_lossless_jpeg = jxl_lossless_jpeg_cb->isChecked();
+    s.play_sound_on_finish = play_sound_on_finish_cb->isChecked();
+    s.play_sound_on_finish_vol = std::round(play_sound_on_finish_vol_sb->value()) / 100.0;
+    return s;
+}
+
+void SettingsTab::resetToDefault()
+{
+    const std::pair<QCheckBox*, bool> defaults[] = {
+        {dark_theme_cb, true},          {disable_downscaling_startup_cb, true}, {disable_delete_startup_cb, true},
+        {no_exceptions_cb, false},      {no_sorting_cb, false},                 {enable_jxl_effort_10, false},
+        {disable_progressive_jpegli_cb, false}, {custom_resampling_cb, false},  {quality_prec_snap_cb, false},
+        {jxl_lossless_jpeg_cb, false},  {play_sound_on_finish_cb, false},       {custom_args_cb, false}};
+    for (const auto& [cb, on] : defaults)
+        cb->setChecked(on);
+    play_sound_on_finish_vol_sb->setValue(60);
+    jpg_encoder_cmb->setCurrentIndex(0);
+    for (QTextEdit* te : {avifenc_args_te, cjpegli_args_te, cjxl_args_te, im_args_te})
+        te->clear();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "data/records.h"
+#include "ui/widget_manager.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QTextEdit;
+class QPushButton;
+class SpinBox;
+class ComboBox;
+
+// The Settings tab's live signals, for the other tabs.
+class SettingsSignals : public QObject {
+    Q_OBJECT
+signals:
+    void custom_resampling(bool enabled);
+    void disable_sorting(bool disabled);
+    void enable_jxl_effort_10(bool enabled);
+    void enable_quality_prec_snap(bool enabled);
+    void change_jpg_encoder(const QString& encoder);
+};
+
+// The fourth tab: preferences, start-up switches, custom encoder arguments and the theme.
+class SettingsTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsTab(QWidget* parent = nullptr, const QString& configDir = {});
+
+    AppSettings getSettings() const;
+    void changeCategory(const QString& category);
+    void onCustomArgsToggled();
+    void onPlaySoundOnFinishVolumeToggled();
+    void setDarkModeEnabled(bool enabled);
+    void resetToDefault();
+    void saveState() { wm.saveState(); }
+    QString currentCategory() const;
+
+    WidgetManager wm;
+    SettingsSignals* signals_;
+
+private:
+    QMap<QString, QList<QWidget*>> m_categories;
+    QMap<QString, QPushButton*> m_categoryButtons;
+    QCheckBox* dark_theme_cb;
+    QCheckBox* disable_downscaling_startup_cb;
+    QCheckBox* disable_delete_startup_cb;
+    QCheckBox* no_exceptions_cb;
+    QCheckBox* no_sorting_cb;
+    QCheckBox* enable_jxl_effort_10;
+    QCheckBox* disable_progressive_jpegli_cb;
+    QCheckBox* custom_resampling_cb;
+    QCheckBox* quality_prec_snap_cb;
+    QCheckBox* jxl_lossless_jpeg_cb;
+    QCheckBox* play_sound_on_finish_cb;
+    QLabel* play_sound_on_finish_vol_l;
+    SpinBox* play_sound_on_finish_vol_sb;
+    QLabel* jpg_encoder_l;
+    ComboBox* jpg_encoder_cmb;
+    QCheckBox* custom_args_cb;
+    QTextEdit* avifenc_args_te;
+    QTextEdit* cjpegli_args_te;
+    QTextEdit* cjxl_args_te;
+    QTextEdit* im_args_te;
+    QList<QLabel*> m_argLabels;
+};
