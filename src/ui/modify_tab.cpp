@@ -93,6 +93,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
         d->addWidget(l, row, 0);
         d->addWidget(w, row++, 1);
     }
+    d->setRowStretch(row, 1);  // keep the rows together at the top
     auto* misc = new QGroupBox("Misc.", this);
     auto* m = new QGridLayout(misc);
     m->addWidget(date_time_cb, 0, 0);

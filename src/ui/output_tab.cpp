@@ -64,6 +64,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
     choose_output_ct_btn = wm.addWidget("choose_output_ct_btn", new QPushButton("...", this), {"output_ct"});
     choose_output_ct_btn->setMaximumWidth(25);
+    choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
     keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox("Keep Folder Structure", this));
     format_cmb = wm.addWidget("format_cmb", new ComboBox(this));
     format_cmb->addItems(records::FORMATS);

@@ -1,6 +1,7 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
 // progress dialog during a real batch, and the exception view afterwards.
-// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list]  ("list": the window only)
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs]
+// ("list": the window only; "tabs": every tab in the dark and the light theme)
 
 #include "core/batch_driver.h"
 #include "data/fonts.h"
@@ -9,7 +10,10 @@
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
 #include "ui/output_tab.h"
+#include "ui/theme.h"
 #include "ui/widget_manager.h"
+
+#include <QThread>
 
 #include <QApplication>
 #include <QDropEvent>
@@ -41,6 +45,22 @@ int main(int argc, char* argv[])
     w.outputTab()->wm._applyValue("effort_sb", 9);
     w.outputTab()->wm._applyValue("threads_sl", 1);
     const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";
+    if (argc > 3 && QByteArray(argv[3]) == "tabs") {
+        // Every tab in both themes.
+        QTimer::singleShot(500, [&] {
+            for (const char* name : {"dark", "light"}) {
+                theme::setTheme(QString::fromLatin1(name));
+                for (int i = 0; i < w.tabWidget()->count(); ++i) {
+                    w.tabWidget()->setCurrentIndex(i);
+                    QApplication::processEvents();
+                    QThread::msleep(100);
+                    shot(QStringLiteral("tab%1-%2.png").arg(i + 1).arg(QLatin1String(name)));
+                }
+            }
+            app.quit();
+        });
+        return app.exec();
+    }
     QTimer::singleShot(800, [&] {
         shot("window.png");
         if (listOnly) {
