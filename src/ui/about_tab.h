@@ -2,9 +2,23 @@
 
 #include <QWidget>
 
-// The fifth tab: the program's name and version.
+class QPushButton;
+class UpdateChecker;
+
+// The fifth tab: name, version, credits and licence links, the update check and the maker's
+// web pages.
 class AboutTab : public QWidget {
     Q_OBJECT
 public:
     explicit AboutTab(QWidget* parent = nullptr);
+    void checkForUpdate();
+
+    UpdateChecker* update_checker;
+    QPushButton* update_btn;
+    QPushButton* manual_btn;
+    QPushButton* report_bug_btn;
+    QPushButton* website_btn;
+    QPushButton* donate_btn;
+    // Tests replace opening addresses with this.
+    std::function<void(const QUrl&)> openExternally;
 };

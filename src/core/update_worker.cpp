@@ -1,0 +1,93 @@
+#include "core/update_worker.h"
+
+#include "core/log.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+
+UpdateWorker::UpdateWorker(QUrl url, int timeoutMs) : m_url(std::move(url)), m_timeoutMs(timeoutMs) {}
+
+void UpdateWorker::run()
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(m_url);
+    // Redirects are followed and certificates verified (the client's defaults); a silent
+    // server ends the wait after the time-out.
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
+        emit misc_error(QStringLiteral("Couldn't connect to the server."));
+        klog::error(QStringLiteral("[UpdateChecker] %1").arg(reply->errorString()));
+    } else if (status.toInt() != 200) {
+        emit status_code_error(status.toInt());
+    } else {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &error);
+        // Valid JSON that is not an object carries no version either: a parse failure.
+        if (error.error != QJsonParseError::NoError || !doc.isObject())
+            emit misc_error(QStringLiteral("Parsing JSON failed."));
+        else
+            emit json(doc.object().toVariantMap());
+    }
+    reply->deleteLater();
+    emit finished();
+}
+
+UpdateRunner::UpdateRunner(QUrl url, QObject* parent, int timeoutMs)
+    : QObject(parent), m_url(std::move(url)), m_timeoutMs(timeoutMs)
+{
+}
+
+void UpdateRunner::run()
+{
+    worker = new UpdateWorker(m_url, m_timeoutMs);
+    thread = new QThread;
+    connect(thread, &QThread::started, worker, &UpdateWorker::run);
+    connect(worker, &UpdateWorker::finished, this, &UpdateRunner::handleFinish);
+    connect(worker, &UpdateWorker::json, this, &UpdateRunner::json);
+    connect(worker, &UpdateWorker::status_code_error, this, &UpdateRunner::handleErrorStatusCode);
+    connect(worker, &UpdateWorker::misc_error, this, &UpdateRunner::handleError);
+    worker->moveToThread(thread);
+    thread->start();
+}
+
+void UpdateRunner::handleErrorStatusCode(int code)
+{
+    if (code == 404)
+        emit error(QStringLiteral("Version file not found."));
+    else if (code == 500)
+        emit error(QStringLiteral("Internal server error."));
+    else
+        emit error(QStringLiteral("Error, status code: %1").arg(code));
+}
+
+void UpdateRunner::handleError(const QString& text)
+{
+    emit error(text);
+}
+
+void UpdateRunner::handleFinish()
+{
+    if (thread && thread->isRunning()) {
+        thread->requestInterruption();
+        thread->quit();
+        thread->wait();
+    }
+    if (thread)
+        thread->deleteLater();
+    thread = nullptr;
+    if (worker)
+        worker->deleteLater();
+    worker = nullptr;
+    emit finished();
+}

@@ -1,0 +1,202 @@
+#include "core/log.h"
+#include "ui/about_tab.h"
+#include "ui/update_checker.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+// The update check against a local HTTP server that answers with canned responses, and the
+// About tab around it.
+class TestUpdateCheck : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void documents_data();
+    void documents();
+    void notices();
+    void errors_data();
+    void errors();
+    void silentServerTimesOut();
+    void aboutTab();
+
+private:
+    QUrl serve(int status, const QByteArray& body);
+    QTcpServer m_server;
+    int m_status = 200;
+    QByteArray m_body;
+    bool m_answer = true;
+};
+
+void TestUpdateCheck::initTestCase()
+{
+    QVERIFY(m_server.listen(QHostAddress::LocalHost));
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket* s = m_server.nextPendingConnection()) {
+            connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                s->readAll();
+                if (!m_answer)
+                    return;
+                s->write(QStringLiteral("HTTP/1.1 %1 X\r\nContent-Type: application/json\r\nContent-Length: %2\r\n"
+                                        "Connection: close\r\n\r\n")
+                             .arg(m_status)
+                             .arg(m_body.size())
+                             .toLatin1()
+                         + m_body);
+                s->disconnectFromHost();
+            });
+        }
+    });
+    klog::setSink([](const QString&) {});
+}
+
+QUrl TestUpdateCheck::serve(int status, const QByteArray& body)
+{
+    m_status = status;
+    m_body = body;
+    m_answer = true;
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/downloads/kestrova/version.json").arg(m_server.serverPort()));
+}
+
+void TestUpdateCheck::documents_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("link");  // link button text, empty when hidden
+    QTest::newRow("up to date") << QByteArray(R"({"latest_version":"1.0.1"})") << "This version is up to date." << "";
+    QTest::newRow("other version") << QByteArray(R"({"latest_version":"1.0.0","download_url":"https://x.example.org/d"})")
+                                   << "New version is available (1.0.0)." << "Download";
+    QTest::newRow("new without link") << QByteArray(R"({"latest_version":"2.0","download_url":"  "})")
+                                      << "New version is available (2.0)." << "";
+    QTest::newRow("missing version") << QByteArray(R"({"download_url":"x"})") << "JSON is missing 'latest_version' key" << "";
+    QTest::newRow("blank version") << QByteArray(R"({"latest_version":"   "})") << "JSON is missing 'latest_version' key" << "";
+    QTest::newRow("number version") << QByteArray(R"({"latest_version":2})") << "JSON is missing 'latest_version' key" << "";
+    QTest::newRow("not json") << QByteArray("<html>") << "Parsing JSON failed." << "";
+    QTest::newRow("json but a list") << QByteArray("[1,2]") << "Parsing JSON failed." << "";
+}
+
+void TestUpdateCheck::documents()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    QFETCH(QString, link);
+    UpdateChecker checker(nullptr, serve(200, body));
+    QSignalSpy finished(&checker, &UpdateChecker::finished);
+    checker.run();
+    QVERIFY(finished.wait(10000));
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(checker.dialog()->text(), text);
+    QCOMPARE(checker.dialog()->linkButton()->isVisibleTo(checker.dialog()), !link.isEmpty());
+    if (!link.isEmpty())
+        QCOMPARE(checker.dialog()->linkButton()->text(), link);
+    checker.dialog()->close();
+}
+
+void TestUpdateCheck::notices()
+{
+    UpdateChecker checker(nullptr, serve(200, R"({"message":"Maintenance tonight","message_url":" ","download_url":"y"})"));
+    QSignalSpy finished(&checker, &UpdateChecker::finished);
+    checker.run();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(checker.dialog()->text(), QString("JSON is missing 'latest_version' key"));
+    checker.dialog()->accept();  // dismissed: the notice follows, without a link
+    QCOMPARE(checker.dialog()->text(), QString("Maintenance tonight"));
+    QVERIFY(!checker.dialog()->linkButton()->isVisibleTo(checker.dialog()));
+    checker.dialog()->accept();  // shown once per check
+    QVERIFY(!checker.dialog()->isVisible());
+    // A second check shows the notice again, now with its link.
+    QUrl opened;
+    checker.dialog()->openExternally = [&](const QUrl& u) { opened = u; };
+    m_body = R"({"latest_version":"1.0.1","message":"News","message_url":"https://x.example.org/n"})";
+    checker.run();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(checker.dialog()->text(), QString("This version is up to date."));
+    checker.dialog()->reject();
+    QCOMPARE(checker.dialog()->text(), QString("News"));
+    QCOMPARE(checker.dialog()->linkButton()->text(), QString("Read More"));
+    checker.dialog()->linkButton()->click();
+    QCOMPARE(opened, QUrl("https://x.example.org/n"));
+    QVERIFY(!checker.dialog()->isVisible());
+}
+
+void TestUpdateCheck::errors_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("404") << 404 << "Version file not found.";
+    QTest::newRow("500") << 500 << "Internal server error.";
+    QTest::newRow("503") << 503 << "Error, status code: 503";
+}
+
+void TestUpdateCheck::errors()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    UpdateChecker checker(nullptr, serve(status, "{}"));
+    QSignalSpy finished(&checker, &UpdateChecker::finished);
+    checker.run();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(checker.dialog()->text(), text);
+    // Silent mode shows nothing but a new version.
+    checker.dialog()->close();
+    checker.run(true);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(!checker.dialog()->isVisible());
+    // Nothing listens: "Couldn't connect to the server."
+    UpdateChecker refused(nullptr, QUrl("http://127.0.0.1:1/downloads/kestrova/version.json"));
+    QSignalSpy done(&refused, &UpdateChecker::finished);
+    refused.run();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(refused.dialog()->text(), QString("Couldn't connect to the server."));
+}
+
+void TestUpdateCheck::silentServerTimesOut()
+{
+    const QUrl url = serve(200, "{}");
+    m_answer = false;
+    UpdateChecker checker(nullptr, url, 300);
+    QSignalSpy finished(&checker, &UpdateChecker::finished);
+    checker.run();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(checker.dialog()->text(), QString("Couldn't connect to the server."));
+}
+
+void TestUpdateCheck::aboutTab()
+{
+    AboutTab tab;
+    QList<QUrl> opened;
+    tab.openExternally = [&](const QUrl& u) { opened << u; };
+    QStringList texts;
+    for (QPushButton* b : {tab.update_btn, tab.manual_btn, tab.report_bug_btn, tab.website_btn, tab.donate_btn})
+        texts << b->text();
+    QCOMPARE(texts, (QStringList{"Check for Updates", "Manual", "Report Bug", "Website", "Donate"}));
+    for (QPushButton* b : {tab.manual_btn, tab.report_bug_btn, tab.website_btn, tab.donate_btn})
+        b->click();
+    QCOMPARE(opened.size(), 4);
+    for (const QUrl& u : opened)
+        QCOMPARE(u.scheme(), QString("https"));
+    const QList<QLabel*> labels = tab.findChildren<QLabel*>();
+    QStringList shown;
+    for (QLabel* l : labels)
+        shown << l->text();
+    QVERIFY(shown.contains("Version 1.0.1"));
+    const QString credits = tab.findChild<QLabel*>("credits")->text();
+    QVERIFY(credits.contains("mailto:"));
+    QVERIFY(credits.contains("LICENSE.txt\">license</a> / <a href="));
+    QVERIFY(credits.contains("LICENSE_3RD_PARTY.txt\">3rd party</a>"));
+    // The button stays disabled for the whole check and comes back with `finished`.
+    QSignalSpy finished(tab.update_checker, &UpdateChecker::finished);
+    tab.update_btn->click();
+    QVERIFY(!tab.update_btn->isEnabled());
+    QVERIFY(finished.wait(20000));
+    QVERIFY(tab.update_btn->isEnabled());
+    tab.update_checker->dialog()->close();
+}
+
+QTEST_MAIN(TestUpdateCheck)
+#include "tst_update_check.moc"
