@@ -17,6 +17,8 @@ PACKAGES=(
     curl ca-certificates file xz-utils
     # a real X server for the window tests and screenshots
     xvfb xauth
+    # the update check's tests: a local HTTPS server with a certificate authority of their own
+    python3 openssl
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

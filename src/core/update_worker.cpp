@@ -8,9 +8,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSslConfiguration>
 #include <QThread>
 
-UpdateWorker::UpdateWorker(QUrl url, int timeoutMs) : m_url(std::move(url)), m_timeoutMs(timeoutMs) {}
+UpdateWorker::UpdateWorker(QUrl url, int timeoutMs, QList<QSslCertificate> extraCa)
+    : m_url(std::move(url)), m_timeoutMs(timeoutMs), m_extraCa(std::move(extraCa))
+{
+}
 
 void UpdateWorker::run()
 {
@@ -19,6 +23,11 @@ void UpdateWorker::run()
     // Redirects are followed and certificates verified (the client's defaults); a silent
     // server ends the wait after the time-out.
     request.setTransferTimeout(m_timeoutMs);
+    if (!m_extraCa.isEmpty()) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.addCaCertificates(m_extraCa);
+        request.setSslConfiguration(ssl);
+    }
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -43,14 +52,14 @@ void UpdateWorker::run()
     emit finished();
 }
 
-UpdateRunner::UpdateRunner(QUrl url, QObject* parent, int timeoutMs)
-    : QObject(parent), m_url(std::move(url)), m_timeoutMs(timeoutMs)
+UpdateRunner::UpdateRunner(QUrl url, QObject* parent, int timeoutMs, QList<QSslCertificate> extraCa)
+    : QObject(parent), m_url(std::move(url)), m_timeoutMs(timeoutMs), m_extraCa(std::move(extraCa))
 {
 }
 
 void UpdateRunner::run()
 {
-    worker = new UpdateWorker(m_url, m_timeoutMs);
+    worker = new UpdateWorker(m_url, m_timeoutMs, m_extraCa);
     thread = new QThread;
     connect(thread, &QThread::started, worker, &UpdateWorker::run);
     connect(worker, &UpdateWorker::finished, this, &UpdateRunner::handleFinish);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -10,7 +12,8 @@ class UpdateWorker : public QObject {
     Q_OBJECT
 public:
     static constexpr int TIMEOUT_MS = 10000;
-    explicit UpdateWorker(QUrl url, int timeoutMs = TIMEOUT_MS);
+    // `extraCa`: certificate authorities trusted besides the system's (tests only).
+    explicit UpdateWorker(QUrl url, int timeoutMs = TIMEOUT_MS, QList<QSslCertificate> extraCa = {});
 
 public slots:
     void run();
@@ -24,13 +27,15 @@ signals:
 private:
     QUrl m_url;
     int m_timeoutMs;
+    QList<QSslCertificate> m_extraCa;
 };
 
 // Owns the check's thread and turns the worker's results into user-facing texts.
 class UpdateRunner : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateRunner(QUrl url, QObject* parent = nullptr, int timeoutMs = UpdateWorker::TIMEOUT_MS);
+    explicit UpdateRunner(QUrl url, QObject* parent = nullptr, int timeoutMs = UpdateWorker::TIMEOUT_MS,
+                          QList<QSslCertificate> extraCa = {});
     void run();
     bool isRunning() const { return thread != nullptr; }
 
@@ -46,6 +51,7 @@ private:
 
     QUrl m_url;
     int m_timeoutMs;
+    QList<QSslCertificate> m_extraCa;
     UpdateWorker* worker = nullptr;
     class QThread* thread = nullptr;
 };

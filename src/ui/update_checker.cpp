@@ -63,9 +63,10 @@ void UpdateDialog::done(int result)
     emit closed();
 }
 
-UpdateChecker::UpdateChecker(QObject* parent, QUrl url, int timeoutMs)
+UpdateChecker::UpdateChecker(QObject* parent, QUrl url, int timeoutMs, QList<QSslCertificate> extraCa)
     : QObject(parent),
-      runner(new UpdateRunner(url.isEmpty() ? QUrl(QString::fromLatin1(build_settings::VERSION_FILE_URL)) : url, this, timeoutMs)),
+      runner(new UpdateRunner(url.isEmpty() ? QUrl(QString::fromLatin1(build_settings::VERSION_FILE_URL)) : url, this,
+                              timeoutMs, std::move(extraCa))),
       dlg(new UpdateDialog)
 {
     dlg->setParent(nullptr);

@@ -38,7 +38,8 @@ private:
 class UpdateChecker : public QObject {
     Q_OBJECT
 public:
-    explicit UpdateChecker(QObject* parent = nullptr, QUrl url = {}, int timeoutMs = UpdateWorker::TIMEOUT_MS);
+    explicit UpdateChecker(QObject* parent = nullptr, QUrl url = {}, int timeoutMs = UpdateWorker::TIMEOUT_MS,
+                           QList<QSslCertificate> extraCa = {});
     void run(bool silent = false);
     UpdateDialog* dialog() const { return dlg; }
     static bool isKeyEmpty(const QVariantMap& document, const QString& key);

@@ -10,9 +10,12 @@
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
 #include "ui/output_tab.h"
+#include "ui/about_tab.h"
 #include "ui/theme.h"
+#include "ui/update_checker.h"
 #include "ui/widget_manager.h"
 
+#include <QPushButton>
 #include <QThread>
 
 #include <QApplication>
@@ -45,6 +48,25 @@ int main(int argc, char* argv[])
     w.outputTab()->wm._applyValue("effort_sb", 9);
     w.outputTab()->wm._applyValue("threads_sl", 1);
     const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";
+    if (argc > 3 && QByteArray(argv[3]) == "about") {
+        // The About tab, then the update dialog after a check.
+        QTimer::singleShot(500, [&] {
+            w.tabWidget()->setCurrentIndex(4);
+            shot("about.png");
+            auto* about = static_cast<AboutTab*>(w.tabWidget()->widget(4));
+            QObject::connect(about->update_checker, &UpdateChecker::finished, [&, about] {
+                QTimer::singleShot(500, [&, about] {
+                    about->update_checker->dialog()->move(300, 200);
+                    QTimer::singleShot(300, [&] {
+                        shot("update-dialog.png");
+                        app.quit();
+                    });
+                });
+            });
+            about->update_btn->click();
+        });
+        return app.exec();
+    }
     if (argc > 3 && QByteArray(argv[3]) == "tabs") {
         // Every tab in both themes.
         QTimer::singleShot(500, [&] {

@@ -7,6 +7,10 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The update check against a local HTTP server that answers with canned responses, and the
@@ -21,10 +25,18 @@ private slots:
     void errors_data();
     void errors();
     void silentServerTimesOut();
+    void https_data();
+    void https();
     void aboutTab();
+    void cleanupTestCase();
 
 private:
     QUrl serve(int status, const QByteArray& body);
+    QString run(const QString& cmd, const QStringList& args);
+    QTemporaryDir m_tls;
+    QProcess m_https;
+    int m_httpsPort = 0;
+    QList<QSslCertificate> m_ca;
     QTcpServer m_server;
     int m_status = 200;
     QByteArray m_body;
@@ -51,6 +63,41 @@ void TestUpdateCheck::initTestCase()
         }
     });
     klog::setSink([](const QString&) {});
+
+    // A certificate authority of the test's own and a server certificate for 127.0.0.1.
+    const QString d = m_tls.path();
+    QVERIFY(run("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=Kestrova Test CA",
+                            "-keyout", d + "/ca.key", "-out", d + "/ca.pem"}).isEmpty());
+    QFile ext(d + "/ext.cnf");
+    QVERIFY(ext.open(QIODevice::WriteOnly));
+    ext.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
+    ext.close();
+    QVERIFY(run("openssl", {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", d + "/srv.key",
+                            "-out", d + "/srv.csr"}).isEmpty());
+    QVERIFY(run("openssl", {"x509", "-req", "-in", d + "/srv.csr", "-CA", d + "/ca.pem", "-CAkey", d + "/ca.key",
+                            "-CAcreateserial", "-days", "2", "-extfile", d + "/ext.cnf", "-out", d + "/srv.pem"}).isEmpty());
+    m_ca = QSslCertificate::fromPath(d + "/ca.pem");
+    QCOMPARE(m_ca.size(), 1);
+    const QString python = QFileInfo::exists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    m_https.start(python, {QStringLiteral(KESTROVA_SOURCE_DIR) + "/tests/ui/https_server.py", d + "/srv.pem", d + "/srv.key"});
+    QVERIFY(m_https.waitForReadyRead(10000));
+    m_httpsPort = m_https.readLine().trimmed().toInt();
+    QVERIFY(m_httpsPort > 0);
+}
+
+void TestUpdateCheck::cleanupTestCase()
+{
+    m_https.kill();
+    m_https.waitForFinished();
+}
+
+QString TestUpdateCheck::run(const QString& cmd, const QStringList& args)
+{
+    QProcess p;
+    p.start(cmd, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return QString::fromUtf8(p.readAllStandardError()) + " (failed)";
+    return {};
 }
 
 QUrl TestUpdateCheck::serve(int status, const QByteArray& body)
@@ -164,6 +211,43 @@ void TestUpdateCheck::silentServerTimesOut()
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(checker.dialog()->text(), QString("Couldn't connect to the server."));
+}
+
+void TestUpdateCheck::https_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("text");
+    auto doc = [](int status, const QByteArray& body) {
+        return QString("%1/%2").arg(status).arg(body.isEmpty() ? QString("-") : QString::fromLatin1(body.toHex()));
+    };
+    QTest::newRow("up to date") << doc(200, R"({"latest_version":"1.0.1"})") << true << "This version is up to date.";
+    QTest::newRow("new version") << doc(200, R"({"latest_version":"1.0.0","download_url":"https://x"})") << true
+                                 << "New version is available (1.0.0).";
+    QTest::newRow("missing key") << doc(200, R"({"message":""})") << true << "JSON is missing 'latest_version' key";
+    QTest::newRow("404") << doc(404, "") << true << "Version file not found.";
+    QTest::newRow("500") << doc(500, "") << true << "Internal server error.";
+    QTest::newRow("503") << doc(503, "") << true << "Error, status code: 503";
+    QTest::newRow("not json") << doc(200, "not json") << true << "Parsing JSON failed.";
+    QTest::newRow("never answers") << QString("hang") << true << "Couldn't connect to the server.";
+    QTest::newRow("untrusted certificate") << doc(200, R"({"latest_version":"9.9.9"})") << false
+                                           << "Couldn't connect to the server.";
+}
+
+void TestUpdateCheck::https()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, trusted);
+    QFETCH(QString, text);
+    const QUrl url(QString("https://127.0.0.1:%1/%2/downloads/kestrova/version.json").arg(m_httpsPort).arg(path));
+    UpdateChecker checker(nullptr, url, 1500, trusted ? m_ca : QList<QSslCertificate>{});
+    QSignalSpy finished(&checker, &UpdateChecker::finished);
+    checker.run();
+    QVERIFY(finished.wait(15000));
+    QTest::qWait(20);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(checker.dialog()->text(), text);
+    checker.dialog()->close();
 }
 
 void TestUpdateCheck::aboutTab()
