@@ -19,6 +19,8 @@ PACKAGES=(
     xvfb xauth
     # the update check's tests: a local HTTPS server with a certificate authority of their own
     python3 openssl
+    # validating the desktop entry and the AppStream file
+    desktop-file-utils appstream
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

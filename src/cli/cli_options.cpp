@@ -61,13 +61,24 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
     return out;
 }
 
-QString loadParams(const QString& file, ConversionParams& into)
+namespace {
+// Reads a JSON file over a record; the error text names the file and the key.
+template <typename Record>
+QString loadRecord(const QString& file, Record& into, ordered_json& json)
 {
-    ordered_json json;
     if (QString e = loadJson(file, json); !e.isEmpty())
         return e;
     if (QString e = records::applyJson(json, into); !e.isEmpty())
         return QStringLiteral("%1: %2").arg(file, e);
+    return {};
+}
+}  // namespace
+
+QString loadParams(const QString& file, ConversionParams& into)
+{
+    ordered_json json;
+    if (QString e = loadRecord(file, into, json); !e.isEmpty())
+        return e;
     // Quality and effort not given take the chosen format's own defaults, as in the window.
     if (json.is_object() && json.contains("format")) {
         const auto defaults = records::formatDefaults(into.format);
@@ -82,9 +93,5 @@ QString loadParams(const QString& file, ConversionParams& into)
 QString loadSettings(const QString& file, AppSettings& into)
 {
     ordered_json json;
-    if (QString e = loadJson(file, json); !e.isEmpty())
-        return e;
-    if (QString e = records::applyJson(json, into); !e.isEmpty())
-        return QStringLiteral("%1: %2").arg(file, e);
-    return {};
+    return loadRecord(file, into, json);
 }

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs into a fresh prefix, moves the prefix elsewhere, and checks that the installed
+# programs use the installed resources and tools; validates the desktop and AppStream files.
+set -euo pipefail
+BUILD=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake --install "$BUILD" --prefix "$work/first" >/dev/null
+mv "$work/first" "$work/moved"   # relocatable: nothing may point at the first prefix
+P="$work/moved"
+
+for f in bin/kestrova bin/kestrova-cli share/kestrova/icons/logo.svg share/kestrova/fonts/Ubuntu-Regular.ttf \
+         share/kestrova/sounds/finished.wav share/kestrova/LICENSE.txt share/kestrova/LICENSE_3RD_PARTY.txt \
+         share/kestrova/bin/linux/cjxl share/kestrova/bin/linux/exiftool/exiftool \
+         share/applications/org.example.kestrova.desktop share/metainfo/org.example.kestrova.metainfo.xml \
+         share/icons/hicolor/scalable/apps/kestrova.svg; do
+    [ -e "$P/$f" ] || { echo "missing: $f"; exit 1; }
+done
+desktop-file-validate "$P/share/applications/org.example.kestrova.desktop"
+appstreamcli validate --no-net "$P/share/metainfo/org.example.kestrova.metainfo.xml" >/dev/null
+
+# The installed command-line program converts with the installed tools.
+mkdir -p "$work/img"
+"$P/share/kestrova/bin/linux/magick" -size 32x24 gradient: "$work/img/a.png"
+out=$("$P/bin/kestrova-cli" --verbose "$work/img" 2>&1)
+[ -s "$work/img/a.jxl" ] || { echo "no result"; echo "$out"; exit 1; }
+echo "$out" | grep -q "$P/share/kestrova/bin/linux/cjxl" || { echo "did not use the installed tools"; echo "$out"; exit 1; }
+"$P/bin/kestrova-cli" --version | grep -q "1.0.1"
+echo "install: ok"

@@ -1,0 +1,100 @@
+#include "engine_support.h"
+#include "ui/exception_view.h"
+#include "ui/input_tab.h"
+#include "ui/main_window.h"
+#include "ui/modify_tab.h"
+#include "ui/output_tab.h"
+#include "ui/settings_tab.h"
+#include "ui/theme.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace engine_support;
+
+// The whole program in a real X server: drop a folder, choose a format, convert, look at the
+// results and the error rows, save the report, close, start again with the saved states.
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeSession();
+};
+
+void TestEndToEnd::wholeSession()
+{
+    QVERIFY2(QGuiApplication::platformName() == "xcb", "run under Xvfb");
+    QDir(QDir::homePath() + "/.config/kestrova").removeRecursively();  // a first start
+    QTemporaryDir dir;
+    const QString pics = dir.filePath("pictures");
+    QDir().mkpath(pics + "/trip");
+    ToolRunner run(ToolRegistry::forToolsFolder(toolsDir(), "Linux"));
+    const QString magick = run.registry().IMAGE_MAGICK_PATH;
+    for (const QString f : {"beach.png", "trip/dunes.jpg", "trip/sunset.heic", "trip/harbour.webp"})
+        run.runProcess({magick, "-size", "160x120", "plasma:", pics + "/" + f});
+    QVERIFY(touch(pics + "/broken.png", "not an image"));
+    QVERIFY(touch(pics + "/notes.txt", "not an image either"));
+
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(pics)});
+        QDropEvent drop(QPointF(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        w.dropEvent(&drop);
+        QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), 5);
+
+        // Choose WebP on the Output tab, keep dates on the Modify tab, light theme in Settings.
+        w.tabWidget()->setCurrentIndex(1);
+        auto* format = qobject_cast<QComboBox*>(w.outputTab()->wm.getWidget("format_cmb"));
+        format->setCurrentText("WebP");
+        w.tabWidget()->setCurrentIndex(2);
+        QTest::mouseClick(qobject_cast<QCheckBox*>(w.modifyTab()->wm.getWidget("date_time_cb")), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        w.tabWidget()->setCurrentIndex(3);
+        QTest::mouseClick(qobject_cast<QCheckBox*>(w.settingsTab()->wm.getWidget("dark_theme_cb")), Qt::LeftButton, {},
+                          QPoint(5, 5));
+        QCOMPARE(theme::current(), QString("light"));
+
+        w.tabWidget()->setCurrentIndex(0);
+        QSignalSpy ended(&w, &MainWindow::batchEnded);
+        const auto buttons = w.inputTab()->findChildren<QPushButton*>();
+        QPushButton* convert = *std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->text() == "Convert"; });
+        QTest::mouseClick(convert, Qt::LeftButton);
+        QVERIFY(ended.wait(120000));
+
+        QCOMPARE(filesIn(pics).filter(".webp"), (QStringList{"beach.webp"}));
+        QCOMPARE(filesIn(pics + "/trip").filter(".webp"), (QStringList{"dunes.webp", "harbour (1).webp", "harbour.webp", "sunset.webp"}));
+        ExceptionView* view = w.exceptionView();
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->rows().size(), 1);
+        QCOMPARE(view->rows()[0].source, QString("broken.png"));
+        const QString report = dir.filePath("report.csv");
+        view->askForFile = [&] { return QUrl::fromLocalFile(report); };
+        view->saveToFile();
+        QFile csv(report);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QVERIFY(csv.readAll().contains("format,WebP\r\n"));
+        const QByteArray shotPath = qgetenv("KESTROVA_E2E_SCREENSHOT");
+        if (!shotPath.isEmpty())
+            w.screen()->grabWindow(0).save(QString::fromLocal8Bit(shotPath));
+        QVERIFY(w.close());
+    }
+
+    // A new start brings the three tabs back as they were left.
+    MainWindow again;
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.outputTab()->getSettings().format, QString("WebP"));
+    QVERIFY(again.modifyTab()->getSettings().misc.attributes);
+    QCOMPARE(theme::current(), QString("light"));
+    QVERIFY(!qobject_cast<QCheckBox*>(again.settingsTab()->wm.getWidget("dark_theme_cb"))->isChecked());
+}
+
+QTEST_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
