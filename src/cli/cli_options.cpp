@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "cli/state_files.h"
+#include "core/pathing.h"
 #include "data/allowed_input.h"
 
 #include <QDir>
@@ -61,24 +63,22 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
     return out;
 }
 
-namespace {
-// Reads a JSON file over a record; the error text names the file and the key.
-template <typename Record>
-QString loadRecord(const QString& file, Record& into, ordered_json& json)
-{
-    if (QString e = loadJson(file, json); !e.isEmpty())
-        return e;
-    if (QString e = records::applyJson(json, into); !e.isEmpty())
-        return QStringLiteral("%1: %2").arg(file, e);
-    return {};
-}
-}  // namespace
-
-QString loadParams(const QString& file, ConversionParams& into)
+QString loadParams(const QString& file, ConversionParams& into, int* threads, bool* fromState)
 {
     ordered_json json;
-    if (QString e = loadRecord(file, into, json); !e.isEmpty())
+    if (QString e = loadJson(file, json); !e.isEmpty())
         return e;
+    if (state_files::isStateFile(json)) {
+        if (fromState)
+            *fromState = true;
+        const ordered_json& widgets = json["widgets"];
+        QString e = widgets.contains("downscale_cb") || widgets.contains("metadata_cmb")
+                        ? state_files::applyModify(json, into)
+                        : state_files::applyOutput(json, into, threads);
+        return e.isEmpty() ? e : QStringLiteral("%1: %2").arg(file, e);
+    }
+    if (QString e = records::applyJson(json, into); !e.isEmpty())
+        return QStringLiteral("%1: %2").arg(file, e);
     // Quality and effort not given take the chosen format's own defaults, as in the window.
     if (json.is_object() && json.contains("format")) {
         const auto defaults = records::formatDefaults(into.format);
@@ -93,5 +93,78 @@ QString loadParams(const QString& file, ConversionParams& into)
 QString loadSettings(const QString& file, AppSettings& into)
 {
     ordered_json json;
-    return loadRecord(file, into, json);
+    if (QString e = loadJson(file, json); !e.isEmpty())
+        return e;
+    if (state_files::isStateFile(json)) {
+        const QString e = state_files::applySettings(json, into);
+        return e.isEmpty() ? e : QStringLiteral("%1: %2").arg(file, e);
+    }
+    if (QString e = records::applyJson(json, into); !e.isEmpty())
+        return QStringLiteral("%1: %2").arg(file, e);
+    return {};
+}
+
+QStringList readPathList(const QString& file, bool nulSeparated, QString* error)
+{
+    QFile f;
+    const bool ok = file == QLatin1String("-") ? f.open(stdin, QIODevice::ReadOnly) : (f.setFileName(file), f.open(QIODevice::ReadOnly));
+    if (!ok) {
+        *error = QStringLiteral("%1: %2").arg(file, f.errorString());
+        return {};
+    }
+    const QByteArray all = f.readAll();
+    QStringList out;
+    for (const QByteArray& line : all.split(nulSeparated ? '\0' : '\n')) {
+        QByteArray p = line;
+        if (!nulSeparated && p.endsWith('\r'))
+            p.chop(1);
+        if (!p.isEmpty())
+            out << QFile::decodeName(p);
+    }
+    return out;
+}
+
+quint64 stableHash(const QString& path)
+{
+    quint64 h = 1469598103934665603ULL;
+    for (const char c : path.toUtf8()) {
+        h ^= quint8(c);
+        h *= 1099511628211ULL;
+    }
+    // Final mixing, so that paths differing only in their last characters spread evenly
+    // over any number of shards.
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+}
+
+QList<Item> inShard(const QList<Item>& items, int k, int n)
+{
+    QList<Item> out;
+    for (const Item& item : items)
+        if (stableHash(item.first) % quint64(n) == quint64(k))
+            out << item;
+    return out;
+}
+
+QString plannedOutput(const Item& item, const ConversionParams& p)
+{
+    const QFileInfo info(item.first);
+    const QString dir = getOutputDir(info.absolutePath(), item.second, p.custom_output_dir, p.custom_output_dir_path,
+                                     p.keep_dir_struct);
+    QString ext;
+    if (p.format == QLatin1String("Lossless JPEG Recompression"))
+        ext = QStringLiteral("jxl");
+    else if (p.format == QLatin1String("JPEG Reconstruction"))
+        ext = p.jxl_png_fallback ? QStringLiteral("{jpg,png}") : QStringLiteral("jpg");
+    else if (p.format == QLatin1String("Smallest Lossless"))
+        ext = QStringLiteral("{png,webp,jxl}");
+    else
+        ext = getExtension(p.format).value_or(QString());
+    const QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return QDir(dir).filePath((dot > 0 ? name.left(dot) : name) + QLatin1Char('.') + ext);
 }

@@ -22,6 +22,18 @@ struct CliOptions {
 // extension is not accepted.
 QList<Item> collectItems(const QStringList& paths, int* rejected);
 
-// Reads a JSON object file over `into`; an error text names the problem.
-QString loadParams(const QString& file, ConversionParams& into);
+// Reads a JSON object file over `into`: a record (any subset of its keys) or one of the
+// window's state files. An error text names the problem.
+QString loadParams(const QString& file, ConversionParams& into, int* threads = nullptr, bool* fromState = nullptr);
 QString loadSettings(const QString& file, AppSettings& into);
+
+// Paths listed in a file (or standard input for "-"), one per line or NUL-separated.
+QStringList readPathList(const QString& file, bool nulSeparated, QString* error);
+
+// A stable 64-bit hash of a path (FNV-1a over its UTF-8 bytes, then mixed), the same on every machine.
+quint64 stableHash(const QString& path);
+// The items of shard K of N.
+QList<Item> inShard(const QList<Item>& items, int k, int n);
+
+// Where an item's result would go (before any collision renaming).
+QString plannedOutput(const Item& item, const ConversionParams& params);

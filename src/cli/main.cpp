@@ -2,6 +2,7 @@
 // checks, naming and report as the window.
 
 #include "cli/cli_options.h"
+#include "cli/state_files.h"
 #include "core/batch_driver.h"
 #include "core/log.h"
 #include "core/report.h"
@@ -11,6 +12,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +63,12 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Converts images and folders of images with the Kestrova engine.\n\n"
-        "Example:\n  kestrova-cli --params jxl.json --report report.csv ~/Pictures/trip"));
+        "--params and --settings take a JSON object with any of the record's keys, or the window's own\n"
+        "state files (OutputTab.json, ModifyTab.json, SettingsTab.json); --params may be given twice.\n"
+        "Exit codes: 0 no errors, 1 some files failed, 2 usage error or refused batch, 130 interrupted.\n\n"
+        "Examples:\n"
+        "  kestrova-cli --params jxl.json --report report.csv ~/Pictures/trip\n"
+        "  kestrova-cli --from-gui --shard 0/4 --json /archive"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption paramsOpt(QStringLiteral("params"),
@@ -80,7 +87,22 @@ int main(int argc, char* argv[])
                                        QStringLiteral("FILE"));
     const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Also log each tool's command line."));
     const QCommandLineOption debugOpt(QStringLiteral("debug"), QStringLiteral("Also log each tool's output."));
-    parser.addOptions({paramsOpt, settingsOpt, threadsOpt, toolsOpt, reportOpt, verboseOpt, debugOpt});
+    const QCommandLineOption fromGuiOpt(QStringLiteral("from-gui"),
+                                        QStringLiteral("Start from the window's saved Output, Modify and Settings tabs."));
+    const QCommandLineOption filesFromOpt(QStringLiteral("files-from"),
+                                          QStringLiteral("Read more paths from FILE, one per line (- for standard input)."),
+                                          QStringLiteral("FILE"));
+    const QCommandLineOption nulOpt(QStringLiteral("0"), QStringLiteral("Paths in --files-from are separated by NUL."));
+    const QCommandLineOption shardOpt(QStringLiteral("shard"),
+                                      QStringLiteral("Convert only shard K of N (K from 0 to N-1), chosen by a stable "
+                                                     "hash of each file's absolute path."),
+                                      QStringLiteral("K/N"));
+    const QCommandLineOption dryRunOpt(QStringLiteral("dry-run"),
+                                       QStringLiteral("List the files this run would convert, with their output paths."));
+    const QCommandLineOption jsonOpt(QStringLiteral("json"),
+                                     QStringLiteral("Write progress events as JSON lines on standard output."));
+    parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, filesFromOpt, nulOpt, shardOpt,
+                       dryRunOpt, jsonOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -99,16 +121,35 @@ int main(int argc, char* argv[])
 
     CliOptions opt;
     opt.threads = defaultThreads();
-    if (parser.isSet(paramsOpt))
-        if (QString e = loadParams(parser.value(paramsOpt), opt.params); !e.isEmpty()) {
+    int stateThreads = 0;
+    // Settings first: the window's start-up preferences depend on them.
+    QStringList settingsFiles = parser.values(settingsOpt);
+    QStringList paramsFiles = parser.values(paramsOpt);
+    if (parser.isSet(fromGuiOpt)) {
+        const QDir config(Constants::get().CONFIG_LOCATION);
+        auto existing = [&](const char* name) {
+            const QString f = config.filePath(QLatin1String(name));
+            return QFileInfo::exists(f) ? QStringList{f} : QStringList{};
+        };
+        settingsFiles.prepend(existing("SettingsTab.json").value(0));
+        paramsFiles = existing("OutputTab.json") + existing("ModifyTab.json") + paramsFiles;
+        settingsFiles.removeAll(QString());
+    }
+    for (const QString& f : settingsFiles)
+        if (QString e = loadSettings(f, opt.settings); !e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: %1").arg(e));
             return 2;
         }
-    if (parser.isSet(settingsOpt))
-        if (QString e = loadSettings(parser.value(settingsOpt), opt.settings); !e.isEmpty()) {
+    bool fromState = false;
+    for (const QString& f : paramsFiles)
+        if (QString e = loadParams(f, opt.params, &stateThreads, &fromState); !e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: %1").arg(e));
             return 2;
         }
+    if (fromState)
+        state_files::applyStartupPreferences(opt.settings, opt.params);
+    if (stateThreads > 0)
+        opt.threads = stateThreads;
     if (QString e = records::validate(opt.params, opt.settings); !e.isEmpty()) {
         err(QStringLiteral("kestrova-cli: %1").arg(e));
         return 2;
@@ -122,6 +163,27 @@ int main(int argc, char* argv[])
         }
     }
     opt.paths = parser.positionalArguments();
+    if (parser.isSet(filesFromOpt)) {
+        QString e;
+        opt.paths += readPathList(parser.value(filesFromOpt), parser.isSet(nulOpt), &e);
+        if (!e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --files-from: %1").arg(e));
+            return 2;
+        }
+    }
+    int shardK = 0, shardN = 1;
+    if (parser.isSet(shardOpt)) {
+        const QStringList kn = parser.value(shardOpt).split(QLatin1Char('/'));
+        bool okK = false, okN = false;
+        if (kn.size() == 2) {
+            shardK = kn[0].toInt(&okK);
+            shardN = kn[1].toInt(&okN);
+        }
+        if (!okK || !okN || shardN < 1 || shardK < 0 || shardK >= shardN) {
+            err(QStringLiteral("kestrova-cli: --shard: expected K/N with 0 <= K < N, got %1").arg(parser.value(shardOpt)));
+            return 2;
+        }
+    }
     if (opt.paths.isEmpty()) {
         err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
         return 2;
@@ -141,7 +203,22 @@ int main(int argc, char* argv[])
     }
 
     int rejected = 0;
-    const QList<Item> items = collectItems(opt.paths, &rejected);
+    QList<Item> items = collectItems(opt.paths, &rejected);
+    if (shardN > 1)
+        items = inShard(items, shardK, shardN);
+    const bool json = parser.isSet(jsonOpt);
+    auto event = [&](const ordered_json& e) {
+        const std::string line = e.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    };
+    auto u8 = [](const QString& s) { return s.toStdString(); };
+
+    if (parser.isSet(dryRunOpt)) {
+        for (const Item& item : items)
+            std::printf("%s\t%s\n", item.first.toUtf8().constData(), plannedOutput(item, opt.params).toUtf8().constData());
+        return 0;
+    }
 
     QList<Notice> notices;
     if (auto refusal = BatchDriver::safetyChecks(opt.params, int(items.size()), &notices)) {
@@ -176,6 +253,8 @@ int main(int argc, char* argv[])
     };
     QObject::connect(&driver, &BatchDriver::exception, [&](const QString& id, const QString& msg, const QString& src) {
         rows.append({id, msg, src});
+        if (json)
+            event({{"event", "exception"}, {"id", u8(id)}, {"message", u8(msg)}, {"source", u8(src)}});
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
         err(QStringLiteral("[%1] %2: %3").arg(id, src, oneLine(msg)));
@@ -184,9 +263,20 @@ int main(int argc, char* argv[])
         timeLeftText = text;
         progress(doneCount);
     });
-    QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int, int done, int) {
+    QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int n, int done, int all) {
         timeLeft.addCompletedItem();
         progress(done);
+        if (json)
+            event({{"event", "completed"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}, {"done", done},
+                   {"total", all}});
+    });
+    QObject::connect(&driver, &BatchDriver::workerStarted, [&](int n) {
+        if (json)
+            event({{"event", "started"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}});
+    });
+    QObject::connect(&driver, &BatchDriver::workerCanceled, [&](int n) {
+        if (json)
+            event({{"event", "canceled"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}});
     });
     int completed = 0, canceled = 0;
     QObject::connect(&driver, &BatchDriver::batchFinished, &app, [&](int c, int k) {
@@ -216,6 +306,9 @@ int main(int argc, char* argv[])
         }
     }
 
+    if (json)
+        event({{"event", "summary"}, {"converted", completed - int(rows.size())}, {"failed", rows.size()},
+               {"canceled", canceled}, {"skipped", rejected}, {"seconds", clock.elapsed() / 1000.0}});
     err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image) in %5 s")
             .arg(completed - int(rows.size()))
             .arg(rows.size())

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <QSet>
+
 #include <csignal>
 
 using namespace engine_support;
@@ -17,6 +19,9 @@ private slots:
     void refusals();
     void anchorsAndReportWithFakes();
     void interruptCancelsCleanly();
+    void shardsCoverEverythingOnce();
+    void jsonEventsAndFilesFrom();
+    void windowStateFiles();
 
 private:
     struct Result {
@@ -159,6 +164,91 @@ void TestCli::interruptCancelsCleanly()
     QCOMPARE(files.filter(".jxl"), QStringList{"i0.jxl"});
     QCOMPARE(files.size(), 7);
     QVERIFY(QString::fromUtf8(proc.readAllStandardError()).contains("1 converted, 0 failed, 5 canceled"));
+}
+
+void TestCli::shardsCoverEverythingOnce()
+{
+    FakeTools fakes;
+    const QString dir = m_tmp.filePath("shards");
+    for (int i = 0; i < 40; ++i)
+        QVERIFY(touch(QString("%1/sub%2/img%3.png").arg(dir).arg(i % 4).arg(i)));
+    QStringList listed;
+    const QByteArray params = QString(R"({"custom_output_dir":true,"custom_output_dir_path":"%1"})")
+                                  .arg(m_tmp.filePath("shards-out")).toUtf8();
+    for (int k = 0; k < 3; ++k) {
+        const Result dry = cli({"--shard", QString("%1/3").arg(k), "--dry-run", dir});
+        const Result r = cli({"--tools-dir", fakes.dir.path(), "--threads", "1", "--shard", QString("%1/3").arg(k), dir},
+                             params);
+        QCOMPARE(r.code, 0);
+        for (const QString& line : dry.out.split('\n', Qt::SkipEmptyParts))
+            listed << line.section('\t', 0, 0);
+    }
+    // Every file converted exactly once across the three shards.
+    const auto calls = fakes.calls(fakes.reg.CJXL_PATH);
+    QCOMPARE(calls.size(), 40);
+    QStringList converted;
+    for (const QStringList& c : calls)
+        converted << c[1];
+    converted.sort();
+    QCOMPARE(converted.size(), QSet<QString>(converted.cbegin(), converted.cend()).size());
+    listed.sort();
+    QCOMPARE(listed, converted);
+    QCOMPARE(cli({"--shard", "3/3", dir}).code, 2);
+    QCOMPARE(cli({"--shard", "x", dir}).code, 2);
+}
+
+void TestCli::jsonEventsAndFilesFrom()
+{
+    FakeTools fakes;
+    const QString dir = m_tmp.filePath("json");
+    QVERIFY(touch(dir + "/a b.png"));
+    QVERIFY(touch(dir + "/c.png"));
+    fakes.setMode(fakes.reg.CJXL_PATH, "none");
+    const QString list = m_tmp.filePath("list0");
+    QFile f(list);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write((dir + "/a b.png").toUtf8() + '\0' + (dir + "/c.png").toUtf8() + '\0');
+    f.close();
+    const Result r = cli({"--tools-dir", fakes.dir.path(), "--threads", "1", "--json", "--files-from", list, "-0"});
+    QCOMPARE(r.code, 1);
+    QStringList events;
+    for (const QString& line : r.out.split('\n', Qt::SkipEmptyParts)) {
+        const ordered_json e = ordered_json::parse(line.toStdString());
+        events << QString::fromStdString(e["event"].get<std::string>());
+    }
+    QCOMPARE(events, (QStringList{"started", "exception", "completed", "started", "exception", "completed", "summary"}));
+    QVERIFY(r.out.contains(R"("id":"F2")"));
+    QVERIFY(r.out.contains(R"("failed":2)"));
+}
+
+void TestCli::windowStateFiles()
+{
+    FakeTools fakes;
+    const QString dir = m_tmp.filePath("gui");
+    QVERIFY(touch(dir + "/p.png"));
+    const QString out = R"({"version":"1.0.1","widgets":{"threads_sl":1,"format_cmb":"AVIF","delete_original_cb":true},)"
+                        R"("variables":{"avif_quality":42,"avif_speed":3}})";
+    const QString modify = R"({"version":"1.0.1","widgets":{"downscale_cb":true,"mode_cmb":"Percent","percent_sb":50,)"
+                           R"("metadata_cmb":"Encoder - Preserve"},"variables":{}})";
+    const QString settings = R"({"version":"1.0.1","widgets":{"disable_delete_startup_cb":true,)"
+                             R"("disable_downscaling_startup_cb":false},"variables":{}})";
+    auto write = [&](const QString& name, const QString& text) {
+        QFile f(m_tmp.filePath(name));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(text.toUtf8());
+        return m_tmp.filePath(name);
+    };
+    const Result r = cli({"--tools-dir", fakes.dir.path(), "--params", write("OutputTab.json", out), "--params",
+                          write("ModifyTab.json", modify), "--settings", write("SettingsTab.json", settings), dir});
+    QCOMPARE(r.code, 0);
+    const auto magick = fakes.calls(fakes.reg.IMAGE_MAGICK_PATH);
+    QCOMPARE(magick.size(), 1);
+    QVERIFY(magick[0].join(' ').contains("-resize 50%"));
+    const auto avif = fakes.calls(fakes.reg.AVIFENC_PATH);
+    QCOMPARE(avif.size(), 1);
+    QCOMPARE(avif[0].mid(1, 6), (QStringList{"-q", "42", "-s", "3", "-j", "1"}));
+    // "Delete Original" stays off because the window switches it off at start.
+    QVERIFY(QFileInfo::exists(dir + "/p.png"));
 }
 
 QTEST_GUILESS_MAIN(TestCli)
