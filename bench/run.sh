@@ -4,13 +4,19 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
-cmake --build "$BUILD" --target bench_file_list >/dev/null
+cmake --build "$BUILD" --target bench_file_list bench_startup kestrova-cli >/dev/null
 out="$TOP/bench/results.txt"
+quick=${1:-}
 {
-    echo "# $(date -u +%Y-%m-%dT%H:%M:%SZ) cpus=$(nproc)"
-    if [ "${1:-}" = "--quick" ]; then
+    echo "# $(date -u +%Y-%m-%dT%H:%M:%SZ) cpus=$(nproc) ${quick}"
+    if [ "$quick" = "--quick" ]; then
         "$BUILD/bench/bench_file_list" 1000
+        bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli" "200 1000"
+        bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 1
     else
         "$BUILD/bench/bench_file_list"
+        bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli"
+        bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux"
     fi
+    xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null
 } | tee -a "$out"

@@ -21,6 +21,8 @@ PACKAGES=(
     python3 openssl
     # validating the desktop entry and the AppStream file
     desktop-file-utils appstream
+    # the benchmarks' timing and arithmetic
+    time bc
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }
