@@ -67,12 +67,26 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     m_ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
     m_canceled = 0;
     m_running = true;
-    const quint64 batch = ++m_batchId;
-    const auto shared = std::make_shared<const AppSettings>(settings);
+    ++m_batchId;
+    m_params = params;
+    m_settings = std::make_shared<const AppSettings>(settings);
+    m_next = 0;
+    // Workers are made as the pool needs them, a few ahead of the running ones, in item
+    // order: a batch of any size costs the same memory, and the pool still never waits.
+    m_ahead = std::max(4, 2 * std::max(1, usedThreadCount));
+    feed();
+    return count;
+}
 
-    for (int i = 0; i < count; ++i) {
+void BatchDriver::feed()
+{
+    const quint64 batch = m_batchId;
+    const int count = m_items.getItemCount();
+    const int reported = m_items.getCompletedItemCount() + m_canceled;
+    while (m_next < count && m_next - reported < m_ahead) {
+        const int i = m_next++;
         const Item& item = m_items.getItem(i);
-        auto* worker = new Worker(i, item.first, item.second, params, shared, m_threadManager.getAvailableThreads(i), m_ctx);
+        auto* worker = new Worker(i, item.first, item.second, m_params, m_settings, m_threadManager.getAvailableThreads(i), m_ctx);
         WorkerSignals* s = worker->workerSignals();
         connect(s, &WorkerSignals::started, this, [this, batch](int n) {
             if (batch != m_batchId)
@@ -89,7 +103,6 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
                 });
         m_pool->start(worker);
     }
-    return count;
 }
 
 void BatchDriver::onCompleted(quint64 batch, int n)
@@ -100,6 +113,7 @@ void BatchDriver::onCompleted(quint64 batch, int n)
     m_items.addCompletedItem();
     klog::debug(QStringLiteral("Active Threads: %1").arg(m_pool->activeThreadCount()));
     emit itemCompleted(n, m_items.getCompletedItemCount(), m_items.getItemCount());
+    feed();
     checkFinished();
 }
 
@@ -110,6 +124,7 @@ void BatchDriver::onCanceled(quint64 batch, int n)
     klog::debug(QStringLiteral("[Worker #%1] Canceled").arg(n));
     ++m_canceled;
     emit workerCanceled(n);
+    feed();
     checkFinished();
 }
 

@@ -59,6 +59,7 @@ private:
     void onCompleted(quint64 batch, int n);
     void onCanceled(quint64 batch, int n);
     void checkFinished();
+    void feed();
 
     ToolRegistry m_registry;
     std::unique_ptr<QThreadPool> m_ownPool;
@@ -71,4 +72,8 @@ private:
     // Reports of an earlier batch (its workers may still be running after a cancel) carry an
     // older id and are ignored.
     quint64 m_batchId = 0;
+    ConversionParams m_params;
+    std::shared_ptr<const AppSettings> m_settings;
+    int m_next = 0;   // the next item to get a worker
+    int m_ahead = 4;  // how many workers may exist beyond the reported items
 };
