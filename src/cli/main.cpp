@@ -5,6 +5,7 @@
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
 #include "core/log.h"
+#include "core/process.h"
 #include "core/report.h"
 #include "data/constants.h"
 #include "data/task_status.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -26,13 +28,19 @@
 namespace {
 
 volatile std::sig_atomic_t g_interrupts = 0;
+volatile std::sig_atomic_t g_stopNow = 0;
 
-void onInterrupt(int)
+// A first Ctrl+C cancels the batch and lets running tools finish their file. A second one,
+// or SIGTERM (a job scheduler's time limit), also ends the running tools; the workers then
+// remove their temporary files and the program leaves with 130. A third: leave at once.
+void onInterrupt(int sig)
 {
     g_interrupts = g_interrupts + 1;
     task_status::cancel();
-    if (g_interrupts > 1)
-        ::_exit(130);  // a second Ctrl+C: leave now
+    if (sig == SIGTERM || g_interrupts > 1)
+        g_stopNow = 1;
+    if (g_interrupts > 2)
+        ::_exit(130);
 }
 
 void err(const QString& text)
@@ -284,6 +292,16 @@ int main(int argc, char* argv[])
         canceled = k;
         app.quit();
     });
+
+    // Signal handlers only set flags; ending the tools happens here, outside the handler.
+    QTimer stopWatch;
+    QObject::connect(&stopWatch, &QTimer::timeout, [&] {
+        if (g_stopNow) {
+            stopWatch.stop();
+            terminateRunningTools();
+        }
+    });
+    stopWatch.start(50);
 
     total = int(items.size());
     if (total > 0) {

@@ -14,6 +14,31 @@ bool taken(const QString& path, const QSet<QString>* reserved)
     return (reserved && reserved->contains(path)) || QFileInfo(path).isFile();
 }
 
+// Longest file name the file systems take: 255 bytes of UTF-8 on Linux, 255 UTF-16 units on
+// Windows.
+constexpr qsizetype kNameMax = 255;
+qsizetype nameLength(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return name.toUtf8().size();
+#endif
+}
+
+// The longest start of `stem` that keeps `stem + tail` within the limit, cut between whole
+// characters.
+QString fitStem(const QString& stem, const QString& tail)
+{
+    QString s = stem;
+    while (!s.isEmpty() && nameLength(s + tail) > kNameMax) {
+        s.chop(1);
+        if (!s.isEmpty() && s.back().isHighSurrogate())
+            s.chop(1);
+    }
+    return s;
+}
+
 QString join(const QString& dir, const QString& name)
 {
     if (dir.isEmpty())
@@ -32,16 +57,19 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
         for (int i = 0; i < 3; ++i)
             rnd += QLatin1Char(hex[QRandomGenerator::global()->bounded(16)]);
     }
-    QString candidate = join(output_dir, file_name + rnd + QLatin1Char('.') + file_ext);
+    // A temporary name is ours to choose: a long source name is shortened so that the added
+    // suffix never makes it too long for the file system (its final name does not change).
+    const QString stem = add_rnd ? fitStem(file_name, rnd + QStringLiteral(" (99).") + file_ext) : file_name;
+    QString candidate = join(output_dir, stem + rnd + QLatin1Char('.') + file_ext);
 
     static const QRegularExpression counterRe(QStringLiteral("\\((\\d+)\\)$"));
-    const QRegularExpressionMatch m = counterRe.match(file_name);
+    const QRegularExpressionMatch m = counterRe.match(stem);
     qint64 counter = 1;
-    QString base = file_name;
+    QString base = stem;
     QString space = QStringLiteral(" ");
     if (m.hasMatch()) {
         counter = m.captured(1).toLongLong();
-        base = file_name.left(m.capturedStart(0));
+        base = stem.left(m.capturedStart(0));
         space.clear();
     }
     while (taken(candidate, reserved)) {

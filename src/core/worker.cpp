@@ -3,6 +3,7 @@
 #include "core/conflicts.h"
 #include "core/downscaler.h"
 #include "core/errors.h"
+#include "core/image_header.h"
 #include "core/fs_utils.h"
 #include "core/log.h"
 #include "core/metadata.h"
@@ -142,6 +143,9 @@ void Worker::runChecks()
 {
     if (!QFileInfo(org_item_abs_path).isFile())
         throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+    if (const auto size = declaredImageSize(org_item_abs_path); size && size->pixels() > MAX_SOURCE_PIXELS)
+        throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
+                                                      .arg(size->width).arg(size->height).arg(MAX_SOURCE_PIXELS));
     checkForConflicts(item_ext, params.format, params.downscaling.enabled);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
 }

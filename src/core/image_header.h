@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Width and height as a file's header declares them, read from its first bytes without
+// decoding anything. Known for PNG (and APNG), JPEG and GIF: the formats the encoders read
+// straight from the user's file. Empty for anything else or a header that cannot be read.
+struct DeclaredSize {
+    quint32 width = 0;
+    quint32 height = 0;
+    quint64 pixels() const { return quint64(width) * height; }
+};
+std::optional<DeclaredSize> declaredImageSize(const QString& path);
+
+// Largest image, in pixels, the program hands to an encoder. The encoders hold a whole image
+// in memory as floating-point planes (over 12 bytes per pixel), so a file declaring more
+// than this (a decompression bomb, or a header that lies) would swamp the machine for
+// minutes before failing; no camera or ordinary panorama comes near it.
+inline constexpr quint64 MAX_SOURCE_PIXELS = 1'000'000'000;
