@@ -18,6 +18,9 @@
 #else
 #include <csignal>
 #include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
 #endif
 
 namespace {
@@ -66,7 +69,17 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
 #else
     // Ctrl+C in a terminal cancels the batch; the tools already running finish their
     // file instead of leaving half-written output behind.
-    process.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::signal(SIGINT, SIG_IGN);
+#ifdef Q_OS_LINUX
+        // A tool must not outlive the program: if the program is killed outright, the
+        // kernel ends the tool too instead of leaving it to work for nobody.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+#endif
+    });
 #endif
 }
 

@@ -143,6 +143,12 @@ void Worker::runChecks()
 {
     if (!QFileInfo(org_item_abs_path).isFile())
         throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+    // Read before anything reads the source (which moves its access time) or can replace it
+    // (a result may take its very name).
+    const QFileInfo src(org_item_abs_path);
+    m_srcAccessed = src.lastRead();
+    m_srcModified = src.lastModified();
+    m_srcPermissions = src.permissions();
     if (const auto size = declaredImageSize(org_item_abs_path); size && size->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
                                                       .arg(size->width).arg(size->height).arg(MAX_SOURCE_PIXELS));
@@ -168,12 +174,6 @@ void Worker::setupConversion()
     const qint64 free = getFreeSpaceLeft(output_dir);
     if (free != -1 && free <= 2 * qint64(size) + 10485760)
         throw FileException(QStringLiteral("S2"), QStringLiteral("No space left on device."));
-
-    // Read before anything can replace the source (a result may take its very name).
-    const QFileInfo src(org_item_abs_path);
-    m_srcAccessed = src.lastRead();
-    m_srcModified = src.lastModified();
-    m_srcPermissions = src.permissions();
 
     if (params.format == kJR) {
         if (item_ext != QLatin1String("jxl"))

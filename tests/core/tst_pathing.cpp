@@ -18,6 +18,8 @@ private slots:
     void uniqueNames();
     void reservedNamesAreTaken();
     void randomSuffix();
+    void longNamesFitTemporaryNames_data();
+    void longNamesFitTemporaryNames();
     void extensions();
     void outputDir_data();
     void outputDir();
@@ -90,6 +92,37 @@ void TestPathing::randomSuffix()
             names.insert(q);
     }
     QVERIFY(names.contains(dir2.filePath("photo (1)_a1f.jxl")));
+}
+
+void TestPathing::longNamesFitTemporaryNames_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("251 ASCII bytes") << QString(251, 'L') << "png";
+    QTest::newRow("250 bytes of two-byte letters") << QString(125, QChar(0xE9)) << "webp";
+    QTest::newRow("four-byte letters") << QString::fromUtf8(QByteArray(60, 'x') + QByteArray("\xF0\x9F\x93\xB7").repeated(48))
+                                       << "jxl";
+}
+
+void TestPathing::longNamesFitTemporaryNames()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, ext);
+    QTemporaryDir dir;
+    // The temporary name of a source whose name is near the limit must still be creatable.
+    QSet<QString> reserved;
+    for (int i = 0; i < 3; ++i) {
+        const QString p = getUniqueFilePath(dir.path(), stem, ext, true, &reserved);
+        const QString name = QFileInfo(p).fileName();
+        QVERIFY2(name.toUtf8().size() <= 255, qPrintable(QString::number(name.toUtf8().size())));
+        QVERIFY(QRegularExpression("_[0-9a-f]{3}\\." + ext + "$").match(name).hasMatch());
+        QVERIFY(stem.startsWith(name.left(name.indexOf(QRegularExpression("( \\(\\d+\\))?_[0-9a-f]{3}\\.")))));
+        QFile f(p);
+        QVERIFY2(f.open(QIODevice::WriteOnly), qPrintable(f.errorString()));
+        reserved.insert(p);
+    }
+    // A name that fits is left alone.
+    QCOMPARE(QFileInfo(getUniqueFilePath(dir.path(), "photo", ext, false)).fileName(), "photo." + ext);
 }
 
 void TestPathing::extensions()

@@ -21,6 +21,8 @@ private slots:
     void errors_data();
     void errors();
     void missingToolIsOSError();
+    void oversizedSourcesRefused_data();
+    void oversizedSourcesRefused();
     void trialFailureIsC2AndCleansUp();
     void canceledWorkerReportsOnlyCanceled();
     void collisionPolicies();
@@ -101,6 +103,59 @@ void TestWorkerPipeline::errors()
     QCOMPARE(r.rows, QStringList{row});
     // Nothing is left behind but the source.
     QCOMPARE(filesIn(m_work.path()), missing ? QStringList{} : QStringList{QFileInfo(src).fileName()});
+}
+
+void TestWorkerPipeline::oversizedSourcesRefused_data()
+{
+    // Just a header: nothing past it is ever read when the declared size is refused.
+    auto bytes = [](std::initializer_list<int> b) {
+        QByteArray out;
+        for (int c : b)
+            out.append(char(c));
+        return out;
+    };
+    auto be32 = [&](quint32 v) { return bytes({int(v >> 24), int(v >> 16) & 255, int(v >> 8) & 255, int(v & 255)}); };
+    auto png = [&](quint32 w, quint32 h) {
+        return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + be32(w) + be32(h) + QByteArray("\x08\x02\0\0\0", 5);
+    };
+    auto jpeg = [&](int w, int h) {
+        const QByteArray app1 = bytes({0xFF, 0xE1, 0x00, 0x08}) + QByteArray("Exif\0\0", 6);
+        return QByteArray("\xFF\xD8", 2) + app1 + QByteArray("\xFF\xC2\x00\x11\x08", 5)
+               + bytes({h >> 8, h & 255, w >> 8, w & 255}) + QByteArray(10, '\0');
+    };
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("row");  // empty: handed to the encoder
+    QTest::newRow("png bomb") << "bomb.png" << png(50000, 50000)
+                              << "S6|Image too large: 50000 x 50000 pixels (the limit is 1000000000 pixels).|bomb.png";
+    QTest::newRow("png at the limit") << "big.png" << png(40000, 25000) << "";
+    QTest::newRow("png named jpg") << "bomb.jpg" << png(100000, 20000)
+                                   << "S6|Image too large: 100000 x 20000 pixels (the limit is 1000000000 pixels).|bomb.jpg";
+    QTest::newRow("progressive jpeg after exif") << "wide.jpg" << jpeg(65000, 65000)
+                                                 << "S6|Image too large: 65000 x 65000 pixels (the limit is 1000000000 pixels).|wide.jpg";
+    QTest::newRow("jpeg small") << "ok.jpg" << jpeg(6000, 4000) << "";
+    QTest::newRow("gif") << "anim.gif" << QByteArray("GIF89a\xFF\xFF\xFF\xFF", 10)
+                         << "S6|Image too large: 65535 x 65535 pixels (the limit is 1000000000 pixels).|anim.gif";
+    QTest::newRow("unknown header") << "odd.png" << QByteArray("not a png at all") << "";
+}
+
+void TestWorkerPipeline::oversizedSourcesRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, row);
+    const QString src = m_work.filePath(name);
+    QVERIFY(touch(src, data));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
+    const int encoderCalls = int(m_tools.calls(m_tools.reg.CJXL_PATH).size());
+    if (row.isEmpty()) {
+        QVERIFY(r.ok());
+        QCOMPARE(encoderCalls, 1);
+    } else {
+        QCOMPARE(r.rows, QStringList{row});
+        QCOMPARE(encoderCalls, 0);
+        QCOMPARE(filesIn(m_work.path()), QStringList{name});
+    }
 }
 
 void TestWorkerPipeline::missingToolIsOSError()

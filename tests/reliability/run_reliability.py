@@ -1,0 +1,524 @@
+#!/usr/bin/env python3
+"""Hostile corpus and fault injection through kestrova-cli.
+
+Every run checks the same promises:
+  * no source is lost or altered (sha256 before and after; with "Delete Original" a source
+    may go only when its result exists under its final name and is not empty);
+  * no temporary file is left in any output folder: the new files are exactly the results
+    of the converted items, none empty;
+  * every failing item gives exactly one row with an id and a message, and the counts of
+    the summary add up to the number of items;
+  * the program ends within its time bound.
+Prints the table of cases with the id each run produced.
+
+Usage: run_reliability.py KESTROVA_CLI SOURCE_DIR
+"""
+import hashlib
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+CLI = os.path.abspath(sys.argv[1])
+TOP = os.path.abspath(sys.argv[2])
+TOOLS = os.path.join(TOP, "bin", "linux")
+HERE = os.path.dirname(os.path.abspath(__file__))
+IS_ROOT = os.geteuid() == 0
+TEMP_NAME = re.compile(r"_[0-9a-f]{3}(?: \(\d+\))?\.[a-z]+$")
+
+failures = []
+table = {}  # case -> {run: id}
+run_order = []
+
+
+def fail(run, text):
+    failures.append(f"[{run}] {text}")
+    print(f"FAIL [{run}] {text}", flush=True)
+
+
+def sha(path):
+    h = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            h.update(block)
+    return h.hexdigest()
+
+
+def snapshot(root):
+    """relative path -> fingerprint of every entry under root (links are not followed)."""
+    out = {}
+    for d, dirs, files in os.walk(root):
+        for name in files + [x for x in dirs if os.path.islink(os.path.join(d, x))]:
+            p = os.path.join(d, name)
+            rel = os.path.relpath(p, root)
+            if os.path.islink(p):
+                out[rel] = "link:" + os.readlink(p)
+            else:
+                try:
+                    out[rel] = sha(p)
+                except PermissionError:
+                    st = os.stat(p)
+                    out[rel] = f"unreadable:{st.st_size}:{st.st_mtime_ns}"
+    return out
+
+
+def make_corpus(dest):
+    subprocess.run(["bash", os.path.join(HERE, "make_corpus.sh"), TOOLS, dest], check=True)
+    cases = {}
+    with open(os.path.join(dest, "cases.tsv"), encoding="utf-8") as f:
+        for line in f:
+            name, what = line.rstrip("\n").split("\t", 1)
+            cases[name.replace("\\n", "\n")] = what
+    os.remove(os.path.join(dest, "cases.tsv"))
+    return cases
+
+
+def write_json(path, obj):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(obj, f)
+
+
+def run_cli(work, params, paths, tools=None, timeout=180, settings=None, on_event=None):
+    """Runs kestrova-cli with --json; returns (exit code, events, stderr text)."""
+    pfile = os.path.join(work, "params.json")
+    write_json(pfile, params)
+    cmd = [CLI, "--params", pfile, "--threads", "2", "--json"]
+    if settings is not None:
+        sfile = os.path.join(work, "settings.json")
+        write_json(sfile, settings)
+        cmd += ["--settings", sfile]
+    if tools:
+        cmd += ["--tools-dir", tools]
+    cmd += ["--"] + paths
+    proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+    events = []
+    deadline = time.monotonic() + timeout
+    import threading
+
+    err_chunks = []
+    t = threading.Thread(target=lambda: err_chunks.append(proc.stderr.read()))
+    t.start()
+    for line in proc.stdout:
+        e = json.loads(line)
+        events.append(e)
+        if on_event:
+            on_event(proc, e)
+        if time.monotonic() > deadline:
+            break
+    try:
+        rc = proc.wait(timeout=max(1, deadline - time.monotonic()))
+    except subprocess.TimeoutExpired:
+        os.killpg(proc.pid, signal.SIGKILL)
+        proc.wait()
+        rc = "timeout"
+    t.join()
+    return rc, events, b"".join(err_chunks).decode("utf-8", "replace")
+
+
+def rows_of(events):
+    return [e for e in events if e["event"] == "exception"]
+
+
+def check_run(name, events, rc, sources_root, before, out_roots, cases=None, allow_delete=False,
+              expect_all_fail=False, new_files_expected=None):
+    """The common promises; records each case's id in the table."""
+    if rc == "timeout":
+        fail(name, "did not finish in time")
+        return
+    summary = [e for e in events if e["event"] == "summary"]
+    if len(summary) != 1:
+        fail(name, f"expected one summary, got {len(summary)} (exit {rc})")
+        return
+    s = summary[0]
+    started = [e for e in events if e["event"] == "started"]
+    rows = rows_of(events)
+    # One row per failing item, each with an id and a message.
+    by_source = {}
+    for r in rows:
+        if not r["id"] or not r["message"]:
+            fail(name, f"row without id or message: {r}")
+        by_source.setdefault(r["source"], []).append(r)
+    for src, rs in by_source.items():
+        if len(rs) != 1:
+            fail(name, f"{src!r} has {len(rs)} rows: {[r['id'] for r in rs]}")
+    if s["failed"] != len(rows):
+        fail(name, f"summary says {s['failed']} failed, {len(rows)} rows")
+    if s["converted"] + s["failed"] + s["canceled"] != len(started) and s["canceled"] == 0:
+        fail(name, f"counts do not add up: {s} with {len(started)} items started")
+    if rc not in (0, 1, 130):
+        fail(name, f"exit code {rc}")
+    if (rc == 0) != (len(rows) == 0) and rc != 130:
+        fail(name, f"exit code {rc} with {len(rows)} rows")
+    if expect_all_fail and s["converted"] != 0:
+        fail(name, f"expected every item to fail, {s['converted']} converted")
+
+    # Sources: unchanged, or (Delete Original) gone with a result in place.
+    after = snapshot(sources_root)
+    completed_ok = {os.path.basename(e["source"]) for e in events if e["event"] == "completed"} - set(by_source)
+    for rel, fp in before.items():
+        if rel not in after:
+            if not (allow_delete and os.path.basename(rel) in completed_ok):
+                fail(name, f"source {rel!r} is gone")
+        elif after[rel] != fp:
+            fail(name, f"source {rel!r} changed")
+
+    # Output folders: the new files are the results, none empty, no temporary names.
+    new = []
+    for root in out_roots:
+        snap = snapshot(root)
+        base = before if root == sources_root else {}
+        for rel in snap:
+            if rel not in base:
+                new.append(os.path.join(root, rel))
+    for p in new:
+        if TEMP_NAME.search(os.path.basename(p)):
+            fail(name, f"temporary file left: {p!r}")
+        elif not os.path.islink(p) and os.path.getsize(p) == 0:
+            fail(name, f"empty result: {p!r}")
+    expected = s["converted"] if new_files_expected is None else new_files_expected
+    if len(new) != expected:
+        fail(name, f"{len(new)} new files for {s['converted']} converted items: {sorted(new)[:20]}")
+
+    if cases is not None:
+        run_order.append(name)
+        ids = {r["source"]: r["id"] for r in rows}
+        for case in cases:
+            table.setdefault(case, {})[name] = ids.get(os.path.basename(case), "ok")
+    print(f"ok   [{name}] {s['converted']} converted, {s['failed']} failed, {s['canceled']} canceled, "
+          f"exit {rc}, {s['seconds']:.1f} s", flush=True)
+
+
+def fresh_copy(corpus, work, label):
+    dest = os.path.join(work, label)
+    shutil.copytree(corpus, dest, symlinks=True)
+    return dest
+
+
+def fake_tools(work, label, replace):
+    """A tools folder like bin/linux with some tools replaced by scripts (None: missing)."""
+    d = os.path.join(work, label)
+    os.makedirs(d)
+    for entry in os.listdir(TOOLS):
+        if entry in replace:
+            continue
+        os.symlink(os.path.join(TOOLS, entry), os.path.join(d, entry))
+    for name, script in replace.items():
+        if script is None:
+            continue
+        path = os.path.join(d, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n" + script + "\n")
+        os.chmod(path, 0o755)
+    return d
+
+
+def corpus_runs(corpus, cases, work):
+    targets = [
+        ("JPEG XL", {"format": "JPEG XL"}),
+        ("AVIF", {"format": "AVIF", "effort": 9}),
+        ("WebP", {"format": "WebP"}),
+        ("JPEG", {"format": "JPEG"}),
+        ("PNG", {"format": "PNG"}),
+        ("Lossless JPEG Recompression", {"format": "Lossless JPEG Recompression"}),
+        ("JPEG Reconstruction", {"format": "JPEG Reconstruction"}),
+        ("Smallest Lossless", {"format": "Smallest Lossless"}),
+        ("JPEG XL, 32 px, ExifTool", {"format": "JPEG XL", "downscaling": {"enabled": True, "mode": "Longest Side",
+                                      "longest_side": 32}, "misc": {"keep_metadata": "ExifTool - Preserve",
+                                      "attributes": True}}),
+    ]
+    for label, params in targets:
+        src = fresh_copy(corpus, work, "run-" + label.replace(" ", "_").replace(",", ""))
+        before = snapshot(src)
+        rc, events, _ = run_cli(work, params, [src])
+        check_run(label, events, rc, src, before, [src], cases=cases)
+
+    # Delete Original (permanently), results in a separate tree: a source may only go when
+    # its result is there under its final name and not empty.
+    src = fresh_copy(corpus, work, "run-delete")
+    out = os.path.join(work, "out-delete")
+    before = snapshot(src)
+    params = {"format": "WebP", "delete_original": True, "delete_original_mode": "Permanently",
+              "custom_output_dir": True, "custom_output_dir_path": out, "keep_dir_struct": True}
+    rc, events, _ = run_cli(work, params, [src])
+    check_run("WebP, delete original", events, rc, src, before, [out], cases=cases, allow_delete=True)
+    for e in events:
+        if e["event"] == "completed" and not os.path.exists(e["source"]):
+            rel = os.path.relpath(e["source"], src)
+            result = os.path.join(out, os.path.splitext(rel)[0] + ".webp")
+            if not (os.path.isfile(result) and os.path.getsize(result) > 0):
+                fail("WebP, delete original", f"{rel!r} deleted without its result {result!r}")
+
+
+def unreadable_run(corpus, work):
+    """Mode 000 only means something to a user who is not root."""
+    if not IS_ROOT:
+        return
+    src = os.path.join(work, "unreadable-nobody")
+    os.makedirs(src)
+    shutil.copy(os.path.join(corpus, "good.png"), src)
+    shutil.copy(os.path.join(corpus, "good.png"), os.path.join(src, "locked.png"))
+    os.chmod(os.path.join(src, "locked.png"), 0)
+    os.chmod(work, 0o755)
+    os.chmod(src, 0o777)
+    pfile = os.path.join(src, "p.json")
+    write_json(pfile, {"format": "JPEG XL"})
+    os.chmod(pfile, 0o644)
+    before = snapshot(src)
+    cmd = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "env", "HOME=" + src,
+           CLI, "--params", pfile, "--threads", "2", "--json", src]
+    try:
+        p = subprocess.run(cmd, capture_output=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        fail("unreadable as nobody", "did not finish in time")
+        return
+    if p.returncode == 2 or b"Permission denied" in p.stderr and not p.stdout:
+        print(f"skip [unreadable as nobody] the build cannot run as nobody: {p.stderr[:200]!r}")
+        return
+    events = [json.loads(l) for l in p.stdout.splitlines()]
+    before.pop("p.json", None)
+    check_run("unreadable as nobody", events, p.returncode, src, before, [src])
+    ids = [r["id"] for r in rows_of(events)]
+    if ids != ["F2"] and len(ids) != 1:
+        fail("unreadable as nobody", f"expected one row for locked.png, got {ids}")
+    table.setdefault("unreadable.png (as nobody)", {})["JPEG XL"] = ids[0] if ids else "ok"
+
+
+def mount(args):
+    return subprocess.run(["mount"] + args, capture_output=True).returncode == 0
+
+
+def read_only_output(corpus, work):
+    src = fresh_copy(corpus, work, "ro-src")
+    out = os.path.join(work, "ro-out")
+    os.makedirs(out)
+    bound = False
+    if IS_ROOT:
+        if not (mount(["--bind", out, out]) and mount(["-o", "remount,bind,ro", out])):
+            subprocess.run(["umount", out], capture_output=True)
+            print("skip [read-only output folder] cannot mount read-only here")
+            return
+        bound = True
+    else:
+        os.chmod(out, 0o555)
+    try:
+        before = snapshot(src)
+        params = {"format": "JPEG XL", "custom_output_dir": True, "custom_output_dir_path": out}
+        rc, events, _ = run_cli(work, params, [src])
+        check_run("read-only output folder", events, rc, src, before, [out], expect_all_fail=True)
+        table.setdefault("(fault) read-only output folder", {})["JPEG XL"] = \
+            ",".join(sorted({r["id"] for r in rows_of(events)}))
+    finally:
+        if bound:
+            subprocess.run(["umount", out])
+        else:
+            os.chmod(out, 0o755)
+
+
+def full_disk(work):
+    if not IS_ROOT:
+        print("skip [full disk] needs root to mount a tmpfs")
+        return
+    src = os.path.join(work, "full-src")
+    os.makedirs(src)
+    # Noisy images whose PNG results are large: the guard lets them start, the disk fills.
+    for i in range(6):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "1400x1000", "xc:gray", "-seed", str(i),
+                        "+noise", "Random", "-quality", "40", os.path.join(src, f"noise{i}.jpg")], check=True)
+    out = os.path.join(work, "full-out")
+    os.makedirs(out)
+    if not mount(["-t", "tmpfs", "-o", "size=14m", "tmpfs", out]):
+        print("skip [full disk] cannot mount a tmpfs here")
+        return
+    try:
+        before = snapshot(src)
+        params = {"format": "PNG", "custom_output_dir": True, "custom_output_dir_path": out}
+        rc, events, _ = run_cli(work, params, [src])
+        check_run("full disk", events, rc, src, before, [out])
+        ids = sorted({r["id"] for r in rows_of(events)})
+        if not ids:
+            fail("full disk", "the disk never filled up: no failure rows")
+        table.setdefault("(fault) full disk (14 MiB tmpfs)", {})["PNG"] = ",".join(ids)
+    finally:
+        subprocess.run(["umount", out])
+
+
+def broken_tools(corpus, work):
+    src_files = ["good.png", "good.jpg", "deep16.png"]
+    faults = [
+        ("cjxl missing", "JPEG XL", {"cjxl": None}),
+        ("cjxl crashes (SIGSEGV)", "JPEG XL", {"cjxl": "kill -SEGV $$"}),
+        ("avifenc exits 0, writes nothing", "AVIF", {"avifenc": "exit 0"}),
+        ("oxipng crashes (SIGSEGV)", "PNG", {"oxipng": "kill -SEGV $$"}),
+    ]
+    for label, fmt, replace in faults:
+        src = os.path.join(work, "tools-src-" + label.split()[0] + fmt.replace(" ", ""))
+        os.makedirs(src)
+        for f in src_files:
+            shutil.copy(os.path.join(corpus, f), src)
+        tools = fake_tools(work, "tools-" + label.replace(" ", "_").replace("(", "").replace(")", ""), replace)
+        before = snapshot(src)
+        rc, events, _ = run_cli(work, {"format": fmt}, [src], tools=tools)
+        check_run(label, events, rc, src, before, [src])
+        ids = sorted({r["id"] for r in rows_of(events)})
+        table.setdefault(f"(fault) {label}", {})[fmt] = ",".join(ids) or "ok"
+        if len(rows_of(events)) != len(src_files) and label != "oxipng crashes (SIGSEGV)":
+            fail(label, f"expected a row for each of the {len(src_files)} files, got {ids}")
+
+    # ExifTool failing: the conversion itself stands; nothing is left behind.
+    src = os.path.join(work, "tools-src-exiftool")
+    os.makedirs(src)
+    for f in src_files:
+        shutil.copy(os.path.join(corpus, f), src)
+    tools = fake_tools(work, "tools-exiftool-fails",
+                       {"exiftool": None, "exiftool/exiftool": 'echo "Error: simulated failure" >&2; exit 1'})
+    before = snapshot(src)
+    rc, events, _ = run_cli(work, {"format": "JPEG XL", "misc": {"keep_metadata": "ExifTool - Wipe"}}, [src],
+                            tools=tools)
+    check_run("ExifTool fails", events, rc, src, before, [src])
+    table.setdefault("(fault) ExifTool fails", {})["JPEG XL"] = \
+        ",".join(sorted({r["id"] for r in rows_of(events)})) or "ok"
+
+
+def cancel_file_size(work):
+    src = os.path.join(work, "cancel-src")
+    os.makedirs(src)
+    for i in range(2):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "1600x1200", "plasma:", "-seed", str(i),
+                        os.path.join(src, f"big{i}.png")], check=True)
+    before = snapshot(src)
+    params = {"format": "JPEG XL", "effort": 7,
+              "downscaling": {"enabled": True, "mode": "File Size", "file_size": 20}}
+    state = {"sent": None}
+
+    def on_event(proc, e):
+        if e["event"] == "started" and state["sent"] is None:
+            time.sleep(1.5)  # well inside the size search of the first image
+            os.kill(proc.pid, signal.SIGINT)
+            state["sent"] = time.monotonic()
+
+    rc, events, _ = run_cli(work, params, [src], timeout=120, on_event=on_event)
+    check_run("cancel during File Size", events, rc, src, before, [src])
+    if rc != 130:
+        fail("cancel during File Size", f"exit code {rc}, expected 130")
+    took = time.monotonic() - (state["sent"] or time.monotonic())
+    table.setdefault("(fault) Ctrl+C during a File Size search", {})["JPEG XL"] = f"canceled, exit {rc}"
+    print(f"     cancel took {took:.1f} s", flush=True)
+
+
+def sigterm_during_batch(work):
+    """SIGTERM (a scheduler's time limit) ends the running encodes at once and cleans up."""
+    src = os.path.join(work, "term-src")
+    os.makedirs(src)
+    for i in range(3):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "2000x1500", "plasma:", "-seed", str(i),
+                        os.path.join(src, f"big{i}.png")], check=True)
+    before = snapshot(src)
+    state = {"sent": None}
+
+    def on_event(proc, e):
+        if e["event"] == "started" and state["sent"] is None:
+            time.sleep(1.0)
+            os.kill(proc.pid, signal.SIGTERM)
+            state["sent"] = time.monotonic()
+
+    rc, events, _ = run_cli(work, {"format": "JPEG XL", "effort": 9}, [src], timeout=60, on_event=on_event)
+    check_run("SIGTERM during a batch", events, rc, src, before, [src])
+    took = time.monotonic() - (state["sent"] or time.monotonic())
+    if took > 10:
+        fail("SIGTERM during a batch", f"took {took:.1f} s to stop")
+    table.setdefault("(fault) SIGTERM during effort-9 encodes", {})["JPEG XL"] = f"canceled, exit {rc}, {took:.1f} s"
+
+
+def kill9(work):
+    src = os.path.join(work, "kill-src")
+    os.makedirs(src)
+    for i in range(8):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "900x700", "plasma:", "-seed", str(i),
+                        os.path.join(src, f"img{i}.png")], check=True)
+    before = snapshot(src)
+    params = {"format": "JPEG XL", "effort": 8}
+
+    def on_event(proc, e):
+        if e["event"] == "completed":
+            os.kill(proc.pid, signal.SIGKILL)
+
+    rc, events, _ = run_cli(work, params, [src], timeout=120, on_event=on_event)
+    # The tools die with the program; give the kernel a moment.
+    time.sleep(0.5)
+    leftovers = subprocess.run(["pgrep", "-f", src], capture_output=True, text=True).stdout.split()
+    if leftovers:
+        fail("kill -9", f"tools still running after the program died: {leftovers}")
+    after = snapshot(src)
+    for rel, fp in before.items():
+        if after.get(rel) != fp:
+            fail("kill -9", f"source {rel!r} lost or changed")
+    finals, temps = [], []
+    for rel in after:
+        if rel in before:
+            continue
+        (temps if TEMP_NAME.search(rel) else finals).append(rel)
+    for rel in finals:
+        info = subprocess.run([os.path.join(TOOLS, "jxlinfo"), os.path.join(src, rel)], capture_output=True)
+        if info.returncode != 0:
+            fail("kill -9", f"final name {rel!r} is not a whole JPEG XL file")
+    # A later run over the same folder is unaffected by what was left.
+    before2 = snapshot(src)
+    # Only the PNG sources: a left temporary .jxl is not a source of this run.
+    rc2, events2, _ = run_cli(work, params, [os.path.join(src, f"img{i}.png") for i in range(8)])
+    rows = rows_of(events2)
+    if rc2 != 0 or rows:
+        fail("kill -9", f"the run after the kill failed: exit {rc2}, rows {rows}")
+    converted = [e for e in events2 if e["event"] == "completed"]
+    pngs = [e for e in converted if e["source"].endswith(".png")]
+    if len(pngs) != 8:
+        fail("kill -9", f"the run after the kill converted {len(pngs)} of 8 images")
+    table.setdefault("(fault) kill -9 mid-batch, then a second run", {})["JPEG XL"] = \
+        f"{len(finals)} whole results, {len(temps)} temporary files left; second run exit {rc2}"
+    del before2
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="kestrova-reliability-")
+    try:
+        corpus = os.path.join(work, "corpus")
+        cases = make_corpus(corpus)
+        print(f"corpus: {len(cases)} cases", flush=True)
+        corpus_runs(corpus, cases, work)
+        unreadable_run(corpus, work)
+        read_only_output(corpus, work)
+        full_disk(work)
+        broken_tools(corpus, work)
+        cancel_file_size(work)
+        sigterm_during_batch(work)
+        kill9(work)
+    finally:
+        subprocess.run(["chmod", "-R", "u+rwX", work])
+        shutil.rmtree(work, ignore_errors=True)
+
+    # The table: one line per case, one column per run.
+    runs = run_order
+    print("\ncase\t" + "\t".join(runs))
+    for case, ids in table.items():
+        label = case.replace("\n", "\\n")
+        if len(label) > 40:
+            label = label[:18] + "…" + label[-18:]
+        if runs and all(r in ids for r in runs):
+            print(label + "\t" + "\t".join(ids[r] for r in runs))
+        else:
+            print(label + "\t" + "; ".join(f"{k}: {v}" for k, v in ids.items()))
+    if failures:
+        print(f"\n{len(failures)} failures:")
+        for f in failures:
+            print("  " + f)
+        sys.exit(1)
+    print("\nall promises held")
+
+
+if __name__ == "__main__":
+    main()
