@@ -17,7 +17,8 @@ using namespace test_support;
 
 // Every fake records its arguments into <tool>.call.<k> (NUL-separated, program first) and,
 // unless <tool>.mode says "none" (write nothing) or "empty" (write an empty file), writes a
-// few bytes to its last argument. "magick identify" prints "1"; jxlinfo prints the
+// few bytes to its last argument; "fail" and "crash" write them and then exit with code 1
+// or die of SIGSEGV (a tool stopped half-way, by a full disk say). "magick identify" prints "1"; jxlinfo prints the
 // reconstruction marker when the file jxlinfo.marker exists beside it.
 inline const QByteArray kFakeBody = R"(d=$(dirname "$0"); b=$(basename "$0")
 k=$(ls "$0".call.* 2>/dev/null | wc -l)
@@ -26,7 +27,9 @@ if [ "$1" = identify ]; then echo 1; exit 0; fi
 if [ "$b" = jxlinfo ]; then [ -f "$d/jxlinfo.marker" ] && echo "JPEG bitstream reconstruction data available"; exit 0; fi
 mode=$(cat "$0.mode" 2>/dev/null || echo ok)
 for last; do :; done
-case "$mode" in ok) printf 'data' > "$last";; empty) : > "$last";; esac
+case "$mode" in ok) printf 'data' > "$last";; fail|crash) printf 'data' > "$last";; empty) : > "$last";; esac
+[ "$mode" = fail ] && exit 1
+[ "$mode" = crash ] && kill -SEGV $$
 exit 0
 )";
 

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <unistd.h>
+#endif
+
 std::filesystem::path fsPath(const QString& path)
 {
 #ifdef Q_OS_WIN
@@ -46,4 +51,30 @@ std::optional<QString> removeFile(const QString& path)
     if (!std::filesystem::remove(fsPath(path), ec) && !ec)
         ec = std::make_error_code(std::errc::no_such_file_or_directory);
     return ec ? std::optional(osErrorText(ec, path)) : std::nullopt;
+}
+
+namespace {
+std::optional<std::error_code> accessError(const QString& path, [[maybe_unused]] bool write)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (write ? info.isWritable() : info.isReadable())
+        return std::nullopt;
+    return std::make_error_code(std::errc::permission_denied);
+#else
+    if (::access(QFile::encodeName(path).constData(), write ? (W_OK | X_OK) : R_OK) == 0)
+        return std::nullopt;
+    return std::error_code(errno, std::generic_category());
+#endif
+}
+}  // namespace
+
+std::optional<std::error_code> writeAccessError(const QString& dir)
+{
+    return accessError(dir, true);
+}
+
+std::optional<std::error_code> readAccessError(const QString& file)
+{
+    return accessError(file, false);
 }

@@ -21,3 +21,8 @@ QString osErrorText(const std::error_code& ec, const QString& path = {});
 
 // Removes a file; a missing file counts as a failure. The error text, or nothing on success.
 std::optional<QString> removeFile(const QString& path);
+
+// Whether this process may create files in `dir` (a read-only mount or missing rights say
+// no), and may read `file`. The error when not; nothing when it may.
+std::optional<std::error_code> writeAccessError(const QString& dir);
+std::optional<std::error_code> readAccessError(const QString& file);

@@ -184,7 +184,7 @@ QString utf8DecodeError(const QByteArray& bytes)
     return {};
 }
 
-void runProcess(const QStringList& arguments, const QString& cwd)
+int runProcess(const QStringList& arguments, const QString& cwd)
 {
     if (arguments.isEmpty())
         throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
@@ -196,6 +196,7 @@ void runProcess(const QStringList& arguments, const QString& cwd)
     const QByteArray err = process.readAllStandardError();
     if (logStream(out))
         logStream(err);
+    return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
 }
 
 QByteArray runProcessOutput(const QStringList& arguments)

@@ -5,12 +5,12 @@
 #include <QStringList>
 
 // Starts external tools as child processes: no shell, every list element is one argument,
-// no time limit, exit status never examined (callers judge success from the output).
-// A tool that cannot be started throws OSError with the system's text.
+// no time limit. A tool that cannot be started throws OSError with the system's text.
 
 // Runs arguments[0] with the rest as its arguments, optionally in `cwd`. Both output
-// streams are captured and logged at DEBUG.
-void runProcess(const QStringList& arguments, const QString& cwd = {});
+// streams are captured and logged at DEBUG. Returns the tool's exit code, or -1 when it
+// crashed (ended by a signal).
+int runProcess(const QStringList& arguments, const QString& cwd = {});
 
 // The same, but standard error is discarded and standard output is returned raw.
 QByteArray runProcessOutput(const QStringList& arguments);

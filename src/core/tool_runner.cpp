@@ -5,6 +5,8 @@
 #include "core/process.h"
 #include "data/allowed_input.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 ToolRunner::ToolRunner(ToolRegistry registry) : m_registry(std::move(registry)) {}
@@ -18,10 +20,24 @@ QStringList ToolRunner::parseArgs(const QStringList& args)
     return out;
 }
 
-void ToolRunner::runProcess(const QStringList& arguments, const QString& cwd) const
+int ToolRunner::runProcess(const QStringList& arguments, const QString& cwd) const
 {
-    ::runProcess(arguments, cwd);
+    return ::runProcess(arguments, cwd);
 }
+
+namespace {
+void discardFailedOutput(const QString& tool, int status, const QString& output)
+{
+    if (!QFileInfo::exists(output))
+        return;
+    const QString name = QFileInfo(tool).fileName();
+    const QString how = status == -1 ? QStringLiteral("%1 crashed").arg(name)
+                                     : QStringLiteral("%1 exited with code %2").arg(name).arg(status);
+    klog::error(QStringLiteral("%1; removing its output %2").arg(how, output));
+    QFile::remove(output);
+    throw FileException(QStringLiteral("F4"), QStringLiteral("Conversion failed (%1; its output was discarded).").arg(how));
+}
+}  // namespace
 
 QByteArray ToolRunner::runProcessOutput(const QStringList& arguments) const
 {
@@ -36,9 +52,11 @@ void ToolRunner::convert(const QString& encoderPath, const QString& src, const Q
         cmd << parseArgs(args) << src << dst;
     else
         cmd << src << parseArgs(args) << dst;
-    ::runProcess(cmd);
+    const int status = ::runProcess(cmd);
     if (n)
         log(cmd.join(QLatin1Char(' ')), n);
+    if (status != 0)
+        discardFailedOutput(encoderPath, status, dst);
 }
 
 void ToolRunner::optimize(const QString& binPath, const QString& src, const QStringList& args,
@@ -46,9 +64,11 @@ void ToolRunner::optimize(const QString& binPath, const QString& src, const QStr
 {
     QStringList cmd{binPath};
     cmd << parseArgs(args) << src;
-    ::runProcess(cmd);
+    const int status = ::runProcess(cmd);
     if (n)
         log(cmd.join(QLatin1Char(' ')), n);
+    if (status != 0)
+        discardFailedOutput(binPath, status, src);
 }
 
 QString ToolRunner::getExtensionJxl(const QString& srcPath) const

@@ -19,13 +19,17 @@ public:
     // Splits every element at runs of white space and concatenates the pieces in order.
     static QStringList parseArgs(const QStringList& args);
 
-    void runProcess(const QStringList& arguments, const QString& cwd = {}) const;
+    int runProcess(const QStringList& arguments, const QString& cwd = {}) const;
     QByteArray runProcessOutput(const QStringList& arguments) const;
 
     // avifenc: tool, args, src, dst. Every other tool: tool, src, args, dst.
+    // A tool that fails (non-zero exit code or a crash) after writing something, a full disk
+    // for one, leaves a file that may be cut short: it is removed and FileException "F4" is
+    // thrown. A failed tool that wrote nothing is left to the callers' output checks.
     void convert(const QString& encoderPath, const QString& src, const QString& dst,
                  const QStringList& args = {}, std::optional<int> n = std::nullopt) const;
-    // tool, args, src: the tool rewrites src in place.
+    // tool, args, src: the tool rewrites src in place. If it fails, src may be cut short:
+    // it is removed and "F4" is thrown.
     void optimize(const QString& binPath, const QString& src, const QStringList& args = {},
                   std::optional<int> n = std::nullopt) const;
 

@@ -149,6 +149,8 @@ void Worker::runChecks()
     m_srcAccessed = src.lastRead();
     m_srcModified = src.lastModified();
     m_srcPermissions = src.permissions();
+    if (const auto error = readAccessError(org_item_abs_path))
+        throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
     if (const auto size = declaredImageSize(org_item_abs_path); size && size->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
                                                       .arg(size->width).arg(size->height).arg(MAX_SOURCE_PIXELS));
@@ -166,6 +168,10 @@ void Worker::setupConversion()
         throw FileException(QStringLiteral("S0"), QStringLiteral("Failed to create output directory. %1")
                                                       .arg(osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir)));
     output_dir = QFileInfo(output_dir).absoluteFilePath();
+    // A folder that takes no new files (read-only mount, no rights) would otherwise only show
+    // up as a tool's missing output.
+    if (const auto error = writeAccessError(output_dir))
+        throw FileException(QStringLiteral("S8"), QStringLiteral("Cannot write to the output folder. %1").arg(osErrorText(*error, output_dir)));
 
     const auto size = fs::file_size(fsPath(org_item_abs_path), ec);
     if (ec)

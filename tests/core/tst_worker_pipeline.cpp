@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThreadPool>
 
@@ -79,6 +80,14 @@ void TestWorkerPipeline::errors_data()
                                         << "F2|Conversion failed (output not found).|a.png";
     QTest::newRow("F3 empty output") << "a.png" << R"({"format":"AVIF"})" << "avifenc" << "empty"
                                      << "F3|Conversion failed (output is empty).|a.png";
+    QTest::newRow("F4 encoder failed after writing") << "a.png" << R"({"format":"JPEG XL"})" << "cjxl" << "fail"
+                                                    << "F4|Conversion failed (cjxl exited with code 1; its output was discarded).|a.png";
+    QTest::newRow("F4 encoder crashed after writing") << "a.png" << R"({"format":"WebP"})" << "magick" << "crash"
+                                                     << "F4|Conversion failed (magick crashed; its output was discarded).|a.png";
+    QTest::newRow("F4 decoder failed after writing") << "a.avif" << R"({"format":"JPEG XL"})" << "avifdec" << "fail"
+                                                    << "F4|Conversion failed (avifdec exited with code 1; its output was discarded).|a.avif";
+    QTest::newRow("F4 oxipng failed") << "a.png" << R"({"format":"Smallest Lossless"})" << "oxipng" << "fail"
+                                      << "F4|Conversion failed (oxipng exited with code 1; its output was discarded).|a_???.png";
     QTest::newRow("Proxy1 decoder wrote nothing") << "a.heic" << R"({"format":"JPEG XL"})" << "magick" << "none"
                                                   << "Proxy1|Generating proxy failed. Output not found.|a.heic";
     QTest::newRow("F2 after proxy: the proxy is named") << "a.avif" << R"({"format":"JPEG XL"})" << "cjxl" << "none"
@@ -100,7 +109,9 @@ void TestWorkerPipeline::errors()
         m_tools.setMode(m_tools.dir.filePath(brokenTool), mode.toUtf8());
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
     QCOMPARE(r.events, (QStringList{"started", "completed"}));
-    QCOMPARE(r.rows, QStringList{row});
+    // "?" stands for a character of a temporary name's random part.
+    QCOMPARE(r.rows.size(), 1);
+    QVERIFY2(QRegularExpression::fromWildcard(row, Qt::CaseSensitive).match(r.rows[0]).hasMatch(), qPrintable(r.rows[0]));
     // Nothing is left behind but the source.
     QCOMPARE(filesIn(m_work.path()), missing ? QStringList{} : QStringList{QFileInfo(src).fileName()});
 }

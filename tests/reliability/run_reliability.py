@@ -248,7 +248,7 @@ def corpus_runs(corpus, cases, work):
     rc, events, _ = run_cli(work, params, [src])
     check_run("WebP, delete original", events, rc, src, before, [out], cases=cases, allow_delete=True)
     for e in events:
-        if e["event"] == "completed" and not os.path.exists(e["source"]):
+        if e["event"] == "completed" and not os.path.lexists(e["source"]):
             rel = os.path.relpath(e["source"], src)
             result = os.path.join(out, os.path.splitext(rel)[0] + ".webp")
             if not (os.path.isfile(result) and os.path.getsize(result) > 0):
@@ -281,11 +281,10 @@ def unreadable_run(corpus, work):
         print(f"skip [unreadable as nobody] the build cannot run as nobody: {p.stderr[:200]!r}")
         return
     events = [json.loads(l) for l in p.stdout.splitlines()]
-    before.pop("p.json", None)
     check_run("unreadable as nobody", events, p.returncode, src, before, [src])
     ids = [r["id"] for r in rows_of(events)]
-    if ids != ["F2"] and len(ids) != 1:
-        fail("unreadable as nobody", f"expected one row for locked.png, got {ids}")
+    if ids != ["S7"]:
+        fail("unreadable as nobody", f"expected one S7 row for locked.png, got {ids}")
     table.setdefault("unreadable.png (as nobody)", {})["JPEG XL"] = ids[0] if ids else "ok"
 
 
@@ -311,6 +310,8 @@ def read_only_output(corpus, work):
         params = {"format": "JPEG XL", "custom_output_dir": True, "custom_output_dir_path": out}
         rc, events, _ = run_cli(work, params, [src])
         check_run("read-only output folder", events, rc, src, before, [out], expect_all_fail=True)
+        if not any(r["id"] == "S8" for r in rows_of(events)):
+            fail("read-only output folder", "no S8 row")
         table.setdefault("(fault) read-only output folder", {})["JPEG XL"] = \
             ",".join(sorted({r["id"] for r in rows_of(events)}))
     finally:
@@ -321,31 +322,43 @@ def read_only_output(corpus, work):
 
 
 def full_disk(work):
+    """The output disk fills up while the tools write: the free-space guard lets each item
+    start (the sources are small), the results are large. Nothing cut short may be kept."""
     if not IS_ROOT:
         print("skip [full disk] needs root to mount a tmpfs")
         return
     src = os.path.join(work, "full-src")
     os.makedirs(src)
-    # Noisy images whose PNG results are large: the guard lets them start, the disk fills.
-    for i in range(6):
-        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "1400x1000", "xc:gray", "-seed", str(i),
-                        "+noise", "Random", "-quality", "40", os.path.join(src, f"noise{i}.jpg")], check=True)
+    # Noise compresses badly: a 1.8 MB JPEG becomes a PNG of over 20 MB.
+    for i in range(3):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "4000x3000", "xc:gray", "-seed", str(i),
+                        "+noise", "Random", "-quality", "10", os.path.join(src, f"noise{i}.jpg")], check=True)
     out = os.path.join(work, "full-out")
     os.makedirs(out)
-    if not mount(["-t", "tmpfs", "-o", "size=14m", "tmpfs", out]):
+    if not mount(["-t", "tmpfs", "-o", "size=20m", "tmpfs", out]):
         print("skip [full disk] cannot mount a tmpfs here")
         return
     try:
         before = snapshot(src)
-        params = {"format": "PNG", "custom_output_dir": True, "custom_output_dir_path": out}
+        params = {"format": "PNG", "custom_output_dir": True, "custom_output_dir_path": out,
+                  "delete_original": True, "delete_original_mode": "Permanently"}
         rc, events, _ = run_cli(work, params, [src])
-        check_run("full disk", events, rc, src, before, [out])
+        check_run("full disk", events, rc, src, before, [out], allow_delete=True)
+        for name in os.listdir(out):
+            ok = subprocess.run([os.path.join(TOOLS, "magick"), "identify", "-regard-warnings",
+                                 os.path.join(out, name)], capture_output=True).returncode == 0
+            if not ok:
+                fail("full disk", f"result {name!r} is cut short")
         ids = sorted({r["id"] for r in rows_of(events)})
         if not ids:
             fail("full disk", "the disk never filled up: no failure rows")
-        table.setdefault("(fault) full disk (14 MiB tmpfs)", {})["PNG"] = ",".join(ids)
+        table.setdefault("(fault) full disk (20 MiB tmpfs), delete original", {})["PNG"] = ",".join(ids)
     finally:
         subprocess.run(["umount", out])
+
+
+def slug(text):
+    return re.sub(r"[^A-Za-z0-9]+", "_", text).strip("_")
 
 
 def broken_tools(corpus, work):
@@ -354,20 +367,20 @@ def broken_tools(corpus, work):
         ("cjxl missing", "JPEG XL", {"cjxl": None}),
         ("cjxl crashes (SIGSEGV)", "JPEG XL", {"cjxl": "kill -SEGV $$"}),
         ("avifenc exits 0, writes nothing", "AVIF", {"avifenc": "exit 0"}),
-        ("oxipng crashes (SIGSEGV)", "PNG", {"oxipng": "kill -SEGV $$"}),
+        ("oxipng crashes (SIGSEGV)", "Smallest Lossless", {"oxipng": "kill -SEGV $$"}),
     ]
     for label, fmt, replace in faults:
-        src = os.path.join(work, "tools-src-" + label.split()[0] + fmt.replace(" ", ""))
+        src = os.path.join(work, "tools-src-" + slug(label))
         os.makedirs(src)
         for f in src_files:
             shutil.copy(os.path.join(corpus, f), src)
-        tools = fake_tools(work, "tools-" + label.replace(" ", "_").replace("(", "").replace(")", ""), replace)
+        tools = fake_tools(work, "tools-" + slug(label), replace)
         before = snapshot(src)
         rc, events, _ = run_cli(work, {"format": fmt}, [src], tools=tools)
         check_run(label, events, rc, src, before, [src])
         ids = sorted({r["id"] for r in rows_of(events)})
         table.setdefault(f"(fault) {label}", {})[fmt] = ",".join(ids) or "ok"
-        if len(rows_of(events)) != len(src_files) and label != "oxipng crashes (SIGSEGV)":
+        if len(rows_of(events)) != len(src_files):
             fail(label, f"expected a row for each of the {len(src_files)} files, got {ids}")
 
     # ExifTool failing: the conversion itself stands; nothing is left behind.
