@@ -1,5 +1,8 @@
 #include "core/metadata.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace metadata {
 namespace {
 void run(const ToolRunner& runner, const QStringList& args)
@@ -44,6 +47,17 @@ QStringList exifToolArgs(const QString& src, const QString& dst, const QString& 
 
 void runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode)
 {
+    // ExifTool rewrites a file through "<file>_exiftool_tmp"; one that fails or is stopped
+    // half-way leaves it behind. (A file of that name from before is not ours to remove.)
+    struct LeftoverGuard {
+        QString path;
+        bool existed = QFileInfo::exists(path);
+        ~LeftoverGuard()
+        {
+            if (!existed && QFileInfo(path).isFile())
+                QFile::remove(path);
+        }
+    } guard{dst + QStringLiteral("_exiftool_tmp")};
     if (mode == QLatin1String("ExifTool - Wipe"))
         deleteMetadata(runner, dst);
     else if (mode == QLatin1String("ExifTool - Preserve"))

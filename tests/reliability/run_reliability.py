@@ -389,7 +389,10 @@ def broken_tools(corpus, work):
     for f in src_files:
         shutil.copy(os.path.join(corpus, f), src)
     tools = fake_tools(work, "tools-exiftool-fails",
-                       {"exiftool": None, "exiftool/exiftool": 'echo "Error: simulated failure" >&2; exit 1'})
+                       {"exiftool": None, "exiftool/exiftool":
+                        # fails half-way through rewriting, as ExifTool leaves it when stopped
+                        'for last; do :; done; printf x > "${last}_exiftool_tmp"; '
+                        'echo "Error: simulated failure" >&2; exit 1'})
     before = snapshot(src)
     rc, events, _ = run_cli(work, {"format": "JPEG XL", "misc": {"keep_metadata": "ExifTool - Wipe"}}, [src],
                             tools=tools)
