@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Runs every benchmark and appends the figures, with the date and CPU count, to
-# bench/results.txt. `--quick` uses small sizes (to keep the benchmarks working in CI).
+# bench/results.txt (or $KESTROVA_BENCH_RESULTS). `--quick` uses small sizes (CTest runs it
+# that way to keep the benchmarks working; its figures are not judged).
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
 cmake --build "$BUILD" --target bench_file_list bench_startup kestrova-cli >/dev/null
-out="$TOP/bench/results.txt"
+out="${KESTROVA_BENCH_RESULTS:-$TOP/bench/results.txt}"
 quick=${1:-}
 {
     echo "# $(date -u +%Y-%m-%dT%H:%M:%SZ) cpus=$(nproc) ${quick}"
