@@ -57,10 +57,10 @@ namespace {
 std::optional<std::error_code> accessError(const QString& path, [[maybe_unused]] bool write)
 {
 #ifdef Q_OS_WIN
-    const QFileInfo info(path);
-    if (write ? info.isWritable() : info.isReadable())
-        return std::nullopt;
-    return std::make_error_code(std::errc::permission_denied);
+    // Windows has no access() that answers for ACLs, and folders often carry a read-only
+    // attribute that only means "customised": assume yes and let the tools find out.
+    Q_UNUSED(path);
+    return std::nullopt;
 #else
     if (::access(QFile::encodeName(path).constData(), write ? (W_OK | X_OK) : R_OK) == 0)
         return std::nullopt;

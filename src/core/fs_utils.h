@@ -23,6 +23,6 @@ QString osErrorText(const std::error_code& ec, const QString& path = {});
 std::optional<QString> removeFile(const QString& path);
 
 // Whether this process may create files in `dir` (a read-only mount or missing rights say
-// no), and may read `file`. The error when not; nothing when it may.
+// no), and may read `file`. The error when not; nothing when it may (always on Windows).
 std::optional<std::error_code> writeAccessError(const QString& dir);
 std::optional<std::error_code> readAccessError(const QString& file);
