@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/pathing.h"
+#include "core/png_cicp.h"
 #include "data/allowed_input.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& sr
     ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, {}, n);
     if (!QFileInfo(*proxy_path).isFile())
         throw FileException(QStringLiteral("Proxy1"), QStringLiteral("Generating proxy failed. Output not found."));
+    mendUnspecifiedCicp(*proxy_path);
     return *proxy_path;
 }
 

@@ -188,6 +188,10 @@ void TestConversionReal::proxySources_data()
     QTest::newRow("webp->avif") << "s.webp" << "AVIF" << "avif";
     QTest::newRow("ico->webp (no proxy)") << "s.ico" << "WebP" << "webp";
     QTest::newRow("jxl->webp") << "s.jxl" << "WebP" << "webp";
+    // avifenc's default for a PNG without colour chunks: transfer "unspecified", which the
+    // JPEG XL and jpegli PNG readers refuse unless the proxy says sRGB.
+    QTest::newRow("plain avifenc avif->jxl") << "plain.avif" << "JPEG XL" << "jxl";
+    QTest::newRow("plain avifenc avif->jpeg jpegli") << "plain.avif" << "JPEG" << "jpg";
 }
 
 void TestConversionReal::proxySources()
@@ -198,6 +202,8 @@ void TestConversionReal::proxySources()
     const QString src = m_work.filePath(source);
     if (source.endsWith(".jxl"))
         m_run.convert(m_reg.CJXL_PATH, m_src.filePath("photo.png"), src, {"-e 3"});
+    else if (source.startsWith("plain"))
+        m_run.convert(m_reg.AVIFENC_PATH, m_src.filePath("photo.png"), src, {"-s 9"});
     else
         m_run.convert(m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), src);
     ConversionParams p;
