@@ -31,10 +31,10 @@ std::optional<DeclaredSize> jpegSize(QFile& f)
             return std::nullopt;
         const bool sof = m[1] >= 0xC0 && m[1] <= 0xCF && m[1] != 0xC4 && m[1] != 0xC8 && m[1] != 0xCC;
         if (sof) {
-            uchar body[5];
-            if (f.read(reinterpret_cast<char*>(body), 5) != 5)
+            uchar body[6];
+            if (f.read(reinterpret_cast<char*>(body), 6) != 6)
                 return std::nullopt;
-            return DeclaredSize{be16(body + 3), be16(body + 1)};
+            return DeclaredSize{be16(body + 3), be16(body + 1), body[5]};
         }
         if (m[1] == 0xD9 || m[1] == 0xDA)  // end of image, or scan data before any frame header
             return std::nullopt;

@@ -10,6 +10,7 @@
 struct DeclaredSize {
     quint32 width = 0;
     quint32 height = 0;
+    int components = 0;  // JPEG only: colour components of the frame (4 for CMYK/YCCK)
     quint64 pixels() const { return quint64(width) * height; }
 };
 std::optional<DeclaredSize> declaredImageSize(const QString& path);

@@ -139,6 +139,20 @@ void Worker::releaseTemps()
     m_temps.clear();
 }
 
+// cjxl, avifenc and cjpegli cannot read CMYK (or YCCK) JPEGs; ImageMagick can. Such a
+// source gets a PNG proxy when one of those three would read it directly.
+bool Worker::needsCmykProxy() const
+{
+    if (!JPEG_ALIASES.contains(item_ext) || params.downscaling.enabled)
+        return false;
+    const bool directReader = params.format == QLatin1String("JPEG XL") || params.format == QLatin1String("AVIF")
+                              || (params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI"));
+    if (!directReader)
+        return false;
+    const auto header = declaredImageSize(org_item_abs_path);
+    return header && header->components == 4;
+}
+
 void Worker::runChecks()
 {
     if (!QFileInfo(org_item_abs_path).isFile())
@@ -205,7 +219,8 @@ void Worker::setupConversion()
     }
 
     if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
-                             params.downscaling.enabled))
+                             params.downscaling.enabled)
+        || needsCmykProxy())
         item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, item_name, n);
 
     if (params.downscaling.enabled) {

@@ -36,6 +36,7 @@ public:
     void run() override;
 
     void logException(const QString& id, const QString& msg);
+    bool needsCmykProxy() const;
     void runChecks();
     void setupConversion();
     void finishConversion();

@@ -192,6 +192,10 @@ void TestConversionReal::proxySources_data()
     // JPEG XL and jpegli PNG readers refuse unless the proxy says sRGB.
     QTest::newRow("plain avifenc avif->jxl") << "plain.avif" << "JPEG XL" << "jxl";
     QTest::newRow("plain avifenc avif->jpeg jpegli") << "plain.avif" << "JPEG" << "jpg";
+    // cjxl, avifenc and cjpegli refuse CMYK JPEGs: they read an ImageMagick proxy instead.
+    QTest::newRow("cmyk jpeg->jxl") << "cmyk.jpg" << "JPEG XL" << "jxl";
+    QTest::newRow("cmyk jpeg->avif") << "cmyk.jpg" << "AVIF" << "avif";
+    QTest::newRow("cmyk jpeg->jpeg jpegli") << "cmyk.jpeg" << "JPEG" << "jpg";
 }
 
 void TestConversionReal::proxySources()
@@ -202,6 +206,8 @@ void TestConversionReal::proxySources()
     const QString src = m_work.filePath(source);
     if (source.endsWith(".jxl"))
         m_run.convert(m_reg.CJXL_PATH, m_src.filePath("photo.png"), src, {"-e 3"});
+    else if (source.startsWith("cmyk"))
+        m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), "-colorspace", "CMYK", src});
     else if (source.startsWith("plain"))
         m_run.convert(m_reg.AVIFENC_PATH, m_src.filePath("photo.png"), src, {"-s 9"});
     else
