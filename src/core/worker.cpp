@@ -3,7 +3,6 @@
 #include "core/conflicts.h"
 #include "core/downscaler.h"
 #include "core/errors.h"
-#include "core/image_header.h"
 #include "core/fs_utils.h"
 #include "core/log.h"
 #include "core/metadata.h"
@@ -149,8 +148,7 @@ bool Worker::needsCmykProxy() const
                               || (params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI"));
     if (!directReader)
         return false;
-    const auto header = declaredImageSize(org_item_abs_path);
-    return header && header->components == 4;
+    return m_declared && m_declared->components == 4;
 }
 
 void Worker::runChecks()
@@ -165,9 +163,10 @@ void Worker::runChecks()
     m_srcPermissions = src.permissions();
     if (const auto error = readAccessError(org_item_abs_path))
         throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
-    if (const auto size = declaredImageSize(org_item_abs_path); size && size->pixels() > MAX_SOURCE_PIXELS)
+    m_declared = declaredImageSize(org_item_abs_path);
+    if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
-                                                      .arg(size->width).arg(size->height).arg(MAX_SOURCE_PIXELS));
+                                                      .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
     checkForConflicts(item_ext, params.format, params.downscaling.enabled);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
 }

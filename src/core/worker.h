@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch_context.h"
+#include "core/image_header.h"
 #include "core/proxy.h"
 #include "data/records.h"
 
@@ -80,4 +81,5 @@ private:
     // The source's attributes, read before anything can replace it.
     QDateTime m_srcAccessed, m_srcModified;
     QFileDevice::Permissions m_srcPermissions;
+    std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
 };

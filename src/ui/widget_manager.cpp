@@ -95,10 +95,10 @@ void WidgetManager::addTags(const QString& id, const QStringList& tags)
         m_tags[tag] << id;
 }
 
-QList<QWidget*> WidgetManager::getWidgetsByTag(const QString& tag) const
+QList<QWidget*> WidgetManager::taggedWidgets(const QString& tag, const QString& operation) const
 {
     if (!m_tags.contains(tag)) {
-        error(QStringLiteral("Tag not found (%1)").arg(tag), QStringLiteral("getWidgetsByTag"));
+        error(QStringLiteral("Tag not found (%1)").arg(tag), operation);
         return {};
     }
     QList<QWidget*> out;
@@ -108,36 +108,26 @@ QList<QWidget*> WidgetManager::getWidgetsByTag(const QString& tag) const
     return out;
 }
 
+QList<QWidget*> WidgetManager::getWidgetsByTag(const QString& tag) const
+{
+    return taggedWidgets(tag, QStringLiteral("getWidgetsByTag"));
+}
+
 void WidgetManager::setEnabledByTag(const QString& tag, bool enabled)
 {
-    if (!m_tags.contains(tag)) {
-        error(QStringLiteral("Tag not found (%1)").arg(tag), QStringLiteral("setEnabledByTag"));
-        return;
-    }
-    for (const QString& id : m_tags.value(tag))
-        if (QWidget* w = m_widgets.value(id))
-            w->setEnabled(enabled);
+    for (QWidget* w : taggedWidgets(tag, QStringLiteral("setEnabledByTag")))
+        w->setEnabled(enabled);
 }
 
 void WidgetManager::setVisibleByTag(const QString& tag, bool visible)
 {
-    if (!m_tags.contains(tag)) {
-        error(QStringLiteral("Tag not found (%1)").arg(tag), QStringLiteral("setVisibleByTag"));
-        return;
-    }
-    for (const QString& id : m_tags.value(tag))
-        if (QWidget* w = m_widgets.value(id))
-            w->setVisible(visible);
+    for (QWidget* w : taggedWidgets(tag, QStringLiteral("setVisibleByTag")))
+        w->setVisible(visible);
 }
 
 void WidgetManager::setCheckedByTag(const QString& tag, bool checked)
 {
-    if (!m_tags.contains(tag)) {
-        error(QStringLiteral("Tag not found (%1)").arg(tag), QStringLiteral("setCheckedByTag"));
-        return;
-    }
-    for (const QString& id : m_tags.value(tag)) {
-        QWidget* w = m_widgets.value(id);
+    for (QWidget* w : taggedWidgets(tag, QStringLiteral("setCheckedByTag"))) {
         if (auto* cb = qobject_cast<QCheckBox*>(w))
             cb->setChecked(checked);
         else if (auto* rb = qobject_cast<QRadioButton*>(w))

@@ -55,6 +55,8 @@ public:
 
 private:
     void error(const QString& message, const QString& operation) const;
+    // The widgets of a tag; an unknown tag is logged under `operation` and gives none.
+    QList<QWidget*> taggedWidgets(const QString& tag, const QString& operation) const;
     std::optional<ordered_json> storedValue(const QWidget* widget) const;
 
     QString m_name;

@@ -22,6 +22,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 CLI = os.path.abspath(sys.argv[1])
@@ -83,23 +84,17 @@ def write_json(path, obj):
         json.dump(obj, f)
 
 
-def run_cli(work, params, paths, tools=None, timeout=180, settings=None, on_event=None):
+def run_cli(work, params, paths, tools=None, timeout=180, on_event=None):
     """Runs kestrova-cli with --json; returns (exit code, events, stderr text)."""
     pfile = os.path.join(work, "params.json")
     write_json(pfile, params)
     cmd = [CLI, "--params", pfile, "--threads", "2", "--json"]
-    if settings is not None:
-        sfile = os.path.join(work, "settings.json")
-        write_json(sfile, settings)
-        cmd += ["--settings", sfile]
     if tools:
         cmd += ["--tools-dir", tools]
     cmd += ["--"] + paths
     proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
     events = []
     deadline = time.monotonic() + timeout
-    import threading
-
     err_chunks = []
     t = threading.Thread(target=lambda: err_chunks.append(proc.stderr.read()))
     t.start()
@@ -122,6 +117,35 @@ def run_cli(work, params, paths, tools=None, timeout=180, settings=None, on_even
 
 def rows_of(events):
     return [e for e in events if e["event"] == "exception"]
+
+
+def ids_of(events):
+    """The ids of a run's rows, for the table ("ok" when there are none)."""
+    return ",".join(sorted({r["id"] for r in rows_of(events)})) or "ok"
+
+
+def plasma_images(folder, count, size, prefix):
+    os.makedirs(folder)
+    for i in range(count):
+        subprocess.run([os.path.join(TOOLS, "magick"), "-size", size, "plasma:", "-seed", str(i),
+                        os.path.join(folder, f"{prefix}{i}.png")], check=True)
+
+
+def copy_files(corpus, names, folder):
+    os.makedirs(folder)
+    for name in names:
+        shutil.copy(os.path.join(corpus, name), folder)
+
+
+def signal_after_start(sig, delay, state):
+    """An event handler that sends `sig` `delay` seconds after the first item starts and
+    notes the time in state["sent"]."""
+    def on_event(proc, e):
+        if e["event"] == "started" and state.get("sent") is None:
+            time.sleep(delay)
+            os.kill(proc.pid, sig)
+            state["sent"] = time.monotonic()
+    return on_event
 
 
 def check_run(name, events, rc, sources_root, before, out_roots, cases=None, allow_delete=False,
@@ -312,8 +336,7 @@ def read_only_output(corpus, work):
         check_run("read-only output folder", events, rc, src, before, [out], expect_all_fail=True)
         if not any(r["id"] == "S8" for r in rows_of(events)):
             fail("read-only output folder", "no S8 row")
-        table.setdefault("(fault) read-only output folder", {})["JPEG XL"] = \
-            ",".join(sorted({r["id"] for r in rows_of(events)}))
+        table.setdefault("(fault) read-only output folder", {})["JPEG XL"] = ids_of(events)
     finally:
         if bound:
             subprocess.run(["umount", out])
@@ -349,10 +372,9 @@ def full_disk(work):
                                  os.path.join(out, name)], capture_output=True).returncode == 0
             if not ok:
                 fail("full disk", f"result {name!r} is cut short")
-        ids = sorted({r["id"] for r in rows_of(events)})
-        if not ids:
+        if not rows_of(events):
             fail("full disk", "the disk never filled up: no failure rows")
-        table.setdefault("(fault) full disk (20 MiB tmpfs), delete original", {})["PNG"] = ",".join(ids)
+        table.setdefault("(fault) full disk (20 MiB tmpfs), delete original", {})["PNG"] = ids_of(events)
     finally:
         subprocess.run(["umount", out])
 
@@ -371,23 +393,18 @@ def broken_tools(corpus, work):
     ]
     for label, fmt, replace in faults:
         src = os.path.join(work, "tools-src-" + slug(label))
-        os.makedirs(src)
-        for f in src_files:
-            shutil.copy(os.path.join(corpus, f), src)
+        copy_files(corpus, src_files, src)
         tools = fake_tools(work, "tools-" + slug(label), replace)
         before = snapshot(src)
         rc, events, _ = run_cli(work, {"format": fmt}, [src], tools=tools)
         check_run(label, events, rc, src, before, [src])
-        ids = sorted({r["id"] for r in rows_of(events)})
-        table.setdefault(f"(fault) {label}", {})[fmt] = ",".join(ids) or "ok"
+        table.setdefault(f"(fault) {label}", {})[fmt] = ids_of(events)
         if len(rows_of(events)) != len(src_files):
-            fail(label, f"expected a row for each of the {len(src_files)} files, got {ids}")
+            fail(label, f"expected a row for each of the {len(src_files)} files, got {ids_of(events)}")
 
     # ExifTool failing: the conversion itself stands; nothing is left behind.
     src = os.path.join(work, "tools-src-exiftool")
-    os.makedirs(src)
-    for f in src_files:
-        shutil.copy(os.path.join(corpus, f), src)
+    copy_files(corpus, src_files, src)
     tools = fake_tools(work, "tools-exiftool-fails",
                        {"exiftool": None, "exiftool/exiftool":
                         # fails half-way through rewriting, as ExifTool leaves it when stopped
@@ -397,32 +414,23 @@ def broken_tools(corpus, work):
     rc, events, _ = run_cli(work, {"format": "JPEG XL", "misc": {"keep_metadata": "ExifTool - Wipe"}}, [src],
                             tools=tools)
     check_run("ExifTool fails", events, rc, src, before, [src])
-    table.setdefault("(fault) ExifTool fails", {})["JPEG XL"] = \
-        ",".join(sorted({r["id"] for r in rows_of(events)})) or "ok"
+    table.setdefault("(fault) ExifTool fails", {})["JPEG XL"] = ids_of(events)
 
 
 def cancel_file_size(work):
     src = os.path.join(work, "cancel-src")
-    os.makedirs(src)
-    for i in range(2):
-        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "1600x1200", "plasma:", "-seed", str(i),
-                        os.path.join(src, f"big{i}.png")], check=True)
+    plasma_images(src, 2, "1600x1200", "big")
     before = snapshot(src)
     params = {"format": "JPEG XL", "effort": 7,
               "downscaling": {"enabled": True, "mode": "File Size", "file_size": 20}}
-    state = {"sent": None}
-
-    def on_event(proc, e):
-        if e["event"] == "started" and state["sent"] is None:
-            time.sleep(1.5)  # well inside the size search of the first image
-            os.kill(proc.pid, signal.SIGINT)
-            state["sent"] = time.monotonic()
-
-    rc, events, _ = run_cli(work, params, [src], timeout=120, on_event=on_event)
+    state = {}
+    # 1.5 s is well inside the size search of the first image.
+    rc, events, _ = run_cli(work, params, [src], timeout=120,
+                            on_event=signal_after_start(signal.SIGINT, 1.5, state))
     check_run("cancel during File Size", events, rc, src, before, [src])
     if rc != 130:
         fail("cancel during File Size", f"exit code {rc}, expected 130")
-    took = time.monotonic() - (state["sent"] or time.monotonic())
+    took = time.monotonic() - state.get("sent", time.monotonic())
     table.setdefault("(fault) Ctrl+C during a File Size search", {})["JPEG XL"] = f"canceled, exit {rc}"
     print(f"     cancel took {took:.1f} s", flush=True)
 
@@ -430,22 +438,13 @@ def cancel_file_size(work):
 def sigterm_during_batch(work):
     """SIGTERM (a scheduler's time limit) ends the running encodes at once and cleans up."""
     src = os.path.join(work, "term-src")
-    os.makedirs(src)
-    for i in range(3):
-        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "2000x1500", "plasma:", "-seed", str(i),
-                        os.path.join(src, f"big{i}.png")], check=True)
+    plasma_images(src, 3, "2000x1500", "big")
     before = snapshot(src)
-    state = {"sent": None}
-
-    def on_event(proc, e):
-        if e["event"] == "started" and state["sent"] is None:
-            time.sleep(1.0)
-            os.kill(proc.pid, signal.SIGTERM)
-            state["sent"] = time.monotonic()
-
-    rc, events, _ = run_cli(work, {"format": "JPEG XL", "effort": 9}, [src], timeout=60, on_event=on_event)
+    state = {}
+    rc, events, _ = run_cli(work, {"format": "JPEG XL", "effort": 9}, [src], timeout=60,
+                            on_event=signal_after_start(signal.SIGTERM, 1.0, state))
     check_run("SIGTERM during a batch", events, rc, src, before, [src])
-    took = time.monotonic() - (state["sent"] or time.monotonic())
+    took = time.monotonic() - state.get("sent", time.monotonic())
     if took > 10:
         fail("SIGTERM during a batch", f"took {took:.1f} s to stop")
     table.setdefault("(fault) SIGTERM during effort-9 encodes", {})["JPEG XL"] = f"canceled, exit {rc}, {took:.1f} s"
@@ -453,10 +452,7 @@ def sigterm_during_batch(work):
 
 def kill9(work):
     src = os.path.join(work, "kill-src")
-    os.makedirs(src)
-    for i in range(8):
-        subprocess.run([os.path.join(TOOLS, "magick"), "-size", "900x700", "plasma:", "-seed", str(i),
-                        os.path.join(src, f"img{i}.png")], check=True)
+    plasma_images(src, 8, "900x700", "img")
     before = snapshot(src)
     params = {"format": "JPEG XL", "effort": 8}
 
@@ -484,7 +480,6 @@ def kill9(work):
         if info.returncode != 0:
             fail("kill -9", f"final name {rel!r} is not a whole JPEG XL file")
     # A later run over the same folder is unaffected by what was left.
-    before2 = snapshot(src)
     # Only the PNG sources: a left temporary .jxl is not a source of this run.
     rc2, events2, _ = run_cli(work, params, [os.path.join(src, f"img{i}.png") for i in range(8)])
     rows = rows_of(events2)
@@ -496,7 +491,6 @@ def kill9(work):
         fail("kill -9", f"the run after the kill converted {len(pngs)} of 8 images")
     table.setdefault("(fault) kill -9 mid-batch, then a second run", {})["JPEG XL"] = \
         f"{len(finals)} whole results, {len(temps)} temporary files left; second run exit {rc2}"
-    del before2
 
 
 def main():
