@@ -2,6 +2,7 @@
 
 #include "cli/state_files.h"
 #include "core/pathing.h"
+#include "core/unique_items.h"
 #include "data/allowed_input.h"
 
 #include <QDir>
@@ -60,7 +61,7 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
             ++*rejected;
         }
     }
-    return out;
+    return uniqueItems(out);
 }
 
 QString loadParams(const QString& file, ConversionParams& into, int* threads, bool* fromState)

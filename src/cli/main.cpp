@@ -4,6 +4,7 @@
 #include "cli/cli_options.h"
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
+#include "core/errors.h"
 #include "core/log.h"
 #include "core/process.h"
 #include "core/report.h"
@@ -109,8 +110,10 @@ int main(int argc, char* argv[])
                                        QStringLiteral("List the files this run would convert, with their output paths."));
     const QCommandLineOption jsonOpt(QStringLiteral("json"),
                                      QStringLiteral("Write progress events as JSON lines on standard output."));
+    const QCommandLineOption strictOpt(QStringLiteral("strict"),
+                                       QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, filesFromOpt, nulOpt, shardOpt,
-                       dryRunOpt, jsonOpt, verboseOpt, debugOpt});
+                       dryRunOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -243,6 +246,7 @@ int main(int argc, char* argv[])
 
     BatchDriver driver(registry);
     QList<report::Row> rows;
+    int warnings = 0;
     const bool tty = ::isatty(STDERR_FILENO);
     QElapsedTimer clock;
     clock.start();
@@ -261,6 +265,8 @@ int main(int argc, char* argv[])
     };
     QObject::connect(&driver, &BatchDriver::exception, [&](const QString& id, const QString& msg, const QString& src) {
         rows.append({id, msg, src});
+        if (isWarningId(id))
+            ++warnings;
         if (json)
             event({{"event", "exception"}, {"id", u8(id)}, {"message", u8(msg)}, {"source", u8(src)}});
         if (tty)
@@ -324,16 +330,20 @@ int main(int argc, char* argv[])
         }
     }
 
+    const int failed = int(rows.size()) - warnings;
     if (json)
-        event({{"event", "summary"}, {"converted", completed - int(rows.size())}, {"failed", rows.size()},
+        event({{"event", "summary"}, {"converted", completed - failed}, {"failed", failed}, {"warnings", warnings},
                {"canceled", canceled}, {"skipped", rejected}, {"seconds", clock.elapsed() / 1000.0}});
-    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image) in %5 s")
-            .arg(completed - int(rows.size()))
-            .arg(rows.size())
+    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5 in %6 s")
+            .arg(completed - failed)
+            .arg(failed)
             .arg(canceled)
             .arg(rejected)
+            .arg(warnings > 0 ? QStringLiteral(", %1 with warnings").arg(warnings) : QString())
             .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
     if (g_interrupts > 0)
         return 130;
-    return rows.isEmpty() ? 0 : 1;
+    if (failed > 0 || (warnings > 0 && parser.isSet(strictOpt)))
+        return 1;
+    return 0;
 }

@@ -13,5 +13,9 @@ struct BatchContext {
 
     QMutex mutex;
     QSet<QString> reserved;  // guarded by mutex
+    // Under "Replace" only: the canonical paths of the batch's sources, which no result may
+    // replace but its own, and the final names this batch has placed (guarded by mutex).
+    QSet<QString> sources;
+    QSet<QString> placed;
     const ToolRunner runner;
 };

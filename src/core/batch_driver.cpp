@@ -2,6 +2,7 @@
 
 #include "core/fs_utils.h"
 #include "core/log.h"
+#include "core/unique_items.h"
 #include "core/worker.h"
 #include "data/task_status.h"
 
@@ -56,15 +57,17 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
 int BatchDriver::start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
                        int usedThreadCount)
 {
+    auto ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
+    const bool replace = params.if_file_exists == QLatin1String("Replace");
     m_items.clear();
-    m_items.parseData(pairs);
+    m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
     const int count = m_items.getItemCount();
     if (count == 0)
         return 0;
 
     m_threadManager.configure(count, usedThreadCount);
     task_status::reset();
-    m_ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
+    m_ctx = std::move(ctx);
     m_canceled = 0;
     m_running = true;
     ++m_batchId;

@@ -51,3 +51,10 @@ private:
     int m_errno;
     QString m_text;
 };
+
+// Warning ids ("W1", "W2", …) mark rows of items that were converted all the same: they are
+// shown and reported like errors but not counted as failures.
+inline bool isWarningId(const QString& id)
+{
+    return id.size() >= 2 && id.front() == QLatin1Char('W') && id.back().isDigit();
+}

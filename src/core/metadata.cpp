@@ -5,15 +5,15 @@
 
 namespace metadata {
 namespace {
-void run(const ToolRunner& runner, const QStringList& args)
+int run(const ToolRunner& runner, const QStringList& args)
 {
     const ToolRegistry& reg = runner.registry();
     if (!reg.canRunExiftool())
-        return;
+        return 0;
     if (reg.OS_NAME == QLatin1String("Windows"))
-        runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args);
+        return runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args);
     else
-        runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH);
+        return runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH);
 }
 }  // namespace
 
@@ -45,7 +45,7 @@ QStringList exifToolArgs(const QString& src, const QString& dst, const QString& 
     return {};
 }
 
-void runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode)
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode)
 {
     // ExifTool rewrites a file through "<file>_exiftool_tmp"; one that fails or is stopped
     // half-way leaves it behind. (A file of that name from before is not ours to remove.)
@@ -59,26 +59,27 @@ void runExifTool(const ToolRunner& runner, const QString& src, const QString& ds
         }
     } guard{dst + QStringLiteral("_exiftool_tmp")};
     if (mode == QLatin1String("ExifTool - Wipe"))
-        deleteMetadata(runner, dst);
-    else if (mode == QLatin1String("ExifTool - Preserve"))
-        copyMetadata(runner, src, dst);
-    else if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
-        deleteMetadataUnsafe(runner, dst);
+        return deleteMetadata(runner, dst);
+    if (mode == QLatin1String("ExifTool - Preserve"))
+        return copyMetadata(runner, src, dst);
+    if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
+        return deleteMetadataUnsafe(runner, dst);
+    return 0;
 }
 
-void copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst)
+int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst)
 {
-    run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve")));
+    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve")));
 }
 
-void deleteMetadata(const ToolRunner& runner, const QString& dst)
+int deleteMetadata(const ToolRunner& runner, const QString& dst)
 {
-    run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")));
+    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")));
 }
 
-void deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
+int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
 {
-    run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")));
+    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")));
 }
 
 }  // namespace metadata

@@ -15,9 +15,11 @@ QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QStri
 // ExifTool's arguments for a mode (without the program), or empty when the mode runs nothing.
 QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode);
 
-void runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode);
-void copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst);
-void deleteMetadata(const ToolRunner& runner, const QString& dst);
-void deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst);
+// Each returns ExifTool's exit code: 0 also when nothing was run, -1 when ExifTool was ended
+// by a signal (crashed, or stopped by a scheduler) before it finished.
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode);
+int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst);
+int deleteMetadata(const ToolRunner& runner, const QString& dst);
+int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst);
 
 }  // namespace metadata

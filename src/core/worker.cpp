@@ -7,6 +7,8 @@
 #include "core/log.h"
 #include "core/metadata.h"
 #include "core/pathing.h"
+#include "core/placement.h"
+#include "core/source_damage.h"
 #include "data/allowed_input.h"
 #include "data/task_status.h"
 
@@ -74,8 +76,11 @@ void Worker::run()
             else
                 convert();
             finishConversion();
-            if (!skip)
+            if (!skip) {
+                for (const auto& [id, msg] : std::as_const(m_warnings))
+                    logException(id, msg);
                 postConversionRoutines();
+            }
         }
     } catch (const CancellationException&) {
         canceled = true;
@@ -161,6 +166,7 @@ void Worker::runChecks()
     m_srcAccessed = src.lastRead();
     m_srcModified = src.lastModified();
     m_srcPermissions = src.permissions();
+    m_srcIdentity = fileIdentity(org_item_abs_path);
     if (const auto error = readAccessError(org_item_abs_path))
         throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
     m_declared = declaredImageSize(org_item_abs_path);
@@ -169,6 +175,8 @@ void Worker::runChecks()
                                                       .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
     checkForConflicts(item_ext, params.format, params.downscaling.enabled);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
+    if (const auto damage = sourceDamage(org_item_abs_path))
+        m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*damage)});
 }
 
 void Worker::setupConversion()
@@ -473,42 +481,32 @@ void Worker::finishConversion()
     if (size == 0)
         throw FileException(QStringLiteral("F3"), QStringLiteral("Conversion failed (output is empty)."));
 
-    QMutexLocker lock(&ctx->mutex);
-    const QString& mode = params.if_file_exists;
-    if (params.format == kSL && mode == QLatin1String("Skip") && QFileInfo::exists(final_output)) {
-        fs::remove(fsPath(output), ec);
-        skip = true;
-        return;
-    }
-    if (mode == QLatin1String("Replace") || (params.format == kSL && mode == QLatin1String("Skip"))) {
-        // One atomic rename replaces an existing file: at no moment is there neither the old
-        // file nor the new one, even when the result takes the source's own name.
-        fs::rename(fsPath(output), fsPath(final_output), ec);
-        if (ec)
-            throw FileException(QStringLiteral("F1"),
-                                QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
-        return;
-    }
-    final_output = getUniqueFilePath(output_dir, item_name, output_ext, false, &ctx->reserved);
-    QFile file(output);
-    if (!file.rename(final_output))
-        throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(file.errorString()));
+    finishTemporaryResult();
+    placeResult();
 }
 
-void Worker::postConversionRoutines()
+// Metadata and attributes go onto the temporary file: the result takes its final name only
+// once it is complete, so a stop at any moment leaves either no result or a whole one.
+void Worker::finishTemporaryResult()
 {
-    if (!QFileInfo(final_output).isFile())
-        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+    const QString& mode = params.if_file_exists;
+    // Nothing to finish when the name is already taken and the result would be dropped.
+    if (mode == QLatin1String("Skip") && QFileInfo::exists(final_output))
+        return;
 
-    // With "Replace", the result may have taken the source's own place.
-    const bool resultIsSource = QFileInfo(final_output).absoluteFilePath() == QFileInfo(org_item_abs_path).absoluteFilePath()
-                                || sameFile(final_output, org_item_abs_path);
-
-    if (params.format != kLJR && params.format != kJR)
-        metadata::runExifTool(ctx->runner, org_item_abs_path, final_output, params.misc.keep_metadata);
+    if (params.format != kLJR && params.format != kJR) {
+        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata);
+        // ExifTool ended by a signal may have left the metadata half-done: the file is
+        // not the result the user asked for.
+        if (status == -1) {
+            if (task_status::wasCanceled())
+                throw CancellationException();
+            throw FileException(QStringLiteral("P4"), QStringLiteral("ExifTool did not finish; the result was discarded."));
+        }
+    }
 
     if (params.misc.attributes) {
-        QFile out(final_output);
+        QFile out(output);
         bool ok = out.open(QIODevice::ReadOnly);
         ok = ok && (!m_srcAccessed.isValid() || out.setFileTime(m_srcAccessed, QFileDevice::FileAccessTime));
         ok = ok && (!m_srcModified.isValid() || out.setFileTime(m_srcModified, QFileDevice::FileModificationTime));
@@ -518,15 +516,101 @@ void Worker::postConversionRoutines()
         if (!ok)
             throw FileException(QStringLiteral("P0"), QStringLiteral("Failed to apply attributes. %1").arg(out.errorString().isEmpty() ? error : out.errorString()));
     }
+}
 
-    if (params.delete_original && !resultIsSource) {
-        if (params.delete_original_mode == QLatin1String("To Trash")) {
-            moveToTrash(org_item_abs_path);
-        } else {
-            QFile src(org_item_abs_path);
-            if (!src.remove())
-                throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(src.errorString()));
+// Gives the finished temporary file its final name. "Rename" and "Skip" never replace a
+// file, also not one that another program or another run places at the same moment: the
+// move itself refuses a taken name. "Replace" replaces, but never another source of the
+// batch nor another result of it.
+void Worker::placeResult()
+{
+    QMutexLocker lock(&ctx->mutex);
+    const QString& mode = params.if_file_exists;
+    m_resultIdentity = fileIdentity(output);
+    const QString finalPath = QFileInfo(final_output).absoluteFilePath();
+    std::error_code ec;
+
+    if (mode == QLatin1String("Replace")) {
+        const QString canonical = QFileInfo(finalPath).canonicalFilePath();
+        const bool ownSource = !canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath();
+        const bool otherSource = !ownSource && !canonical.isEmpty() && ctx->sources.contains(canonical);
+        const bool otherResult = ctx->placed.contains(finalPath);
+        if (!otherSource && !otherResult) {
+            ec = moveReplace(output, final_output);
+            if (ec)
+                throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+            ctx->placed.insert(finalPath);
+            return;
         }
+        const QString taken = QFileInfo(final_output).fileName();
+        final_output = placeUnderNewName();
+        ctx->placed.insert(QFileInfo(final_output).absoluteFilePath());
+        m_warnings.append({QStringLiteral("W2"),
+                           QStringLiteral("%1 is %2 of this batch and was not replaced; the result was saved as %3.")
+                               .arg(taken, otherSource ? QStringLiteral("another image") : QStringLiteral("the result of another image"),
+                                    QFileInfo(final_output).fileName())});
+        return;
+    }
+
+    if (mode == QLatin1String("Skip")) {
+        ec = moveNoReplace(output, final_output);
+        if (ec == std::errc::file_exists) {
+            std::error_code ignored;
+            fs::remove(fsPath(output), ignored);
+            skip = true;
+            return;
+        }
+        if (ec)
+            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+        return;
+    }
+    final_output = placeUnderNewName();
+}
+
+// "Rename": the first free name of photo.jxl, photo (1).jxl, … that the no-replace move takes.
+// Must be called with the batch mutex held.
+QString Worker::placeUnderNewName()
+{
+    QSet<QString> refused = ctx->reserved;
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        const QString candidate = getUniqueFilePath(output_dir, item_name, output_ext, false, &refused);
+        const std::error_code ec = moveNoReplace(output, candidate);
+        if (!ec)
+            return candidate;
+        if (ec != std::errc::file_exists)
+            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, candidate)));
+        refused.insert(candidate);  // taken meanwhile, or a folder or link of that name
+    }
+    throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. No free name for %1.").arg(item_name));
+}
+
+void Worker::postConversionRoutines()
+{
+    if (!QFileInfo(final_output).isFile())
+        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+    if (params.delete_original)
+        deleteOriginal();
+}
+
+// The source goes only when its own result is in place under its final name and the source
+// is still the file that was converted: a result that took the source's own name is never
+// deleted, and a source saved over during the conversion is kept.
+void Worker::deleteOriginal()
+{
+    const auto result = fileIdentity(final_output);
+    if (!result || !m_resultIdentity || !result->sameFile(*m_resultIdentity))
+        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+    const auto source = fileIdentity(org_item_abs_path);
+    if (source && source->sameFile(*result))
+        return;  // "Replace" put the result in the source's place
+    if (!source || !m_srcIdentity || *source != *m_srcIdentity)
+        throw FileException(QStringLiteral("P3"), QStringLiteral("The file changed during conversion; it was kept."));
+    if (params.delete_original_mode == QLatin1String("To Trash")) {
+        moveToTrash(org_item_abs_path);
+    } else {
+        QFile src(org_item_abs_path);
+        if (!src.remove())
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(src.errorString()));
     }
 }
 

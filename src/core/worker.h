@@ -2,6 +2,7 @@
 
 #include "core/batch_context.h"
 #include "core/image_header.h"
+#include "core/placement.h"
 #include "core/proxy.h"
 #include "data/records.h"
 
@@ -54,6 +55,10 @@ private:
     void releaseTemps();
     void intelligentEffortTrial(const QString& tool, QStringList& args);
     void moveToTrash(const QString& path);
+    void finishTemporaryResult();
+    void placeResult();
+    QString placeUnderNewName();
+    void deleteOriginal();
 
     WorkerSignals* m_signals;
     ConversionParams params;
@@ -81,5 +86,8 @@ private:
     // The source's attributes, read before anything can replace it.
     QDateTime m_srcAccessed, m_srcModified;
     QFileDevice::Permissions m_srcPermissions;
+    std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
+    std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
+    QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts
     std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
 };

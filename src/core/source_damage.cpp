@@ -1,0 +1,173 @@
+#include "core/source_damage.h"
+
+#include <QFile>
+
+#include <array>
+#include <cstring>
+
+namespace {
+const QString kTruncated = QStringLiteral("premature end of data");
+
+struct Bytes {
+    const uchar* p;
+    qint64 n;
+    quint32 be32(qint64 at) const { return quint32(p[at]) << 24 | quint32(p[at + 1]) << 16 | quint32(p[at + 2]) << 8 | p[at + 3]; }
+    quint32 le32(qint64 at) const { return quint32(p[at + 3]) << 24 | quint32(p[at + 2]) << 16 | quint32(p[at + 1]) << 8 | p[at]; }
+    bool startsWith(const char* magic, qint64 at = 0) const
+    {
+        const auto len = qint64(std::strlen(magic));
+        return at + len <= n && std::memcmp(p + at, magic, size_t(len)) == 0;
+    }
+};
+
+quint32 crc32(const uchar* data, qint64 len)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (qint64 i = 0; i < len; ++i)
+        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+// Segments up to each scan, then the scan's entropy-coded data up to the next marker, until
+// the end-of-image marker. Restart markers and stuffed bytes belong to the data.
+std::optional<QString> jpegDamage(const Bytes& b)
+{
+    qint64 i = 2;
+    while (true) {
+        while (i < b.n && b.p[i] != 0xFF)  // stray bytes before a marker, as libjpeg skips them
+            ++i;
+        while (i < b.n && b.p[i] == 0xFF)  // fill bytes before a marker
+            ++i;
+        if (i >= b.n)
+            return kTruncated;
+        const uchar marker = b.p[i++];
+        if (marker == 0xD9)
+            return std::nullopt;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        if (i + 2 > b.n)
+            return kTruncated;
+        const qint64 length = qint64(b.p[i]) << 8 | b.p[i + 1];
+        if (length < 2 || i + length > b.n)
+            return kTruncated;
+        i += length;
+        if (marker != 0xDA)
+            continue;
+        // Entropy-coded data: ends at a marker other than a restart or a stuffed 0xFF00.
+        while (true) {
+            while (i < b.n && b.p[i] != 0xFF)
+                ++i;
+            if (i + 1 >= b.n)
+                return kTruncated;
+            const uchar next = b.p[i + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF) {
+                i += next == 0xFF ? 1 : 2;
+                continue;
+            }
+            break;  // i is at the 0xFF of the next marker
+        }
+    }
+}
+
+std::optional<QString> pngDamage(const Bytes& b)
+{
+    qint64 i = 8;
+    while (true) {
+        if (i + 12 > b.n)
+            return kTruncated;
+        const qint64 length = b.be32(i);
+        if (length > 0x7FFFFFFF || i + 12 + length > b.n)
+            return kTruncated;
+        const QString type = QString::fromLatin1(reinterpret_cast<const char*>(b.p + i + 4), 4);
+        if (crc32(b.p + i + 4, length + 4) != b.be32(i + 8 + length))
+            return QStringLiteral("bad checksum in PNG chunk %1").arg(type);
+        if (type == QLatin1String("IEND"))
+            return std::nullopt;
+        i += 12 + length;
+    }
+}
+
+// Skips a run of GIF data sub-blocks; the position after the terminator, or -1 when cut short.
+qint64 skipSubBlocks(const Bytes& b, qint64 i)
+{
+    while (i < b.n) {
+        const uchar size = b.p[i];
+        i += 1 + size;
+        if (size == 0)
+            return i <= b.n ? i : -1;
+    }
+    return -1;
+}
+
+std::optional<QString> gifDamage(const Bytes& b)
+{
+    if (b.n < 13)
+        return kTruncated;
+    qint64 i = 13;
+    if (b.p[10] & 0x80)
+        i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
+    while (true) {
+        if (i >= b.n)
+            return kTruncated;
+        const uchar block = b.p[i];
+        if (block == 0x3B)
+            return std::nullopt;
+        if (block == 0x21) {
+            i = skipSubBlocks(b, i + 2);
+        } else if (block == 0x2C) {
+            if (i + 10 > b.n)
+                return kTruncated;
+            const uchar flags = b.p[i + 9];
+            i += 10;
+            if (flags & 0x80)
+                i += 3 * (qint64(1) << ((flags & 0x07) + 1));
+            i = skipSubBlocks(b, i + 1);  // after the LZW code size
+        } else {
+            return QStringLiteral("unknown GIF block");
+        }
+        if (i < 0)
+            return kTruncated;
+    }
+}
+
+std::optional<QString> webpDamage(const Bytes& b)
+{
+    if (b.n < 12 || qint64(b.le32(4)) + 8 > b.n)
+        return kTruncated;
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> sourceDamage(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return std::nullopt;
+    const qint64 size = file.size();
+    const uchar* p = file.map(0, size);
+    QByteArray copy;
+    if (!p) {
+        copy = file.readAll();
+        p = reinterpret_cast<const uchar*>(copy.constData());
+    }
+    const Bytes b{p, p == reinterpret_cast<const uchar*>(copy.constData()) ? copy.size() : size};
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return jpegDamage(b);
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngDamage(b);
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return gifDamage(b);
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+        return webpDamage(b);
+    return std::nullopt;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Whether a source is damaged in a way the decoders quietly paper over: a JPEG, PNG, GIF or
+// WebP cut short, or a PNG chunk whose checksum is wrong. The decoders fill what is missing
+// with grey and exit 0, so the result looks converted. Reads the file's structure only
+// (markers, chunks, blocks), never its pixels. The type is taken from the file's first bytes,
+// not its name. Returns what is wrong ("premature end of data", "bad checksum in PNG chunk
+// IDAT"), or nothing for a whole file and for every other type.
+std::optional<QString> sourceDamage(const QString& path);
