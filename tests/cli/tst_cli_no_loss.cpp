@@ -1,0 +1,285 @@
+#include "engine_support.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+#include <unistd.h>
+
+using namespace engine_support;
+
+// Whole runs of kestrova-cli where images could get lost: "Replace" among sources that share
+// a name, two runs writing one folder, a stop while ExifTool works, inputs given twice,
+// damaged sources.
+class TestCliNoLoss : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void replaceLayouts_data();
+    void replaceLayouts();
+    void twoProcessesOneName();
+    void stopDuringExifTool_data();
+    void stopDuringExifTool();
+    void eachFileOnce();
+    void damagedSourceWarns();
+
+private:
+    struct Result {
+        int code;
+        QString out;
+        QString err;
+    };
+    Result cli(const QStringList& args, const QByteArray& params = {});
+    QString colourOf(const QString& path) const;
+    QString m_exe;
+    QTemporaryDir m_tmp;
+    ToolRunner m_real{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
+};
+
+void TestCliNoLoss::initTestCase()
+{
+    m_exe = QStringLiteral(KESTROVA_CLI_PATH);
+    QVERIFY(QFileInfo(m_exe).isExecutable());
+}
+
+TestCliNoLoss::Result TestCliNoLoss::cli(const QStringList& args, const QByteArray& params)
+{
+    QStringList all;
+    if (!params.isEmpty()) {
+        const QString p = m_tmp.filePath("params.json");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(params);
+        f.close();
+        all << "--params" << p;
+    }
+    QProcess proc;
+    proc.start(m_exe, all + args);
+    proc.waitForFinished(120000);
+    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
+            QString::fromUtf8(proc.readAllStandardError())};
+}
+
+// The mean colour of an image, each channel rounded to a multiple of 32 so that lossy
+// encodes of one solid colour compare equal.
+QString TestCliNoLoss::colourOf(const QString& path) const
+{
+    const QByteArray out = m_real.runProcessOutput(
+        {m_real.registry().IMAGE_MAGICK_PATH, path, "-resize", "1x1!", "-format",
+         "%[fx:32*round(255*r/32)],%[fx:32*round(255*g/32)],%[fx:32*round(255*b/32)]", "info:"});
+    return QString::fromUtf8(out).trimmed();
+}
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QStringList filesBelow(const QString& dir)
+{
+    QStringList out;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(dir).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+}  // namespace
+
+// Every source image must exist afterwards as its source or as its own result, whatever the
+// order in which the two threads take the files.
+void TestCliNoLoss::replaceLayouts_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("deleteOriginal");
+    for (const char* format : {"JPEG", "PNG", "WebP"})
+        for (const bool del : {false, true})
+            QTest::addRow("a.jpg a.png a.webp -> %s%s", format, del ? ", delete original" : "") << "stem" << format << del;
+    for (const bool del : {false, true})
+        QTest::addRow("two folders named pics, keep structure%s", del ? ", delete original" : "")
+            << "folders" << "WebP" << del;
+}
+
+void TestCliNoLoss::replaceLayouts()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, format);
+    QFETCH(bool, deleteOriginal);
+    const QString root = m_tmp.filePath(QStringLiteral("replace_%1_%2_%3").arg(layout, format).arg(deleteOriginal));
+    const QString magick = m_real.registry().IMAGE_MAGICK_PATH;
+    QStringList sources, inputs;
+    QString params = QStringLiteral(R"({"format":"%1","if_file_exists":"Replace","delete_original":%2,)"
+                                    R"("delete_original_mode":"Permanently")")
+                         .arg(format, deleteOriginal ? "true" : "false");
+    if (layout == "stem") {
+        sources = {"a.jpg", "a.png", "a.webp"};
+        inputs = {root};
+    } else {
+        sources = {"one/pics/x.png", "two/pics/x.png"};
+        inputs = {root + "/one/pics", root + "/two/pics"};
+        params += QStringLiteral(R"(,"custom_output_dir":true,"keep_dir_struct":true,"custom_output_dir_path":"%1/out")").arg(root);
+    }
+    params += "}";
+    const QStringList colours{"red", "lime", "blue"};
+    QSet<QString> wanted;
+    for (int i = 0; i < sources.size(); ++i) {
+        QDir().mkpath(QFileInfo(root + "/" + sources[i]).absolutePath());
+        m_real.runProcess({magick, "-size", "32x32", "xc:" + colours[i], root + "/" + sources[i]});
+        wanted << colourOf(root + "/" + sources[i]);
+    }
+    QCOMPARE(wanted.size(), sources.size());
+    const QStringList before = filesBelow(root);
+
+    const Result r = cli(QStringList{"--threads", "2"} + inputs, params.toUtf8());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+
+    const QStringList after = filesBelow(root);
+    QSet<QString> found;
+    for (const QString& f : after)
+        found << colourOf(root + "/" + f);
+    qInfo().noquote() << QTest::currentDataTag() << "| before:" << before.join(", ") << "| after:" << after.join(", ");
+    for (const QString& c : std::as_const(wanted))
+        QVERIFY2(found.contains(c), qPrintable(QStringLiteral("colour %1 exists nowhere; files: %2; log: %3")
+                                                   .arg(c, after.join(", "), r.err)));
+}
+
+// Two runs whose sources map to one result name in one folder; the first is held in its
+// encoder while the second places its result. Neither result may replace the other.
+void TestCliNoLoss::twoProcessesOneName()
+{
+    FakeTools slow, quick;
+    QVERIFY(writeScript(slow.reg.CJXL_PATH, R"(for last; do :; done
+: > "$0.started"
+for i in $(seq 400); do [ -f "$0.go" ] && break; sleep 0.05; done
+printf 'AAAA' > "$last"
+)"));
+    QVERIFY(writeScript(quick.reg.CJXL_PATH, R"(for last; do :; done
+printf 'BBBBBBBB' > "$last"
+)"));
+    const QString dir = m_tmp.filePath("two");
+    QVERIFY(touch(dir + "/a.png") && touch(dir + "/a.jpg"));
+    for (const char* policy : {"Rename", "Skip"}) {
+        QFile::remove(dir + "/a.jxl");
+        QFile::remove(dir + "/a (1).jxl");
+        QFile::remove(slow.reg.CJXL_PATH + ".go");
+        QFile::remove(slow.reg.CJXL_PATH + ".started");
+        const QString params = m_tmp.filePath(QStringLiteral("two_%1.json").arg(policy));
+        QVERIFY(touch(params, QStringLiteral(R"({"format":"JPEG XL","if_file_exists":"%1"})").arg(policy).toUtf8()));
+
+        QProcess first;
+        first.start(m_exe, {"--params", params, "--tools-dir", slow.dir.path(), dir + "/a.png"});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(slow.reg.CJXL_PATH + ".started"), 20000);
+        const Result second = cli({"--params", params, "--tools-dir", quick.dir.path(), dir + "/a.jpg"});
+        QCOMPARE(second.code, 0);
+        QVERIFY(touch(slow.reg.CJXL_PATH + ".go"));
+        QVERIFY(first.waitForFinished(30000));
+        QCOMPARE(first.exitCode(), 0);
+
+        QCOMPARE(readAll(dir + "/a.jxl"), QByteArray("BBBBBBBB"));
+        if (QString(policy) == "Rename")
+            QCOMPARE(readAll(dir + "/a (1).jxl"), QByteArray("AAAA"));
+        else
+            QVERIFY(!QFileInfo::exists(dir + "/a (1).jxl"));
+        QCOMPARE(filesIn(dir).size(), QString(policy) == "Rename" ? 4 : 3);
+    }
+}
+
+// SIGTERM, to kestrova-cli alone or to its whole process group as a scheduler sends it, at
+// several moments of a batch whose ExifTool step is slow: every result that has its final
+// name carries ExifTool's work, and nothing temporary is left.
+void TestCliNoLoss::stopDuringExifTool_data()
+{
+    QTest::addColumn<int>("afterMs");
+    QTest::addColumn<bool>("wholeGroup");
+    for (const int ms : {150, 350, 600, 800, 1100})
+        for (const bool group : {false, true})
+            QTest::addRow("%d ms, %s", ms, group ? "whole group" : "kestrova-cli") << ms << group;
+}
+
+void TestCliNoLoss::stopDuringExifTool()
+{
+    QFETCH(int, afterMs);
+    QFETCH(bool, wholeGroup);
+    FakeTools fakes;
+    QVERIFY(writeScript(fakes.reg.EXIFTOOL_PATH, R"(for last; do :; done
+sleep 0.3
+printf ' wiped' >> "$last"
+)"));
+    const QString dir = m_tmp.filePath(QStringLiteral("stop_%1_%2").arg(afterMs).arg(wholeGroup));
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(touch(dir + QStringLiteral("/p%1.png").arg(i)));
+    const QString params = m_tmp.filePath("exiftool.json");
+    QVERIFY(touch(params, R"({"format":"JPEG XL","misc":{"keep_metadata":"ExifTool - Wipe"}})"));
+
+    QProcess proc;
+    proc.setChildProcessModifier([] { ::setpgid(0, 0); });
+    proc.start(m_exe, {"--params", params, "--tools-dir", fakes.dir.path(), "--threads", "1", dir});
+    QVERIFY(proc.waitForStarted());
+    QTest::qWait(afterMs);
+    const pid_t pid = pid_t(proc.processId());
+    ::kill(wholeGroup ? -pid : pid, SIGTERM);
+    QVERIFY(proc.waitForFinished(30000));
+    QVERIFY2(proc.exitCode() == 130 || proc.exitCode() == 0, proc.readAllStandardError().constData());
+
+    int results = 0;
+    for (const QString& f : filesIn(dir)) {
+        if (f.endsWith(".png"))
+            continue;
+        QVERIFY2(QRegularExpression(R"(^p\d\.jxl$)").match(f).hasMatch(), qPrintable("left behind: " + f));
+        QCOMPARE(readAll(dir + "/" + f), QByteArray("data wiped"));
+        ++results;
+    }
+    QCOMPARE(filesIn(dir).size(), 5 + results);
+    qInfo("%d of 5 results complete, the rest absent", results);
+}
+
+void TestCliNoLoss::eachFileOnce()
+{
+    const QString dir = m_tmp.filePath("once");
+    QVERIFY(touch(dir + "/pics/a.png") && touch(dir + "/pics/b.png") && touch(dir + "/pics/sub/c.png"));
+    QVERIFY(QFile::link(dir + "/pics/a.png", dir + "/link.png"));
+    const QString list = dir + "/list.txt";
+    QVERIFY(touch(list, (dir + "/pics/b.png\n" + dir + "/pics/b.png\n" + dir + "/pics/sub/c.png\n").toUtf8()));
+    const Result r = cli({"--dry-run", dir + "/pics", dir + "/pics/a.png", dir + "/pics", dir + "/link.png",
+                          "--files-from", list});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (const char* name : {"/pics/a.png\t", "/pics/b.png\t", "/pics/sub/c.png\t"})
+        QCOMPARE(lines.filter(name).size(), 1);
+}
+
+// A JPEG cut short still decodes (the missing part grey): the result is made, and a warning
+// row says the source is damaged. Only --strict turns it into a failing exit code.
+void TestCliNoLoss::damagedSourceWarns()
+{
+    const QString dir = m_tmp.filePath("damaged");
+    QDir().mkpath(dir);
+    const QString whole = dir + "/whole.jpg";
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "256x256", "plasma:", "-seed", "4", whole});
+    QByteArray data = readAll(whole);
+    data.truncate(data.size() / 2);
+    QVERIFY(touch(dir + "/cut.jpg", data));
+
+    for (const bool strict : {false, true}) {
+        for (const QString& f : filesIn(dir))
+            if (f.endsWith(".jxl"))
+                QFile::remove(dir + "/" + f);
+        const Result r = cli((strict ? QStringList{"--strict"} : QStringList{}) + QStringList{dir});
+        QCOMPARE(r.code, strict ? 1 : 0);
+        QVERIFY2(r.err.contains("[W1] cut.jpg: Source is damaged (premature end of data); the result may be incomplete."),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains("2 converted, 0 failed, 0 canceled, 0 skipped (not an accepted image), 1 with warnings"),
+                 qPrintable(r.err));
+        QCOMPARE(filesIn(dir), (QStringList{"cut.jpg", "cut.jxl", "whole.jpg", "whole.jxl"}));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCliNoLoss)
+#include "tst_cli_no_loss.moc"

@@ -1,0 +1,218 @@
+#include "core/placement.h"
+#include "core/source_damage.h"
+#include "core/unique_items.h"
+#include "engine_support.h"
+
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace engine_support;
+
+// What keeps sources and results from being lost: damage found in a source's structure, the
+// no-replace move, each file once, and a source deleted only while it is what was converted.
+class TestSourceSafety : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void damage_data();
+    void damage();
+    void moveNoReplaceNeverReplaces();
+    void eachFileOnce();
+    void deleteOnlyWhatWasConverted_data();
+    void deleteOnlyWhatWasConverted();
+    void renameStepsOverFoldersAndLinks();
+
+private:
+    QString image(const QString& name, const QStringList& magickArgs);
+    QTemporaryDir m_tmp;
+    ToolRunner m_real{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
+};
+
+void TestSourceSafety::initTestCase()
+{
+    QVERIFY(QFileInfo(m_real.registry().IMAGE_MAGICK_PATH).isExecutable());
+}
+
+QString TestSourceSafety::image(const QString& name, const QStringList& magickArgs)
+{
+    const QString path = m_tmp.filePath(name);
+    if (!QFileInfo::exists(path))
+        m_real.runProcess(QStringList{m_real.registry().IMAGE_MAGICK_PATH} + magickArgs + QStringList{path});
+    return path;
+}
+
+namespace {
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+void writeAll(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(data);
+}
+}  // namespace
+
+void TestSourceSafety::damage_data()
+{
+    QTest::addColumn<QString>("base");       // a whole image made by ImageMagick
+    QTest::addColumn<QString>("damage");     // what is done to it
+    QTest::addColumn<QString>("expected");   // the reason found, or empty for a whole file
+
+    const QStringList photo{"-size", "320x200", "plasma:", "-seed", "5"};
+    for (const char* base : {"photo.jpg", "progressive.jpg", "photo.png", "anim.gif", "photo.webp"}) {
+        QTest::addRow("%s whole", base) << base << "none" << "";
+        QTest::addRow("%s cut at 40%%", base) << base << "cut" << "premature end of data";
+    }
+    QTest::newRow("jpg with bytes after the end") << "photo.jpg" << "trailer" << "";
+    QTest::newRow("png without IEND") << "photo.png" << "no-iend" << "premature end of data";
+    QTest::newRow("png with a bad checksum") << "photo.png" << "flip" << "bad checksum in PNG chunk IDAT";
+    QTest::newRow("png named .jpg, cut") << "photo.png" << "cut-renamed" << "premature end of data";
+}
+
+void TestSourceSafety::damage()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, damage);
+    QFETCH(QString, expected);
+    const QStringList photo{"-size", "320x200", "plasma:", "-seed", "5", "+noise", "Gaussian"};
+    QString whole;
+    if (base == "progressive.jpg")
+        whole = image(base, photo + QStringList{"-interlace", "Plane"});
+    else if (base == "anim.gif")
+        whole = image(base, {"-size", "64x64", "-delay", "10", "xc:red", "xc:blue", "plasma:", "-seed", "2"});
+    else
+        whole = image(base, photo);
+    QByteArray data = readAll(whole);
+    QVERIFY(data.size() > 1000);
+
+    QString name = QStringLiteral("case_%1").arg(base);
+    if (damage == "cut" || damage == "cut-renamed")
+        data.truncate(data.size() * 4 / 10);
+    else if (damage == "trailer")
+        data += QByteArray(300, 'z');
+    else if (damage == "no-iend")
+        data.chop(12);
+    else if (damage == "flip")
+        data[data.indexOf("IDAT") + 100] ^= 0x55;
+    if (damage == "cut-renamed")
+        name = "case_png_named.jpg";
+    const QString path = m_tmp.filePath(name);
+    writeAll(path, data);
+
+    const auto found = sourceDamage(path);
+    QCOMPARE(found.value_or(QString()), expected);
+}
+
+void TestSourceSafety::moveNoReplaceNeverReplaces()
+{
+    const QString dir = m_tmp.filePath("move");
+    QDir().mkpath(dir + "/elsewhere");
+    const QString a = dir + "/a.tmp", b = dir + "/b.tmp", taken = dir + "/taken.jxl";
+    writeAll(a, "AAAA");
+    writeAll(taken, "theirs");
+
+    QCOMPARE(moveNoReplace(a, taken), std::make_error_code(std::errc::file_exists));
+    QCOMPARE(readAll(taken), QByteArray("theirs"));
+    QCOMPARE(readAll(a), QByteArray("AAAA"));
+
+    // A dangling link at the name is taken too, and nothing is written where it points.
+    QVERIFY(QFile::link(dir + "/elsewhere/planted.jxl", dir + "/link.jxl"));
+    QCOMPARE(moveNoReplace(a, dir + "/link.jxl"), std::make_error_code(std::errc::file_exists));
+    QVERIFY(!QFileInfo::exists(dir + "/elsewhere/planted.jxl"));
+
+    QCOMPARE(moveNoReplace(a, dir + "/free.jxl"), std::error_code());
+    QCOMPARE(readAll(dir + "/free.jxl"), QByteArray("AAAA"));
+    QVERIFY(!QFileInfo::exists(a));
+
+    writeAll(b, "BB");
+    QCOMPARE(moveReplace(b, taken), std::error_code());
+    QCOMPARE(readAll(taken), QByteArray("BB"));
+}
+
+void TestSourceSafety::eachFileOnce()
+{
+    const QString dir = m_tmp.filePath("once");
+    QVERIFY(touch(dir + "/pics/a.png") && touch(dir + "/pics/b.png"));
+    QVERIFY(QFile::link(dir + "/pics/a.png", dir + "/link.png"));
+    const QString pics = dir + "/pics";
+    const QList<Item> given{{pics + "/a.png", pics},        {pics + "/b.png", pics},
+                            {pics + "/a.png", dir},         // the same file from another drop
+                            {pics + "/./b.png", pics},      // the same path spelled otherwise
+                            {dir + "/link.png", dir},       // a link to a file already listed
+                            {dir + "/gone.png", dir},       // cannot be resolved: kept as given
+                            {dir + "/gone.png", dir}};
+    QSet<QString> canonical;
+    const QList<Item> kept = uniqueItems(given, &canonical);
+    QCOMPARE(kept, (QList<Item>{{pics + "/a.png", pics}, {pics + "/b.png", pics}, {dir + "/gone.png", dir}}));
+    QVERIFY(canonical.contains(QFileInfo(pics + "/a.png").canonicalFilePath()));
+}
+
+// The fake encoder saves over its source the way an editor or a sync client does, while the
+// conversion runs.
+void TestSourceSafety::deleteOnlyWhatWasConverted_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<bool>("sourceKept");
+    QTest::newRow("untouched") << "none" << false;
+    QTest::newRow("replaced by a new file") << "replace" << true;
+    QTest::newRow("rewritten in place") << "append" << true;
+}
+
+void TestSourceSafety::deleteOnlyWhatWasConverted()
+{
+    QFETCH(QString, edit);
+    QFETCH(bool, sourceKept);
+    FakeTools fakes;
+    QVERIFY(writeScript(fakes.reg.CJXL_PATH, R"(for last; do :; done
+printf 'data' > "$last"
+case ")" + edit.toUtf8() + R"(" in
+replace) printf 'new content' > "$1.new"; mv "$1.new" "$1";;
+append) printf 'more' >> "$1";;
+esac
+)"));
+    const QString dir = m_tmp.filePath("edit_" + edit);
+    const QString src = dir + "/a.png";
+    QVERIFY(touch(src, "original"));
+    const Report r = runWorker(fakes.reg, src,
+                               paramsFrom(R"({"format":"JPEG XL","delete_original":true,"delete_original_mode":"Permanently"})"));
+    QCOMPARE(readAll(dir + "/a.jxl"), QByteArray("data"));
+    QCOMPARE(QFileInfo::exists(src), sourceKept);
+    if (sourceKept) {
+        QCOMPARE(r.rows, QStringList{"P3|The file changed during conversion; it was kept.|a.png"});
+        QVERIFY(readAll(src) != "original");
+    } else {
+        QVERIFY(r.ok());
+    }
+}
+
+// Something at the free-looking name that is not a file (a folder, a dangling link) makes the
+// no-replace move refuse it; Rename steps on to the next name, Skip skips.
+void TestSourceSafety::renameStepsOverFoldersAndLinks()
+{
+    FakeTools fakes;
+    const QString dir = m_tmp.filePath("steps");
+    QVERIFY(touch(dir + "/a.png"));
+    QVERIFY(QDir().mkpath(dir + "/a.jxl"));
+    QVERIFY(QFile::link(dir + "/elsewhere/planted.jxl", dir + "/a (1).jxl"));
+    Report r = runWorker(fakes.reg, dir + "/a.png", paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Rename"})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QCOMPARE(readAll(dir + "/a (2).jxl"), QByteArray("data"));
+    QVERIFY(!QFileInfo::exists(dir + "/elsewhere/planted.jxl"));
+
+    QVERIFY(QFile::remove(dir + "/a (2).jxl"));
+    QVERIFY(QDir(dir).rmdir("a.jxl"));
+    QVERIFY(QFile::link(dir + "/elsewhere/planted.jxl", dir + "/a.jxl"));
+    r = runWorker(fakes.reg, dir + "/a.png", paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Skip"})"));
+    QVERIFY(r.ok());
+    QVERIFY(!QFileInfo::exists(dir + "/elsewhere/planted.jxl"));
+    QCOMPARE(filesIn(dir), QStringList{"a.png"});
+    QVERIFY(QFileInfo(dir + "/a.jxl").isSymLink() && QFileInfo(dir + "/a (1).jxl").isSymLink());
+}
+
+QTEST_GUILESS_MAIN(TestSourceSafety)
+#include "tst_source_safety.moc"
