@@ -1,7 +1,10 @@
 #include "cli/cli_options.h"
 
 #include "cli/state_files.h"
+#include "core/fs_utils.h"
+#include "core/native_names.h"
 #include "core/pathing.h"
+#include "core/scan_dir.h"
 #include "core/unique_items.h"
 #include "data/allowed_input.h"
 
@@ -15,15 +18,11 @@
 namespace {
 void scan(const QString& folder, const QString& anchor, QList<Item>& out, int* rejected)
 {
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    QStringList files = scanDir(folder);
     std::sort(files.begin(), files.end());
     for (const QString& f : files) {
         if (ALLOWED_INPUT.contains(extensionOf(f)))
-            out.append({QFileInfo(f).absoluteFilePath(), anchor});
+            out.append({f, anchor});
         else if (rejected)
             ++*rejected;
     }
@@ -50,9 +49,12 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
     for (const QString& p : paths) {
         const QFileInfo info(p);
         const QString abs = QDir::cleanPath(info.absoluteFilePath());
-        if (info.isDir()) {
+        // A name that is not valid UTF-8 is out of Qt's reach; ask the system directly.
+        std::error_code ec;
+        const auto status = std::filesystem::status(fsPath(abs), ec);
+        if (std::filesystem::is_directory(status)) {
             scan(abs, alone ? abs : QFileInfo(abs).absolutePath(), out, rejected);
-        } else if (info.isFile()) {
+        } else if (std::filesystem::is_regular_file(status)) {
             if (ALLOWED_INPUT.contains(extensionOf(abs)))
                 out.append({abs, info.absolutePath()});
             else if (rejected)
@@ -120,7 +122,7 @@ QStringList readPathList(const QString& file, bool nulSeparated, QString* error)
         if (!nulSeparated && p.endsWith('\r'))
             p.chop(1);
         if (!p.isEmpty())
-            out << QFile::decodeName(p);
+            out << decodeNativeName(p);
     }
     return out;
 }

@@ -5,6 +5,8 @@
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
 #include "core/errors.h"
+#include "core/fs_utils.h"
+#include "core/native_names.h"
 #include "core/log.h"
 #include "core/process.h"
 #include "core/report.h"
@@ -116,7 +118,11 @@ int main(int argc, char* argv[])
                        dryRunOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
-    if (!parser.parse(QCoreApplication::arguments())) {
+    // Arguments as given, also file names that are not valid UTF-8.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << decodeNativeName(QByteArray(argv[i]));
+    if (!parser.parse(arguments)) {
         err(QStringLiteral("kestrova-cli: %1").arg(parser.errorText()));
         return 2;
     }
@@ -200,7 +206,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     for (const QString& p : opt.paths)
-        if (!QFileInfo::exists(p))
+        if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p))))
             err(QStringLiteral("kestrova-cli: not found: %1").arg(p));
 
     ToolRegistry registry = ToolRegistry::program();
@@ -227,7 +233,7 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(dryRunOpt)) {
         for (const Item& item : items)
-            std::printf("%s\t%s\n", item.first.toUtf8().constData(), plannedOutput(item, opt.params).toUtf8().constData());
+            std::printf("%s\t%s\n", nativePath(item.first).constData(), nativePath(plannedOutput(item, opt.params)).constData());
         return 0;
     }
 

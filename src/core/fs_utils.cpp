@@ -1,6 +1,7 @@
 #include "core/fs_utils.h"
 
 #include "core/log.h"
+#include "core/native_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ std::filesystem::path fsPath(const QString& path)
 #ifdef Q_OS_WIN
     return std::filesystem::path(path.toStdWString());
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(nativePath(path).toStdString());
 #endif
 }
 
@@ -62,7 +63,7 @@ std::optional<std::error_code> accessError(const QString& path, [[maybe_unused]]
     Q_UNUSED(path);
     return std::nullopt;
 #else
-    if (::access(QFile::encodeName(path).constData(), write ? (W_OK | X_OK) : R_OK) == 0)
+    if (::access(nativePath(path).constData(), write ? (W_OK | X_OK) : R_OK) == 0)
         return std::nullopt;
     return std::error_code(errno, std::generic_category());
 #endif

@@ -1,6 +1,7 @@
 #include "core/placement.h"
 
 #include "core/fs_utils.h"
+#include "core/native_names.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -55,8 +56,8 @@ std::error_code moveNoReplace(const QString& from, const QString& to)
         return std::make_error_code(std::errc::file_exists);
     return std::error_code(int(e), std::system_category());
 #else
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
+    const QByteArray f = nativePath(from);
+    const QByteArray t = nativePath(to);
 #ifdef Q_OS_LINUX
     if (::syscall(SYS_renameat2, AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
         return {};
@@ -97,7 +98,7 @@ std::optional<FileIdentity> fileIdentity(const QString& path)
     return id;
 #else
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::stat(nativePath(path).constData(), &st) != 0)
         return std::nullopt;
     FileIdentity id;
     id.device = quint64(st.st_dev);

@@ -1,5 +1,7 @@
 #include "core/scan_dir.h"
 
+#include "core/native_names.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -16,7 +18,8 @@ QStringList scanDir(const QString& path)
     while (!stack.isEmpty()) {
         // The iterator takes file types from the directory listing itself, so listing a
         // folder costs no stat per entry.
-        QDirIterator it(stack.takeLast(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QString dir = stack.takeLast();
+        QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         QStringList subdirs;
         while (it.hasNext()) {
             it.next();
@@ -28,6 +31,8 @@ QStringList scanDir(const QString& path)
                 files << e.absoluteFilePath();
             }
         }
+        // Qt's listing leaves out names that are not valid UTF-8; they are converted too.
+        files << undecodableFiles(dir);
         // Depth first, in listing order: push in reverse so the first sub-folder comes next.
         for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it)
             stack << *it;

@@ -6,6 +6,7 @@
 #include "core/fs_utils.h"
 #include "core/log.h"
 #include "core/metadata.h"
+#include "core/native_names.h"
 #include "core/pathing.h"
 #include "core/placement.h"
 #include "core/source_damage.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 namespace fs = std::filesystem;
@@ -64,6 +66,8 @@ void Worker::run()
 
     bool canceled = false;
     try {
+        if (hasEscapedBytes(org_item_abs_path))
+            readThroughAlias();
         runChecks();
         setupConversion();
         if (!skip) {
@@ -114,13 +118,30 @@ void Worker::run()
 
 void Worker::logException(const QString& id, const QString& msg)
 {
-    emit m_signals->exception(id, msg, QFileInfo(item_abs_path).fileName());
+    const QString& shown = m_nativeSource.isEmpty() || item_abs_path != org_item_abs_path ? item_abs_path : m_nativeSource;
+    emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()));
+}
+
+// A source whose name is not valid UTF-8 is read, by Kestrova and by the tools, through a
+// link of a plain name in a private folder; its results take the source's own bytes as name.
+void Worker::readThroughAlias()
+{
+    m_nativeSource = org_item_abs_path;
+    m_aliasDir = std::make_unique<QTemporaryDir>();
+    const QString alias = m_aliasDir->filePath(QStringLiteral("source.") + displayPath(item_ext));
+    std::error_code ec = std::make_error_code(std::errc::io_error);
+    if (m_aliasDir->isValid())
+        fs::create_symlink(fsPath(m_nativeSource), fsPath(alias), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+    org_item_abs_path = item_abs_path = alias;
 }
 
 QString Worker::reserveTempPath(const QString& name, const QString& ext)
 {
     QMutexLocker lock(&ctx->mutex);
-    const QString path = getUniqueFilePath(output_dir, name, ext, true, &ctx->reserved);
+    // Tools are given paths as text: a temporary name holds no escaped bytes.
+    const QString path = getUniqueFilePath(output_dir, displayPath(name), ext, true, &ctx->reserved);
     ctx->reserved.insert(path);
     m_temps << path;
     return path;
@@ -228,7 +249,7 @@ void Worker::setupConversion()
     if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
                              params.downscaling.enabled)
         || needsCmykProxy())
-        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, item_name, n);
+        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n);
 
     if (params.downscaling.enabled) {
         const Downscaling& d = params.downscaling;
@@ -586,7 +607,7 @@ QString Worker::placeUnderNewName()
 
 void Worker::postConversionRoutines()
 {
-    if (!QFileInfo(final_output).isFile())
+    if (!fileIdentity(final_output))
         throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
     if (params.delete_original)
         deleteOriginal();
@@ -605,7 +626,15 @@ void Worker::deleteOriginal()
         return;  // "Replace" put the result in the source's place
     if (!source || !m_srcIdentity || *source != *m_srcIdentity)
         throw FileException(QStringLiteral("P3"), QStringLiteral("The file changed during conversion; it was kept."));
-    if (params.delete_original_mode == QLatin1String("To Trash")) {
+    if (!m_nativeSource.isEmpty()) {
+        std::error_code ec;
+        if (params.delete_original_mode == QLatin1String("To Trash"))
+            ec = std::make_error_code(std::errc::operation_not_supported);
+        else
+            fs::remove(fsPath(m_nativeSource), ec);
+        if (ec)
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, displayPath(m_nativeSource))));
+    } else if (params.delete_original_mode == QLatin1String("To Trash")) {
         moveToTrash(org_item_abs_path);
     } else {
         QFile src(org_item_abs_path);

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QRunnable>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -56,6 +57,7 @@ private:
     void intelligentEffortTrial(const QString& tool, QStringList& args);
     void moveToTrash(const QString& path);
     void finishTemporaryResult();
+    void readThroughAlias();
     void placeResult();
     QString placeUnderNewName();
     void deleteOriginal();
@@ -86,6 +88,8 @@ private:
     // The source's attributes, read before anything can replace it.
     QDateTime m_srcAccessed, m_srcModified;
     QFileDevice::Permissions m_srcPermissions;
+    QString m_nativeSource;                   // a source whose name is not valid UTF-8
+    std::unique_ptr<QTemporaryDir> m_aliasDir;  // holds the link it is read through
     std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
     std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
     QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace engine_support;
@@ -17,6 +18,7 @@ class TestCliNoLoss : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void replaceLayouts_data();
     void replaceLayouts();
     void twoProcessesOneName();
@@ -24,6 +26,7 @@ private slots:
     void stopDuringExifTool();
     void eachFileOnce();
     void damagedSourceWarns();
+    void latin1Names();
 
 private:
     struct Result {
@@ -42,6 +45,12 @@ void TestCliNoLoss::initTestCase()
 {
     m_exe = QStringLiteral(KESTROVA_CLI_PATH);
     QVERIFY(QFileInfo(m_exe).isExecutable());
+}
+
+// Qt cannot list the names that are not UTF-8, so it cannot remove them either.
+void TestCliNoLoss::cleanupTestCase()
+{
+    QProcess::execute("rm", {"-rf", m_tmp.path()});
 }
 
 TestCliNoLoss::Result TestCliNoLoss::cli(const QStringList& args, const QByteArray& params)
@@ -279,6 +288,37 @@ void TestCliNoLoss::damagedSourceWarns()
                  qPrintable(r.err));
         QCOMPARE(filesIn(dir), (QStringList{"cut.jpg", "cut.jxl", "whole.jpg", "whole.jxl"}));
     }
+}
+
+// Names in ISO-8859-1 from old archives are not valid UTF-8. They are found by a folder scan
+// and read from --files-from, converted, and their results keep the source's bytes.
+void TestCliNoLoss::latin1Names()
+{
+    const QString dir = m_tmp.filePath("latin1");
+    QDir().mkpath(dir);
+    const QByteArray native = QFile::encodeName(dir);
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "16x16", "xc:orange", dir + "/plain.png"});
+    QVERIFY(QFile::copy(dir + "/plain.png", dir + "/tmp1.png") && QFile::copy(dir + "/plain.png", dir + "/tmp2.png"));
+    QCOMPARE(::rename(QFile::encodeName(dir + "/tmp1.png").constData(), (native + "/caf\xe9.png").constData()), 0);
+    QCOMPARE(::rename(QFile::encodeName(dir + "/tmp2.png").constData(), (native + "/na\xefve.png").constData()), 0);
+    auto exists = [&](const QByteArray& name) {
+        struct stat st {};
+        return ::stat((native + "/" + name).constData(), &st) == 0 && st.st_size > 0;
+    };
+
+    Result r = cli({"--threads", "2", dir});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("3 converted, 0 failed"), qPrintable(r.err));
+    QVERIFY(exists("caf\xe9.jxl") && exists("na\xefve.jxl") && exists("plain.jxl"));
+
+    // The same names read from a list, with the originals deleted after conversion.
+    const QString list = m_tmp.filePath("latin1.txt");
+    QVERIFY(touch(list, native + "/caf\xe9.png\n" + native + "/na\xefve.png\n"));
+    r = cli({"--files-from", list}, R"({"format":"WebP","delete_original":true,"delete_original_mode":"Permanently"})");
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("2 converted, 0 failed"), qPrintable(r.err));
+    QVERIFY(exists("caf\xe9.webp") && exists("na\xefve.webp"));
+    QVERIFY(!exists("caf\xe9.png") && !exists("na\xefve.png"));
 }
 
 QTEST_GUILESS_MAIN(TestCliNoLoss)

@@ -166,7 +166,11 @@ void TestEncoderArgs::exifToolModes()
         QVERIFY(calls.isEmpty());
     } else {
         QCOMPARE(calls.size(), 1);
-        QCOMPARE(calls[0].join(' '), QString(expected).replace("SRC", src).replace("OUT", m_work.filePath("m.webp")));
+        // ExifTool works on the temporary result, before it takes its final name.
+        const QString pattern = QRegularExpression::escape(QString(expected).replace("SRC", src))
+                                    .replace("OUT", QRegularExpression::escape(m_work.path()) + "/m_[0-9a-f]{3}\\.webp");
+        QVERIFY2(QRegularExpression("^" + pattern + "$").match(calls[0].join(' ')).hasMatch(), qPrintable(calls[0].join(' ')));
+        QCOMPARE(filesIn(m_work.path()).filter("m.webp"), QStringList{"m.webp"});
     }
 }
 

@@ -160,7 +160,9 @@ void TestWorkerPipeline::oversizedSourcesRefused()
     const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
     const int encoderCalls = int(m_tools.calls(m_tools.reg.CJXL_PATH).size());
     if (row.isEmpty()) {
-        QVERIFY(r.ok());
+        // Header-only files are cut short: a damage warning, but converted.
+        QCOMPARE(r.events, (QStringList{"started", "completed"}));
+        QCOMPARE(r.rows.filter(QRegularExpression("^W1\\|")), r.rows);
         QCOMPARE(encoderCalls, 1);
     } else {
         QCOMPARE(r.rows, QStringList{row});
@@ -247,9 +249,11 @@ void TestWorkerPipeline::collisionPolicies()
     QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Skip"})"), 0);
     QVERIFY(m_tools.calls(m_tools.reg.CJXL_PATH).isEmpty());
     QCOMPARE(filesIn(m_work.path()).size(), 5);
-    // Replace: both write photo.jxl; one of the two results is left, nothing else.
-    QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Replace"})"), 0);
-    QCOMPARE(filesIn(m_work.path()).size(), 5);
+    // Replace: the first result replaces photo.jxl; the second never replaces the first, it
+    // takes the next free name with a row that says so.
+    QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Replace"})"), 1);
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"photo (1).jxl", "photo (2).jxl", "photo (3).jxl", "photo.jpg",
+                                                  "photo.jxl", "photo.png"}));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("data"));
 }

@@ -119,6 +119,10 @@ def rows_of(events):
     return [e for e in events if e["event"] == "exception"]
 
 
+def is_warning(row):
+    return re.fullmatch(r"W\d+", row["id"]) is not None
+
+
 def ids_of(events):
     """The ids of a run's rows, for the table ("ok" when there are none)."""
     return ",".join(sorted({r["id"] for r in rows_of(events)})) or "ok"
@@ -160,12 +164,15 @@ def check_run(name, events, rc, sources_root, before, out_roots, cases=None, all
         return
     s = summary[0]
     started = [e for e in events if e["event"] == "started"]
-    rows = rows_of(events)
+    all_rows = rows_of(events)
+    # Warning rows ("W1": a damaged source) belong to items that converted all the same.
+    rows = [r for r in all_rows if not is_warning(r)]
     # One row per failing item, each with an id and a message.
     by_source = {}
-    for r in rows:
+    for r in all_rows:
         if not r["id"] or not r["message"]:
             fail(name, f"row without id or message: {r}")
+    for r in rows:
         by_source.setdefault(r["source"], []).append(r)
     for src, rs in by_source.items():
         if len(rs) != 1:
@@ -210,7 +217,9 @@ def check_run(name, events, rc, sources_root, before, out_roots, cases=None, all
 
     if cases is not None:
         run_order.append(name)
-        ids = {r["source"]: r["id"] for r in rows}
+        ids = {}
+        for r in all_rows:
+            ids[r["source"]] = ",".join(filter(None, [ids.get(r["source"]), r["id"]]))
         for case in cases:
             table.setdefault(case, {})[name] = ids.get(os.path.basename(case), "ok")
     print(f"ok   [{name}] {s['converted']} converted, {s['failed']} failed, {s['canceled']} canceled, "

@@ -1,3 +1,4 @@
+#include "core/errors.h"
 #include "engine_support.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
@@ -106,8 +107,12 @@ void TestReliabilityWindow::hostileCorpus()
     QCOMPARE(completed, m_cases);
     QCOMPARE(finished[0][1].toInt(), 0);
 
-    // One row per failing file, each with an id and a message.
-    const QList<report::Row> rows = w.exceptionView()->rows();
+    // One row per failing file, each with an id and a message; warning rows (a damaged
+    // source) belong to files that converted all the same.
+    QList<report::Row> rows;
+    for (const report::Row& r : w.exceptionView()->rows())
+        if (!isWarningId(r.id))
+            rows << r;
     QSet<QString> failing;
     for (const report::Row& r : rows) {
         QVERIFY2(!r.id.isEmpty() && !r.message.isEmpty(), qPrintable(r.source));

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// File names that are not valid UTF-8 (Latin-1 names from old archives and shares) cannot be
+// held in a QString as they are, and Qt's own directory listing leaves them out. Such a path
+// is carried with every byte that is not part of valid UTF-8 as one character from U+DC80 to
+// U+DCFF (the bytes 0x80 to 0xFF), so nativePath() gives back the exact bytes. Qt's file
+// classes cannot open such a path; the engine reads it through a link of a valid name.
+
+// The path for a file name's raw bytes: valid UTF-8 decoded, every other byte escaped.
+QString decodeNativeName(const QByteArray& bytes);
+
+// The raw bytes of a path (the escapes turned back into their bytes).
+QByteArray nativePath(const QString& path);
+
+// Whether a path carries escaped bytes.
+bool hasEscapedBytes(const QString& path);
+
+// The path as a person reads it: every escaped byte shown as U+FFFD.
+QString displayPath(const QString& path);
+
+// The entries of `dir` (not folders) whose names are not valid UTF-8, as escaped absolute
+// paths. Empty on Windows, whose names are always valid.
+QStringList undecodableFiles(const QString& dir);
