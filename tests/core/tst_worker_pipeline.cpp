@@ -365,13 +365,20 @@ void TestWorkerPipeline::driverCountsEveryItem()
         items << Item{f, m_work.path()};
     }
     items << Item{m_work.filePath("notes.txt"), m_work.path()};
+    // The same files again, as the window gets them from a dropped folder plus a file inside
+    // it or a link to a listed file: each is converted once.
+    QVERIFY(QFile::link(m_work.filePath("i0.png"), m_work.filePath("link.png")));
+    items << Item{m_work.filePath("i1.png"), QFileInfo(m_work.path()).absolutePath()}
+          << Item{m_work.filePath("link.png"), m_work.path()};
     BatchDriver driver(m_tools.reg);
     QSignalSpy completed(&driver, &BatchDriver::itemCompleted);
     QSignalSpy rows(&driver, &BatchDriver::exception);
     QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QSignalSpy started(&driver, &BatchDriver::workerStarted);
     QCOMPARE(driver.start(paramsFrom(R"({"format":"AVIF"})"), AppSettings(), items, 3), 6);
     QVERIFY(done.wait(10000));
     QCOMPARE(completed.size(), 6);
+    QCOMPARE(started.size(), 6);
     QCOMPARE(completed.last().at(1).toInt(), 6);
     QCOMPARE(rows.size(), 1);  // the GIF
     QCOMPARE(rows[0][0].toString(), QString("CF0"));
