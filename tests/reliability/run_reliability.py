@@ -288,6 +288,197 @@ def corpus_runs(corpus, cases, work):
                 fail("WebP, delete original", f"{rel!r} deleted without its result {result!r}")
 
 
+def colour(path):
+    """The mean colour of an image, channels rounded to multiples of 32 (lossy encodes of a
+    solid colour compare equal)."""
+    out = subprocess.run([os.path.join(TOOLS, "magick"), path, "-resize", "1x1!", "-format",
+                          "%[fx:32*round(255*r/32)],%[fx:32*round(255*g/32)],%[fx:32*round(255*b/32)]", "info:"],
+                         capture_output=True, text=True)
+    return out.stdout.strip() if out.returncode == 0 else None
+
+
+def files_below(root):
+    return sorted(os.path.relpath(os.path.join(d, f), root) for d, _, fs in os.walk(root) for f in fs)
+
+
+def replace_layouts(work):
+    """"Replace" among sources that share a name: every source image must exist afterwards as
+    its source or as its own result (pixel colours compared)."""
+    magick = os.path.join(TOOLS, "magick")
+    layouts = []
+    for fmt in ("JPEG", "PNG", "WebP"):
+        for delete in (False, True):
+            layouts.append((f"a.jpg a.png a.webp -> {fmt}" + (", delete" if delete else ""), fmt, delete, "stem"))
+    for delete in (False, True):
+        layouts.append(("two folders 'pics', keep structure" + (", delete" if delete else ""), "WebP", delete, "dirs"))
+    for label, fmt, delete, kind in layouts:
+        root = os.path.join(work, "replace-" + slug(label))
+        params = {"format": fmt, "if_file_exists": "Replace", "delete_original": delete,
+                  "delete_original_mode": "Permanently"}
+        if kind == "stem":
+            sources, inputs = ["a.jpg", "a.png", "a.webp"], [root]
+        else:
+            sources, inputs = ["one/pics/x.png", "two/pics/x.png"], [os.path.join(root, "one/pics"),
+                                                                       os.path.join(root, "two/pics")]
+            params.update({"custom_output_dir": True, "keep_dir_struct": True,
+                           "custom_output_dir_path": os.path.join(root, "out")})
+        wanted = []
+        for f, c in zip(sources, ["red", "lime", "blue"]):
+            os.makedirs(os.path.dirname(os.path.join(root, f)), exist_ok=True)
+            subprocess.run([magick, "-size", "32x32", "xc:" + c, os.path.join(root, f)], check=True)
+            wanted.append(colour(os.path.join(root, f)))
+        before = files_below(root)
+        rc, events, err = run_cli(work, params, inputs)
+        after = files_below(root)
+        found = {colour(os.path.join(root, f)) for f in after}
+        lost = [c for c in wanted if c not in found]
+        if rc != 0:
+            fail(label, f"exit {rc}: {err[-300:]}")
+        if lost:
+            fail(label, f"images lost (colours {lost}); files after: {after}")
+        warn = [r["id"] for r in rows_of(events)]
+        table.setdefault(f"(Replace) {label}", {})[fmt] = \
+            f"before: {', '.join(before)} | after: {', '.join(after)} | rows: {','.join(warn) or 'none'}"
+        print(f"{'ok  ' if not lost and rc == 0 else 'FAIL'} [{label}] {', '.join(before)} -> {', '.join(after)}",
+              flush=True)
+
+
+def two_runs_one_folder(work):
+    """Two runs at once over one folder whose sources map to the same result names (x.png and
+    x.jpg -> x.jxl), as two shards on shared storage do: no result replaces another."""
+    for policy in ("Rename", "Skip"):
+        label = f"two runs, one folder, {policy}"
+        src = os.path.join(work, "two-runs-" + policy)
+        os.makedirs(src)
+        magick = os.path.join(TOOLS, "magick")
+        for i in range(12):
+            subprocess.run([magick, "-size", "48x32", "plasma:", "-seed", str(i), os.path.join(src, f"p{i}.png")],
+                           check=True)
+            subprocess.run([magick, os.path.join(src, f"p{i}.png"), os.path.join(src, f"p{i}.jpg")], check=True)
+        before = snapshot(src)
+        pfile = os.path.join(work, f"two-{policy}.json")
+        write_json(pfile, {"format": "JPEG XL", "if_file_exists": policy})
+        procs = [subprocess.Popen([CLI, "--params", pfile, "--threads", "2", "--"] +
+                                  [os.path.join(src, f"p{i}.{ext}") for i in range(12)],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE) for ext in ("png", "jpg")]
+        codes = [p.wait(timeout=300) for p in procs]
+        after = snapshot(src)
+        results = sorted(set(after) - set(before))
+        expected = 24 if policy == "Rename" else 12
+        if codes != [0, 0]:
+            fail(label, f"exit codes {codes}")
+        if any(after.get(k) != v for k, v in before.items()):
+            fail(label, "a source changed or went")
+        if len(results) != expected or any(TEMP_NAME.search(r) for r in results):
+            fail(label, f"expected {expected} results, got {results}")
+        for r in results:
+            info = subprocess.run([os.path.join(TOOLS, "jxlinfo"), os.path.join(src, r)], capture_output=True)
+            if info.returncode != 0:
+                fail(label, f"{r} is not a whole JPEG XL file")
+        table.setdefault(f"(interleaving) {label}", {})["JPEG XL"] = f"{len(results)} results, exit {codes}"
+        print(f"ok   [{label}] {len(results)} results", flush=True)
+
+
+def source_saved_over(work):
+    """An editor or a sync client saves over a source while it converts: with "Delete
+    Original" the new content is kept, with a row of its own."""
+    src = os.path.join(work, "saved-over")
+    plasma_images(src, 3, "64x48", "s")
+    tools = fake_tools(work, "tools-saves-over", {
+        "cjxl": f'"{TOOLS}/cjxl" "$@" || exit $?\n'
+                'cp "$1" "$1.new" && printf "edited" >> "$1.new" && mv "$1.new" "$1"'})
+    rc, events, _ = run_cli(work, {"format": "JPEG XL", "delete_original": True,
+                                   "delete_original_mode": "Permanently"}, [src], tools=tools)
+    ids = sorted(r["id"] for r in rows_of(events))
+    kept = [f for f in os.listdir(src) if f.endswith(".png")]
+    if ids != ["P3"] * 3 or len(kept) != 3 or rc != 1:
+        fail("source saved over", f"rows {ids}, sources kept {kept}, exit {rc}")
+    for f in kept:
+        with open(os.path.join(src, f), "rb") as fh:
+            if not fh.read().endswith(b"edited"):
+                fail("source saved over", f"{f} is not the edited file")
+    table.setdefault("(interleaving) source saved over during conversion, delete original", {})["JPEG XL"] = \
+        f"{','.join(ids)}; {len(kept)} edited sources kept, exit {rc}"
+
+
+def sigterm_during_exiftool(work):
+    """SIGTERM to the whole process group (as a scheduler sends it) while ExifTool wipes the
+    GPS position: a result under its final name never carries it."""
+    exiftool = os.path.join(TOOLS, "exiftool", "exiftool")
+    tools = fake_tools(work, "tools-slow-exiftool", {
+        "exiftool": None,
+        "exiftool/exiftool": f'sleep 0.4\nexec "{exiftool}" "$@"'})
+    for name in os.listdir(os.path.join(TOOLS, "exiftool")):
+        if name != "exiftool":
+            os.symlink(os.path.join(TOOLS, "exiftool", name), os.path.join(tools, "exiftool", name))
+    outcomes = []
+    for delay in (0.2, 0.5, 0.9, 1.4, 2.0):
+        label = f"SIGTERM during ExifTool at {delay} s"
+        src = os.path.join(work, f"gps-{delay}")
+        plasma_images(src, 4, "64x48", "g")
+        subprocess.run([exiftool, "-overwrite_original", "-GPSLatitude=48.8", "-GPSLatitudeRef=N",
+                        "-GPSLongitude=2.3", "-GPSLongitudeRef=E", src], capture_output=True, check=True)
+        before = snapshot(src)
+        state = {}
+        rc, events, _ = run_cli(work, {"format": "JPEG XL", "misc": {"keep_metadata": "ExifTool - Wipe"}},
+                                [src], tools=tools, timeout=60,
+                                on_event=lambda proc, e: (e["event"] == "started" and state.get("t") is None and
+                                                          (state.__setitem__("t", 1), time.sleep(delay),
+                                                           os.killpg(proc.pid, signal.SIGTERM))))
+        after = snapshot(src)
+        results = sorted(set(after) - set(before))
+        for r in results:
+            if TEMP_NAME.search(r) or not r.endswith(".jxl"):
+                fail(label, f"left behind: {r}")
+                continue
+            gps = subprocess.run([exiftool, "-s3", "-GPSLatitude", os.path.join(src, r)], capture_output=True, text=True)
+            if gps.stdout.strip():
+                fail(label, f"{r} has its final name and still carries the GPS position")
+        if any(after.get(k) != v for k, v in before.items()):
+            fail(label, "a source changed or went")
+        outcomes.append(f"{delay} s: {len(results)} of 4, exit {rc}")
+    table.setdefault("(fault) SIGTERM to the group during ExifTool - Wipe", {})["JPEG XL"] = "; ".join(outcomes)
+    print("ok   [SIGTERM during ExifTool] " + "; ".join(outcomes), flush=True)
+
+
+def each_file_once(work):
+    """A folder plus a file inside it, the same folder twice, a link and its target, repeated
+    --files-from lines: every file is converted once."""
+    src = os.path.join(work, "once")
+    plasma_images(src, 3, "32x32", "o")
+    os.symlink(os.path.join(src, "o0.png"), os.path.join(work, "once-link.png"))
+    lst = os.path.join(work, "once.txt")
+    with open(lst, "w") as f:
+        f.write(f"{src}/o1.png\n{src}/o1.png\n")
+    pfile = os.path.join(work, "once.json")
+    write_json(pfile, {"format": "JPEG XL"})
+    p = subprocess.run([CLI, "--params", pfile, "--json", "--files-from", lst, "--", src, os.path.join(src, "o2.png"),
+                        src, os.path.join(work, "once-link.png")], capture_output=True, text=True, timeout=120)
+    started = [json.loads(l) for l in p.stdout.splitlines() if '"started"' in l]
+    results = sorted(f for f in os.listdir(src) if f.endswith(".jxl"))
+    if len(started) != 3 or results != ["o0.jxl", "o1.jxl", "o2.jxl"]:
+        fail("each file once", f"{len(started)} started, results {results}")
+    table.setdefault("(inputs) folder + file inside + link + repeated list lines", {})["JPEG XL"] = \
+        f"{len(started)} converted, results {', '.join(results)}"
+
+
+def latin1_names(work):
+    """Names in ISO-8859-1 (not valid UTF-8) are converted, keep their bytes, and are counted."""
+    src = os.path.join(work, "latin1").encode()
+    os.makedirs(src)
+    magick = os.path.join(TOOLS, "magick")
+    for name in (b"caf\xe9.png", b"na\xefve.jpg", b"plain.png"):
+        subprocess.run([magick.encode(), b"-size", b"32x32", b"plasma:", src + b"/" + name], check=True)
+    rc, events, _ = run_cli(work, {"format": "WebP"}, [src.decode("utf-8", "surrogateescape")])
+    names = sorted(os.listdir(src))
+    want = [b"caf\xe9.png", b"caf\xe9.webp", b"na\xefve.jpg", b"na\xefve.webp", b"plain.png", b"plain.webp"]
+    summary = [e for e in events if e["event"] == "summary"]
+    if rc != 0 or names != want or not summary or summary[0]["converted"] != 3:
+        fail("Latin-1 names", f"exit {rc}, files {names}, summary {summary}")
+    table.setdefault("(inputs) Latin-1 names caf\\xe9.png, na\\xefve.jpg", {})["WebP"] = \
+        f"{summary[0]['converted'] if summary else '?'} converted, exit {rc}, results keep their bytes"
+
+
 def unreadable_run(corpus, work):
     """Mode 000 only means something to a user who is not root."""
     if not IS_ROOT:
@@ -516,6 +707,12 @@ def main():
         cancel_file_size(work)
         sigterm_during_batch(work)
         kill9(work)
+        replace_layouts(work)
+        two_runs_one_folder(work)
+        source_saved_over(work)
+        sigterm_during_exiftool(work)
+        each_file_once(work)
+        latin1_names(work)
     finally:
         subprocess.run(["chmod", "-R", "u+rwX", work])
         shutil.rmtree(work, ignore_errors=True)
