@@ -5,6 +5,7 @@
 #include "test_support.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <memory>
@@ -133,6 +134,39 @@ inline AppSettings settingsFrom(const char* json)
 inline QStringList filesIn(const QString& dir)
 {
     return QDir(dir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct CliResult {
+    int code;
+    QString out;
+    QString err;
+};
+
+// Runs kestrova-cli (`exe`) to its end; `params`, when given, goes to a --params file in
+// `workDir`.
+inline CliResult runCli(const QString& exe, const QStringList& args, const QByteArray& params = {},
+                        const QString& workDir = {}, int timeoutMs = 120000)
+{
+    QStringList all;
+    if (!params.isEmpty()) {
+        const QString p = QDir(workDir).filePath("params.json");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(params);
+        f.close();
+        all << "--params" << p;
+    }
+    QProcess proc;
+    proc.start(exe, all + args);
+    proc.waitForFinished(timeoutMs);
+    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
+            QString::fromUtf8(proc.readAllStandardError())};
 }
 
 inline bool touch(const QString& path, const QByteArray& data = "x")

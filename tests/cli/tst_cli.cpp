@@ -24,11 +24,7 @@ private slots:
     void windowStateFiles();
 
 private:
-    struct Result {
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = CliResult;
     Result cli(const QStringList& args, const QByteArray& params = {}, int timeoutMs = 120000);
     QString m_exe;
     QTemporaryDir m_tmp;
@@ -43,21 +39,7 @@ void TestCli::initTestCase()
 
 TestCli::Result TestCli::cli(const QStringList& args, const QByteArray& params, int timeoutMs)
 {
-    QStringList all;
-    if (!params.isEmpty()) {
-        const QString p = m_tmp.filePath("params.json");
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(params);
-        f.close();
-        all << "--params" << p;
-    }
-    all << args;
-    QProcess proc;
-    proc.start(m_exe, all);
-    proc.waitForFinished(timeoutMs);
-    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
-            QString::fromUtf8(proc.readAllStandardError())};
+    return runCli(m_exe, args, params, m_tmp.path(), timeoutMs);
 }
 
 void TestCli::mixedFolderWithRealTools()

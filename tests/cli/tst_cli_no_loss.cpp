@@ -29,11 +29,7 @@ private slots:
     void latin1Names();
 
 private:
-    struct Result {
-        int code;
-        QString out;
-        QString err;
-    };
+    using Result = CliResult;
     Result cli(const QStringList& args, const QByteArray& params = {});
     QString colourOf(const QString& path) const;
     QString m_exe;
@@ -55,20 +51,7 @@ void TestCliNoLoss::cleanupTestCase()
 
 TestCliNoLoss::Result TestCliNoLoss::cli(const QStringList& args, const QByteArray& params)
 {
-    QStringList all;
-    if (!params.isEmpty()) {
-        const QString p = m_tmp.filePath("params.json");
-        QFile f(p);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        f.write(params);
-        f.close();
-        all << "--params" << p;
-    }
-    QProcess proc;
-    proc.start(m_exe, all + args);
-    proc.waitForFinished(120000);
-    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
-            QString::fromUtf8(proc.readAllStandardError())};
+    return runCli(m_exe, args, params, m_tmp.path());
 }
 
 // The mean colour of an image, each channel rounded to a multiple of 32 so that lossy
@@ -82,12 +65,6 @@ QString TestCliNoLoss::colourOf(const QString& path) const
 }
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 
 QStringList filesBelow(const QString& dir)
 {
@@ -190,9 +167,9 @@ printf 'BBBBBBBB' > "$last"
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
 
-        QCOMPARE(readAll(dir + "/a.jxl"), QByteArray("BBBBBBBB"));
+        QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("BBBBBBBB"));
         if (QString(policy) == "Rename")
-            QCOMPARE(readAll(dir + "/a (1).jxl"), QByteArray("AAAA"));
+            QCOMPARE(readFile(dir + "/a (1).jxl"), QByteArray("AAAA"));
         else
             QVERIFY(!QFileInfo::exists(dir + "/a (1).jxl"));
         QCOMPARE(filesIn(dir).size(), QString(policy) == "Rename" ? 4 : 3);
@@ -241,7 +218,7 @@ printf ' wiped' >> "$last"
         if (f.endsWith(".png"))
             continue;
         QVERIFY2(QRegularExpression(R"(^p\d\.jxl$)").match(f).hasMatch(), qPrintable("left behind: " + f));
-        QCOMPARE(readAll(dir + "/" + f), QByteArray("data wiped"));
+        QCOMPARE(readFile(dir + "/" + f), QByteArray("data wiped"));
         ++results;
     }
     QCOMPARE(filesIn(dir).size(), 5 + results);
@@ -272,7 +249,7 @@ void TestCliNoLoss::damagedSourceWarns()
     QDir().mkpath(dir);
     const QString whole = dir + "/whole.jpg";
     m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "256x256", "plasma:", "-seed", "4", whole});
-    QByteArray data = readAll(whole);
+    QByteArray data = readFile(whole);
     data.truncate(data.size() / 2);
     QVERIFY(touch(dir + "/cut.jpg", data));
 

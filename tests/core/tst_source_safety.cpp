@@ -43,12 +43,6 @@ QString TestSourceSafety::image(const QString& name, const QStringList& magickAr
 }
 
 namespace {
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
 void writeAll(const QString& path, const QByteArray& data)
 {
     QFile f(path);
@@ -87,7 +81,7 @@ void TestSourceSafety::damage()
         whole = image(base, {"-size", "64x64", "-delay", "10", "xc:red", "xc:blue", "plasma:", "-seed", "2"});
     else
         whole = image(base, photo);
-    QByteArray data = readAll(whole);
+    QByteArray data = readFile(whole);
     QVERIFY(data.size() > 1000);
 
     QString name = QStringLiteral("case_%1").arg(base);
@@ -117,8 +111,8 @@ void TestSourceSafety::moveNoReplaceNeverReplaces()
     writeAll(taken, "theirs");
 
     QCOMPARE(moveNoReplace(a, taken), std::make_error_code(std::errc::file_exists));
-    QCOMPARE(readAll(taken), QByteArray("theirs"));
-    QCOMPARE(readAll(a), QByteArray("AAAA"));
+    QCOMPARE(readFile(taken), QByteArray("theirs"));
+    QCOMPARE(readFile(a), QByteArray("AAAA"));
 
     // A dangling link at the name is taken too, and nothing is written where it points.
     QVERIFY(QFile::link(dir + "/elsewhere/planted.jxl", dir + "/link.jxl"));
@@ -126,12 +120,12 @@ void TestSourceSafety::moveNoReplaceNeverReplaces()
     QVERIFY(!QFileInfo::exists(dir + "/elsewhere/planted.jxl"));
 
     QCOMPARE(moveNoReplace(a, dir + "/free.jxl"), std::error_code());
-    QCOMPARE(readAll(dir + "/free.jxl"), QByteArray("AAAA"));
+    QCOMPARE(readFile(dir + "/free.jxl"), QByteArray("AAAA"));
     QVERIFY(!QFileInfo::exists(a));
 
     writeAll(b, "BB");
     QCOMPARE(moveReplace(b, taken), std::error_code());
-    QCOMPARE(readAll(taken), QByteArray("BB"));
+    QCOMPARE(readFile(taken), QByteArray("BB"));
 }
 
 void TestSourceSafety::eachFileOnce()
@@ -180,11 +174,11 @@ esac
     QVERIFY(touch(src, "original"));
     const Report r = runWorker(fakes.reg, src,
                                paramsFrom(R"({"format":"JPEG XL","delete_original":true,"delete_original_mode":"Permanently"})"));
-    QCOMPARE(readAll(dir + "/a.jxl"), QByteArray("data"));
+    QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("data"));
     QCOMPARE(QFileInfo::exists(src), sourceKept);
     if (sourceKept) {
         QCOMPARE(r.rows, QStringList{"P3|The file changed during conversion; it was kept.|a.png"});
-        QVERIFY(readAll(src) != "original");
+        QVERIFY(readFile(src) != "original");
     } else {
         QVERIFY(r.ok());
     }
@@ -201,7 +195,7 @@ void TestSourceSafety::renameStepsOverFoldersAndLinks()
     QVERIFY(QFile::link(dir + "/elsewhere/planted.jxl", dir + "/a (1).jxl"));
     Report r = runWorker(fakes.reg, dir + "/a.png", paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Rename"})"));
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
-    QCOMPARE(readAll(dir + "/a (2).jxl"), QByteArray("data"));
+    QCOMPARE(readFile(dir + "/a (2).jxl"), QByteArray("data"));
     QVERIFY(!QFileInfo::exists(dir + "/elsewhere/planted.jxl"));
 
     QVERIFY(QFile::remove(dir + "/a (2).jxl"));
