@@ -101,27 +101,29 @@ QString displayPath(const QString& path)
     return out;
 }
 
-QStringList undecodableFiles(const QString& dir)
+void nativeEntries(const QString& dir, bool all, QStringList* files, QStringList* folders)
 {
-    QStringList out;
 #ifndef Q_OS_WIN
     const QByteArray native = nativePath(dir);
     DIR* d = ::opendir(native.constData());
     if (!d)
-        return out;
+        return;
     while (const dirent* e = ::readdir(d)) {
         const QByteArray name(e->d_name);
-        if (name == "." || name == ".." || QFile::encodeName(QFile::decodeName(name)) == name)
+        if (name == "." || name == "..")
+            continue;
+        if (!all && QFile::encodeName(QFile::decodeName(name)) == name)
             continue;
         const QByteArray full = native + '/' + name;
         struct stat st {};
-        if (::lstat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
-            continue;
-        out << decodeNativeName(full);
+        const bool isDir = ::lstat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        (isDir ? folders : files)->append(decodeNativeName(full));
     }
     ::closedir(d);
 #else
     Q_UNUSED(dir);
+    Q_UNUSED(all);
+    Q_UNUSED(files);
+    Q_UNUSED(folders);
 #endif
-    return out;
 }

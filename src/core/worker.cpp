@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -109,6 +111,7 @@ void Worker::run()
         }
     }
     releaseTemps();
+    removeAliases();
 
     if (canceled)
         emit m_signals->canceled(n);
@@ -122,19 +125,36 @@ void Worker::logException(const QString& id, const QString& msg)
     emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()));
 }
 
-// A source whose name is not valid UTF-8 is read, by Kestrova and by the tools, through a
+// A source whose path is not valid UTF-8 is read, by Kestrova and by the tools, through a
 // link of a plain name in a private folder; its results take the source's own bytes as name.
 void Worker::readThroughAlias()
 {
     m_nativeSource = org_item_abs_path;
-    m_aliasDir = std::make_unique<QTemporaryDir>();
-    const QString alias = m_aliasDir->filePath(QStringLiteral("source.") + displayPath(item_ext));
+    org_item_abs_path = item_abs_path = makeAlias(m_nativeSource, QStringLiteral("source.") + displayPath(item_ext));
+}
+
+// A link of a plain name to `target`, in the worker's private folder; removed when the worker ends.
+QString Worker::makeAlias(const QString& target, const QString& name)
+{
+    if (!m_aliasDir)
+        m_aliasDir = std::make_unique<QTemporaryDir>();
+    const QString alias = m_aliasDir->filePath(name);
     std::error_code ec = std::make_error_code(std::errc::io_error);
     if (m_aliasDir->isValid())
-        fs::create_symlink(fsPath(m_nativeSource), fsPath(alias), ec);
+        fs::create_symlink(fsPath(target), fsPath(alias), ec);
     if (ec)
         throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
-    org_item_abs_path = item_abs_path = alias;
+    m_aliases << alias;
+    return alias;
+}
+
+void Worker::removeAliases()
+{
+    // The links go first, one by one: removing the folder must never reach through a link.
+    for (const QString& alias : std::as_const(m_aliases))
+        ::unlink(QFile::encodeName(alias).constData());
+    m_aliases.clear();
+    m_aliasDir.reset();
 }
 
 QString Worker::reserveTempPath(const QString& name, const QString& ext)
@@ -206,10 +226,14 @@ void Worker::setupConversion()
                               params.keep_dir_struct);
     std::error_code ec;
     fs::create_directories(fsPath(output_dir), ec);
-    if (ec || !QFileInfo(output_dir).isDir())
+    if (ec || !fs::is_directory(fsPath(output_dir)))
         throw FileException(QStringLiteral("S0"), QStringLiteral("Failed to create output directory. %1")
                                                       .arg(osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir)));
     output_dir = QFileInfo(output_dir).absoluteFilePath();
+    // Tools are given paths as text: a folder whose path is not valid UTF-8 is written
+    // through a link of a plain name.
+    if (hasEscapedBytes(output_dir))
+        output_dir = makeAlias(output_dir, QStringLiteral("output"));
     // A folder that takes no new files (read-only mount, no rights) would otherwise only show
     // up as a tool's missing output.
     if (const auto error = writeAccessError(output_dir))
@@ -626,12 +650,27 @@ void Worker::deleteOriginal()
         return;  // "Replace" put the result in the source's place
     if (!source || !m_srcIdentity || *source != *m_srcIdentity)
         throw FileException(QStringLiteral("P3"), QStringLiteral("The file changed during conversion; it was kept."));
-    if (!m_nativeSource.isEmpty()) {
+    if (!m_nativeSource.isEmpty() && params.delete_original_mode == QLatin1String("To Trash")) {
+        // The trash takes the file under a readable name (a second link to it), then the
+        // name that is not valid UTF-8 goes.
+        const QFileInfo info(m_nativeSource);
+        if (hasEscapedBytes(info.absolutePath()))
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. The trash cannot take a file from a folder whose name is not valid UTF-8."));
+        const QString readable = getUniqueFilePath(info.absolutePath(), displayPath(item_name), displayPath(item_ext), true);
         std::error_code ec;
-        if (params.delete_original_mode == QLatin1String("To Trash"))
-            ec = std::make_error_code(std::errc::operation_not_supported);
-        else
-            fs::remove(fsPath(m_nativeSource), ec);
+        fs::create_hard_link(fsPath(m_nativeSource), fsPath(readable), ec);
+        if (ec)
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, readable)));
+        try {
+            moveToTrash(readable);
+        } catch (...) {
+            QFile::remove(readable);
+            throw;
+        }
+        fs::remove(fsPath(m_nativeSource), ec);
+    } else if (!m_nativeSource.isEmpty()) {
+        std::error_code ec;
+        fs::remove(fsPath(m_nativeSource), ec);
         if (ec)
             throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, displayPath(m_nativeSource))));
     } else if (params.delete_original_mode == QLatin1String("To Trash")) {

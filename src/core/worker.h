@@ -58,6 +58,8 @@ private:
     void moveToTrash(const QString& path);
     void finishTemporaryResult();
     void readThroughAlias();
+    QString makeAlias(const QString& target, const QString& name);
+    void removeAliases();
     void placeResult();
     QString placeUnderNewName();
     void deleteOriginal();
@@ -89,7 +91,8 @@ private:
     QDateTime m_srcAccessed, m_srcModified;
     QFileDevice::Permissions m_srcPermissions;
     QString m_nativeSource;                   // a source whose name is not valid UTF-8
-    std::unique_ptr<QTemporaryDir> m_aliasDir;  // holds the link it is read through
+    std::unique_ptr<QTemporaryDir> m_aliasDir;  // holds the links it is read and written through
+    QStringList m_aliases;
     std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
     std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
     QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts

@@ -278,6 +278,10 @@ void TestCliNoLoss::latin1Names()
     QVERIFY(QFile::copy(dir + "/plain.png", dir + "/tmp1.png") && QFile::copy(dir + "/plain.png", dir + "/tmp2.png"));
     QCOMPARE(::rename(QFile::encodeName(dir + "/tmp1.png").constData(), (native + "/caf\xe9.png").constData()), 0);
     QCOMPARE(::rename(QFile::encodeName(dir + "/tmp2.png").constData(), (native + "/na\xefve.png").constData()), 0);
+    // A folder of such a name, with such a file inside: Qt cannot even list it.
+    QCOMPARE(::mkdir((native + "/Fotos \xfc").constData(), 0755), 0);
+    QVERIFY(QFile::copy(dir + "/plain.png", dir + "/tmp3.png"));
+    QCOMPARE(::rename(QFile::encodeName(dir + "/tmp3.png").constData(), (native + "/Fotos \xfc/b\xe4r.png").constData()), 0);
     auto exists = [&](const QByteArray& name) {
         struct stat st {};
         return ::stat((native + "/" + name).constData(), &st) == 0 && st.st_size > 0;
@@ -285,8 +289,8 @@ void TestCliNoLoss::latin1Names()
 
     Result r = cli({"--threads", "2", dir});
     QVERIFY2(r.code == 0, qPrintable(r.err));
-    QVERIFY2(r.err.contains("3 converted, 0 failed"), qPrintable(r.err));
-    QVERIFY(exists("caf\xe9.jxl") && exists("na\xefve.jxl") && exists("plain.jxl"));
+    QVERIFY2(r.err.contains("4 converted, 0 failed"), qPrintable(r.err));
+    QVERIFY(exists("caf\xe9.jxl") && exists("na\xefve.jxl") && exists("plain.jxl") && exists("Fotos \xfc/b\xe4r.jxl"));
 
     // The same names read from a list, with the originals deleted after conversion.
     const QString list = m_tmp.filePath("latin1.txt");
@@ -296,6 +300,24 @@ void TestCliNoLoss::latin1Names()
     QVERIFY2(r.err.contains("2 converted, 0 failed"), qPrintable(r.err));
     QVERIFY(exists("caf\xe9.webp") && exists("na\xefve.webp"));
     QVERIFY(!exists("caf\xe9.png") && !exists("na\xefve.png"));
+
+    // To the trash: it takes the file under a readable name; the original name goes.
+    QVERIFY(QFile::copy(dir + "/plain.png", dir + "/tmp4.png"));
+    QCOMPARE(::rename(QFile::encodeName(dir + "/tmp4.png").constData(), (native + "/\xe9t\xe9.png").constData()), 0);
+    const QString data = m_tmp.filePath("data");
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data);
+    proc.setProcessEnvironment(env);
+    QVERIFY(touch(list, native + "/\xe9t\xe9.png\n"));
+    QVERIFY(touch(m_tmp.filePath("trash.json"), R"({"format":"WebP","delete_original":true,"delete_original_mode":"To Trash"})"));
+    proc.start(m_exe, {"--params", m_tmp.filePath("trash.json"), "--files-from", list});
+    QVERIFY(proc.waitForFinished(60000));
+    QVERIFY2(proc.exitCode() == 0, proc.readAllStandardError().constData());
+    QVERIFY(exists("\xe9t\xe9.webp") && !exists("\xe9t\xe9.png"));
+    const QStringList trashed = QDir(data + "/Trash/files").entryList(QDir::Files);
+    QCOMPARE(trashed.size(), 1);
+    QCOMPARE(readFile(data + "/Trash/files/" + trashed[0]), readFile(dir + "/plain.png"));
 }
 
 QTEST_GUILESS_MAIN(TestCliNoLoss)

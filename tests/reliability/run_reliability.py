@@ -467,15 +467,17 @@ def latin1_names(work):
     src = os.path.join(work, "latin1").encode()
     os.makedirs(src)
     magick = os.path.join(TOOLS, "magick")
-    for name in (b"caf\xe9.png", b"na\xefve.jpg", b"plain.png"):
+    os.makedirs(src + b"/Fotos \xfc")
+    for name in (b"caf\xe9.png", b"na\xefve.jpg", b"plain.png", b"Fotos \xfc/b\xe4r.png"):
         subprocess.run([magick.encode(), b"-size", b"32x32", b"plasma:", src + b"/" + name], check=True)
     rc, events, _ = run_cli(work, {"format": "WebP"}, [src.decode("utf-8", "surrogateescape")])
-    names = sorted(os.listdir(src))
-    want = [b"caf\xe9.png", b"caf\xe9.webp", b"na\xefve.jpg", b"na\xefve.webp", b"plain.png", b"plain.webp"]
+    names = sorted(os.path.relpath(os.path.join(d, f), src) for d, _, fs in os.walk(src) for f in fs)
+    want = sorted([b"caf\xe9.png", b"caf\xe9.webp", b"na\xefve.jpg", b"na\xefve.webp", b"plain.png", b"plain.webp",
+                   b"Fotos \xfc/b\xe4r.png", b"Fotos \xfc/b\xe4r.webp"])
     summary = [e for e in events if e["event"] == "summary"]
-    if rc != 0 or names != want or not summary or summary[0]["converted"] != 3:
+    if rc != 0 or names != want or not summary or summary[0]["converted"] != 4:
         fail("Latin-1 names", f"exit {rc}, files {names}, summary {summary}")
-    table.setdefault("(inputs) Latin-1 names caf\\xe9.png, na\\xefve.jpg", {})["WebP"] = \
+    table.setdefault("(inputs) Latin-1 names caf\\xe9.png, na\\xefve.jpg, Fotos \\xfc/b\\xe4r.png", {})["WebP"] = \
         f"{summary[0]['converted'] if summary else '?'} converted, exit {rc}, results keep their bytes"
 
 
