@@ -1,6 +1,8 @@
 #include "ui/file_view.h"
 
+#include "core/fs_utils.h"
 #include "core/log.h"
+#include "core/native_names.h"
 #include "core/scan_dir.h"
 #include "data/allowed_input.h"
 
@@ -10,6 +12,9 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QSet>
+#include <QUrl>
+
+#include <filesystem>
 
 FileView::FileView(QWidget* parent) : QTreeWidget(parent)
 {
@@ -54,7 +59,7 @@ std::optional<FileView::Row> FileView::rowFor(const QString& absolutePath, const
     const QString ext = name.mid(dot + 1);
     if (!ALLOWED_INPUT.contains(ext.toLower()))
         return std::nullopt;
-    return Row{name.left(dot), ext, QDir::toNativeSeparators(absolutePath), anchor};
+    return Row{displayPath(name.left(dot)), displayPath(ext), QDir::toNativeSeparators(absolutePath), anchor};
 }
 
 void FileView::addItems(const QList<Row>& rows)
@@ -280,6 +285,16 @@ void FileView::dragMoveEvent(QDragMoveEvent* event)
         event->ignore();
 }
 
+namespace {
+// The dropped file's path, also when its name is not valid UTF-8: QUrl keeps those bytes
+// percent-encoded, toLocalFile() would turn them into replacement characters.
+QString localPath(const QUrl& url)
+{
+    const QString raw = decodeNativeName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return hasEscapedBytes(raw) ? raw : url.toLocalFile();
+}
+}  // namespace
+
 void FileView::dropUrls(const QList<QUrl>& urls)
 {
     const bool several = urls.size() > 1;
@@ -287,9 +302,11 @@ void FileView::dropUrls(const QList<QUrl>& urls)
     for (const QUrl& url : urls) {
         if (!url.isLocalFile())
             continue;
-        const QString path = url.toLocalFile();
+        const QString path = localPath(url);
         const QFileInfo info(path);
-        if (info.isDir()) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(fsPath(path), ec);
+        if (std::filesystem::is_directory(status)) {
             QStringList files;
             try {
                 files = scanDir(path);
@@ -302,7 +319,7 @@ void FileView::dropUrls(const QList<QUrl>& urls)
             for (const QString& f : files)
                 if (auto row = rowFor(f, anchor))
                     rows << *row;
-        } else if (info.isFile()) {
+        } else if (std::filesystem::is_regular_file(status)) {
             if (auto row = rowFor(info.absoluteFilePath(), info.absolutePath()))
                 rows << *row;
         }

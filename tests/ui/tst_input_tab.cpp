@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "core/native_names.h"
 #include "core/scan_dir.h"
 #include "data/allowed_input.h"
 #include "test_support.h"
@@ -8,6 +9,10 @@
 #include <QDir>
 #include <QMimeData>
 #include <QTest>
+
+#include <cstdio>
+#include <filesystem>
+#include <sys/stat.h>
 
 using namespace test_support;
 
@@ -34,6 +39,7 @@ private slots:
     void sortingPreference();
     void dialogs();
     void scanOrderAndLinks();
+    void namesNotUtf8();
     void keys();
     void shiftRangeForgottenWhenRowLeaves();
     void deleteTargets_data();
@@ -182,6 +188,29 @@ void TestInputTab::scanOrderAndLinks()
     tab.file_view->dropUrls({QUrl::fromLocalFile(r + "/top.png"), QUrl::fromLocalFile(r + "/none")});
     klog::setSink(nullptr);
     QCOMPARE(tab.file_view->topLevelItemCount(), 1);
+}
+
+// Latin-1 names, in a dropped folder and dropped as files: listed (readable), and the items
+// carry the exact bytes.
+void TestInputTab::namesNotUtf8()
+{
+    QTemporaryDir dir;
+    const QByteArray r = QFile::encodeName(dir.path());
+    QVERIFY(::mkdir((r + "/in").constData(), 0755) == 0 && ::mkdir((r + "/f\xfcr").constData(), 0755) == 0);
+    for (const QByteArray name : {"/in/caf\xe9.png", "/f\xfcr/x.png", "/na\xefve.jpg"}) {
+        std::FILE* f = std::fopen((r + name).constData(), "w");
+        QVERIFY(f);
+        std::fclose(f);
+    }
+    InputTab tab(AppSettings{});
+    tab.file_view->dropUrls({QUrl::fromLocalFile(dir.path() + "/in"), QUrl::fromEncoded("file://" + r.toPercentEncoding("/") + "/f%FCr"),
+                             QUrl::fromEncoded("file://" + r.toPercentEncoding("/") + "/na%EFve.jpg")});
+    QSet<QByteArray> bytes;
+    for (const Item& i : tab.getItems())
+        bytes << nativePath(i.first);
+    QCOMPARE(bytes, (QSet<QByteArray>{r + "/in/caf\xe9.png", r + "/f\xfcr/x.png", r + "/na\xefve.jpg"}));
+    QVERIFY(tab.file_view->findItems(QString::fromUtf8("caf\uFFFD"), Qt::MatchExactly, 0).size() == 1);
+    std::filesystem::remove_all(std::filesystem::path(r.toStdString()));  // names Qt cannot remove
 }
 
 void TestInputTab::keys()
