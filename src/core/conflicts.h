@@ -4,7 +4,16 @@
 
 #include <QString>
 
+#include <optional>
+
 // Refuses sources the chosen target cannot handle: animations ("CF0", "CF1") and
-// multipage files ("CF2", "CF3").
-void checkForConflicts(const QString& ext, const QString& file_format, bool downscaling = false);
+// multipage files ("CF2", "CF3"). `frames` is the source's frame count when its structure
+// tells (GIF, PNG): a GIF of one frame is a still image, a PNG of several (an APNG under a
+// .png name) is an animation like any .apng.
+void checkForConflicts(const QString& ext, const QString& file_format, bool downscaling = false,
+                       std::optional<int> frames = std::nullopt);
+// A JPEG XL animation keeps its frames only as JPEG XL or PNG (an APNG); any other target
+// would keep the first frame alone, so it is refused ("CF0") like an APNG.
+void checkForJxlAnimation(const ToolRunner& runner, const QString& src_ext, const QString& src_abs_path,
+                          const QString& file_format);
 void checkForMultipage(const ToolRunner& runner, const QString& src_ext, const QString& src_abs_path);

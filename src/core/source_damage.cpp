@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -148,26 +149,88 @@ std::optional<QString> webpDamage(const Bytes& b)
 }
 }  // namespace
 
-std::optional<QString> sourceDamage(const QString& path)
+namespace {
+// Maps the file (or reads it, where mapping fails) and hands its bytes to `fn`.
+template <typename Fn>
+auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
         return std::nullopt;
     const qint64 size = file.size();
-    const uchar* p = file.map(0, size);
-    QByteArray copy;
-    if (!p) {
-        copy = file.readAll();
-        p = reinterpret_cast<const uchar*>(copy.constData());
+    if (const uchar* p = file.map(0, size))
+        return fn(Bytes{p, size});
+    const QByteArray copy = file.readAll();
+    return fn(Bytes{reinterpret_cast<const uchar*>(copy.constData()), copy.size()});
+}
+
+std::optional<int> gifFrames(const Bytes& b)
+{
+    if (b.n < 13)
+        return std::nullopt;
+    qint64 i = 13;
+    if (b.p[10] & 0x80)
+        i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
+    int frames = 0;
+    while (i >= 0 && i < b.n) {
+        const uchar block = b.p[i];
+        if (block == 0x3B)
+            return frames;
+        if (block == 0x21) {
+            i = skipSubBlocks(b, i + 2);
+        } else if (block == 0x2C) {
+            ++frames;
+            if (i + 10 > b.n)
+                return std::nullopt;
+            const uchar flags = b.p[i + 9];
+            i += 10;
+            if (flags & 0x80)
+                i += 3 * (qint64(1) << ((flags & 0x07) + 1));
+            i = skipSubBlocks(b, i + 1);
+        } else {
+            return std::nullopt;
+        }
     }
-    const Bytes b{p, p == reinterpret_cast<const uchar*>(copy.constData()) ? copy.size() : size};
-    if (b.startsWith("\xFF\xD8\xFF"))
-        return jpegDamage(b);
-    if (b.startsWith("\x89PNG\r\n\x1A\n"))
-        return pngDamage(b);
-    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
-        return gifDamage(b);
-    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-        return webpDamage(b);
+    return frames > 0 ? std::optional(frames) : std::nullopt;  // cut short: what was seen
+}
+
+// An APNG declares its frames in acTL, before the first IDAT.
+std::optional<int> pngFrames(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        const qint64 length = b.be32(i);
+        if (b.startsWith("IDAT", i + 4))
+            return 1;
+        if (b.startsWith("acTL", i + 4) && length >= 8 && i + 16 <= b.n)
+            return int(std::min<quint32>(b.be32(i + 8), 1 << 30));
+        i += 12 + length;
+    }
     return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> sourceDamage(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<QString> {
+        if (b.startsWith("\xFF\xD8\xFF"))
+            return jpegDamage(b);
+        if (b.startsWith("\x89PNG\r\n\x1A\n"))
+            return pngDamage(b);
+        if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+            return gifDamage(b);
+        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+            return webpDamage(b);
+        return std::nullopt;
+    });
+}
+
+std::optional<int> frameCount(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
+        if (b.startsWith("\x89PNG\r\n\x1A\n"))
+            return pngFrames(b);
+        if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+            return gifFrames(b);
+        return std::nullopt;
+    });
 }

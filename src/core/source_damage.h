@@ -11,3 +11,8 @@
 // not its name. Returns what is wrong ("premature end of data", "bad checksum in PNG chunk
 // IDAT"), or nothing for a whole file and for every other type.
 std::optional<QString> sourceDamage(const QString& path);
+
+// The number of frames of a GIF (its image blocks) or a PNG (an APNG's declared frame count,
+// 1 for a plain PNG), from the file's structure; nothing for other types or when the
+// structure cannot be read that far.
+std::optional<int> frameCount(const QString& path);

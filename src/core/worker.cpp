@@ -121,7 +121,8 @@ void Worker::run()
 
 void Worker::logException(const QString& id, const QString& msg)
 {
-    const QString& shown = m_nativeSource.isEmpty() || item_abs_path != org_item_abs_path ? item_abs_path : m_nativeSource;
+    // Always the user's file: never a proxy or a link standing in for it.
+    const QString& shown = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
     emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()));
 }
 
@@ -214,7 +215,10 @@ void Worker::runChecks()
     if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
                                                       .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
-    checkForConflicts(item_ext, params.format, params.downscaling.enabled);
+    const auto frames = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png") ? frameCount(org_item_abs_path)
+                                                                                               : std::nullopt;
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled, frames);
+    checkForJxlAnimation(ctx->runner, item_ext, org_item_abs_path, params.format);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
     if (const auto damage = sourceDamage(org_item_abs_path))
         m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*damage)});

@@ -337,9 +337,8 @@ void TestDownscaling::smallestLosslessErrors()
     // No format selected reaches the engine only past the driver's own check.
     Report r = runWorker(m_tools.reg, src,
                          paramsFrom(R"({"format":"Smallest Lossless","smallest_format_pool":{"png":false,"webp":false,"jxl":false}})"));
-    QCOMPARE(r.rows.size(), 1);  // raised while the proxy exists, so the row names the proxy
-    QVERIFY2(QRegularExpression("^SL0\\|No formats selected\\.\\|s_[0-9a-f]{3}\\.png$").match(r.rows[0]).hasMatch(),
-             qPrintable(r.rows[0]));
+    // Raised while the proxy exists; the row names the user's file all the same.
+    QCOMPARE(r.rows, QStringList{"SL0|No formats selected.|s.png"});
     QCOMPARE(filesIn(m_work.path()), QStringList{"s.png"});
     // A tool that writes nothing: its size cannot be read, and removing it fails first.
     m_tools.setMode(m_tools.reg.CJXL_PATH, "none");

@@ -87,10 +87,10 @@ void TestWorkerPipeline::errors_data()
     QTest::newRow("F4 decoder failed after writing") << "a.avif" << R"({"format":"JPEG XL"})" << "avifdec" << "fail"
                                                     << "F4|Conversion failed (avifdec exited with code 1; its output was discarded).|a.avif";
     QTest::newRow("F4 oxipng failed") << "a.png" << R"({"format":"Smallest Lossless"})" << "oxipng" << "fail"
-                                      << "F4|Conversion failed (oxipng exited with code 1; its output was discarded).|a_???.png";
+                                      << "F4|Conversion failed (oxipng exited with code 1; its output was discarded).|a.png";
     QTest::newRow("Proxy1 decoder wrote nothing") << "a.heic" << R"({"format":"JPEG XL"})" << "magick" << "none"
                                                   << "Proxy1|Generating proxy failed. Output not found.|a.heic";
-    QTest::newRow("F2 after proxy: the proxy is named") << "a.avif" << R"({"format":"JPEG XL"})" << "cjxl" << "none"
+    QTest::newRow("F2 after proxy: the source is named") << "a.avif" << R"({"format":"JPEG XL"})" << "cjxl" << "none"
                                                         << "F2|Conversion failed (output not found).|a.avif";
 }
 

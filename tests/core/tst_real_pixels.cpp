@@ -1,0 +1,106 @@
+#include "core/source_damage.h"
+#include "engine_support.h"
+
+#include <QTest>
+
+using namespace engine_support;
+
+// What a viewer sees in the results of odd but valid sources, with the real tools: frames kept
+// or refused (never dropped silently), rows that name the user's file.
+class TestRealPixels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void frames_data();
+    void frames();
+    void rowsNameTheUsersFile();
+
+private:
+    QString fixture(const QString& name);
+    QTemporaryDir m_tmp;
+    ToolRegistry m_reg = ToolRegistry::forToolsFolder(toolsDir(), "Linux");
+    ToolRunner m_run{m_reg};
+};
+
+void TestRealPixels::initTestCase()
+{
+    QVERIFY(QFileInfo(m_reg.IMAGE_MAGICK_PATH).isExecutable());
+}
+
+// Small fixtures, made once: a still GIF, a two-frame GIF, an APNG named .png and a JPEG XL
+// animation (djxl writes APNG, cjxl reads it back as an animation).
+QString TestRealPixels::fixture(const QString& name)
+{
+    const QString dir = m_tmp.filePath("fixtures");
+    const QString path = dir + "/" + name;
+    if (QFileInfo::exists(path))
+        return path;
+    QDir().mkpath(dir);
+    const QString magick = m_reg.IMAGE_MAGICK_PATH;
+    if (name == "still.gif") {
+        m_run.runProcess({magick, "-size", "40x30", "plasma:", "-seed", "1", path});
+    } else if (name == "anim.gif") {
+        m_run.runProcess({magick, "-size", "40x30", "-delay", "10", "xc:red", "xc:blue", path});
+    } else if (name == "anim.jxl") {
+        m_run.runProcess({m_reg.CJXL_PATH, fixture("anim.gif"), path, "-q", "100"});
+    } else if (name == "apng.png") {
+        m_run.runProcess({m_reg.DJXL_PATH, fixture("anim.jxl"), path});
+    }
+    return path;
+}
+
+void TestRealPixels::frames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("row");  // empty: converted
+    const QStringList targets{"JPEG XL", "AVIF", "WebP", "JPEG", "PNG", "Smallest Lossless"};
+    for (const QString& t : targets) {
+        QTest::addRow("still gif -> %s", qPrintable(t)) << "still.gif" << t << "";
+        QTest::addRow("apng named .png -> %s", qPrintable(t))
+            << "apng.png" << t << (t == "JPEG XL" ? "" : QString("CF0|APNG -> %1 conversion is not supported").arg(t));
+        QTest::addRow("jxl animation -> %s", qPrintable(t))
+            << "anim.jxl" << t
+            << (t == "JPEG XL" || t == "PNG" ? "" : QString("CF0|JXL animation -> %1 conversion is not supported").arg(t));
+    }
+    QTest::newRow("animated gif -> WebP") << "anim.gif" << "WebP" << "";
+    QTest::newRow("animated gif -> AVIF") << "anim.gif" << "AVIF" << "CF0|GIF -> AVIF conversion is not supported";
+}
+
+void TestRealPixels::frames()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, format);
+    QFETCH(QString, row);
+    const QString src = fixture(source);
+    QCOMPARE(frameCount(fixture("apng.png")), std::optional<int>(2));
+    const QString out = m_tmp.filePath("out_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
+    ConversionParams p = paramsFrom(qPrintable(QString(R"({"format":"%1","custom_output_dir":true})").arg(format)));
+    p.custom_output_dir_path = out;
+    const auto [quality, effort] = records::formatDefaults(format);  // as the window and the CLI set them
+    p.quality = quality.value_or(p.quality);
+    p.effort = effort.value_or(p.effort);
+    const Report r = runWorker(m_reg, src, p);
+    if (row.isEmpty()) {
+        QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+        QCOMPARE(filesIn(out).size(), 1);
+    } else {
+        QCOMPARE(r.rows, QStringList{row + "|" + source});
+        QVERIFY(filesIn(out).isEmpty());
+    }
+}
+
+// A failure while a proxy stands in for the source (Smallest Lossless always makes one)
+// still names the source.
+void TestRealPixels::rowsNameTheUsersFile()
+{
+    FakeTools fakes;
+    fakes.setMode(fakes.reg.OXIPNG_PATH, "fail");
+    const QString src = m_tmp.filePath("rows/photo.png");
+    QVERIFY(touch(src));
+    const Report r = runWorker(fakes.reg, src, paramsFrom(R"({"format":"Smallest Lossless"})"));
+    QCOMPARE(r.rows, QStringList{"F4|Conversion failed (oxipng exited with code 1; its output was discarded).|photo.png"});
+}
+
+QTEST_GUILESS_MAIN(TestRealPixels)
+#include "tst_real_pixels.moc"
