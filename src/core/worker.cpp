@@ -349,6 +349,10 @@ void Worker::convert()
     } else if (format == QLatin1String("WebP")) {
         tool = reg.IMAGE_MAGICK_PATH;
         args << (params.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality ") + q);
+        // ImageMagick carries a JPEG's own quality over to the WebP encoder, which then
+        // quantises even in lossless mode; 100 keeps every pixel.
+        if (params.lossless && JPEG_ALIASES.contains(item_ext))
+            args << QStringLiteral("-quality 100");
         args << (available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
                                        : QStringLiteral("-define webp:thread-level=0"));
         args << QStringLiteral("-define webp:method=") + e;

@@ -1,6 +1,7 @@
 #include "core/source_damage.h"
 #include "engine_support.h"
 
+#include <QProcess>
 #include <QTest>
 
 using namespace engine_support;
@@ -14,6 +15,8 @@ private slots:
     void frames_data();
     void frames();
     void rowsNameTheUsersFile();
+    void losslessIsExact_data();
+    void losslessIsExact();
 
 private:
     QString fixture(const QString& name);
@@ -21,6 +24,19 @@ private:
     ToolRegistry m_reg = ToolRegistry::forToolsFolder(toolsDir(), "Linux");
     ToolRunner m_run{m_reg};
 };
+
+// Parameters as the window and the CLI set them: the format's own quality and effort, then
+// whatever the JSON names.
+static ConversionParams targetParams(const QString& json)
+{
+    ConversionParams p;
+    p.format = paramsFrom(qPrintable(json)).format;
+    const auto [quality, effort] = records::formatDefaults(p.format);
+    p.quality = quality.value_or(p.quality);
+    p.effort = effort.value_or(p.effort);
+    records::applyJson(ordered_json::parse(json.toStdString()), p);
+    return p;
+}
 
 void TestRealPixels::initTestCase()
 {
@@ -45,6 +61,8 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({m_reg.CJXL_PATH, fixture("anim.gif"), path, "-q", "100"});
     } else if (name == "apng.png") {
         m_run.runProcess({m_reg.DJXL_PATH, fixture("anim.jxl"), path});
+    } else if (name == "photo.jpg" || name == "photo.png") {
+        m_run.runProcess({magick, "-size", "160x120", "plasma:", "-seed", "7", "+noise", "Gaussian", "-depth", "8", "-quality", "85", path});
     }
     return path;
 }
@@ -75,11 +93,9 @@ void TestRealPixels::frames()
     const QString src = fixture(source);
     QCOMPARE(frameCount(fixture("apng.png")), std::optional<int>(2));
     const QString out = m_tmp.filePath("out_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
-    ConversionParams p = paramsFrom(qPrintable(QString(R"({"format":"%1","custom_output_dir":true})").arg(format)));
+    ConversionParams p = targetParams(QString(R"({"format":"%1"})").arg(format));
+    p.custom_output_dir = true;
     p.custom_output_dir_path = out;
-    const auto [quality, effort] = records::formatDefaults(format);  // as the window and the CLI set them
-    p.quality = quality.value_or(p.quality);
-    p.effort = effort.value_or(p.effort);
     const Report r = runWorker(m_reg, src, p);
     if (row.isEmpty()) {
         QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
@@ -100,6 +116,47 @@ void TestRealPixels::rowsNameTheUsersFile()
     QVERIFY(touch(src));
     const Report r = runWorker(fakes.reg, src, paramsFrom(R"({"format":"Smallest Lossless"})"));
     QCOMPARE(r.rows, QStringList{"F4|Conversion failed (oxipng exited with code 1; its output was discarded).|photo.png"});
+}
+
+// Differing pixels between two images, as ImageMagick counts them (-1 when it cannot).
+static int differingPixels(const ToolRunner& run, const QString& a, QString b)
+{
+    if (b.endsWith(".jxl")) {  // this ImageMagick reads no JPEG XL
+        run.runProcess({run.registry().DJXL_PATH, b, b + ".png"});
+        b += ".png";
+    }
+    QProcess p;
+    p.start(run.registry().IMAGE_MAGICK_PATH, {"compare", "-metric", "AE", a, b, "null:"});
+    p.waitForFinished(60000);
+    bool ok = false;
+    const int n = QString::fromUtf8(p.readAllStandardError()).split(' ').value(0).toDouble(&ok);
+    return ok ? n : -1;
+}
+
+void TestRealPixels::losslessIsExact_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("params");
+    QTest::newRow("jpg -> WebP lossless") << "photo.jpg" << R"({"format":"WebP","lossless":true})";
+    QTest::newRow("png -> WebP lossless") << "photo.png" << R"({"format":"WebP","lossless":true})";
+    QTest::newRow("jpg -> JPEG XL lossless") << "photo.jpg" << R"({"format":"JPEG XL","lossless":true})";
+    QTest::newRow("jpg -> PNG") << "photo.jpg" << R"({"format":"PNG"})";
+}
+
+void TestRealPixels::losslessIsExact()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, params);
+    const QString src = fixture(source);
+    const QString out = m_tmp.filePath("exact_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
+    ConversionParams p = targetParams(params);
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = out;
+    const Report r = runWorker(m_reg, src, p);
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const QStringList results = filesIn(out);
+    QCOMPARE(results.size(), 1);
+    QCOMPARE(differingPixels(m_run, src, out + "/" + results[0]), 0);
 }
 
 QTEST_GUILESS_MAIN(TestRealPixels)
