@@ -52,8 +52,8 @@ std::optional<DeclaredSize> declaredImageSize(const QString& path)
         return std::nullopt;
     const QByteArray head = f.read(32);
     const auto* p = reinterpret_cast<const uchar*>(head.constData());
-    if (head.size() >= 24 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR")
-        return DeclaredSize{be32(p + 16), be32(p + 20)};
+    if (head.size() >= 25 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR")
+        return DeclaredSize{be32(p + 16), be32(p + 20), 0, p[24]};
     if (head.size() >= 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a")))
         return DeclaredSize{quint32(p[6]) | quint32(p[7]) << 8, quint32(p[8]) | quint32(p[9]) << 8};
     if (head.size() >= 3 && p[0] == 0xFF && p[1] == 0xD8 && p[2] == 0xFF)

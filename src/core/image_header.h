@@ -11,6 +11,7 @@ struct DeclaredSize {
     quint32 width = 0;
     quint32 height = 0;
     int components = 0;  // JPEG only: colour components of the frame (4 for CMYK/YCCK)
+    int bitDepth = 0;    // PNG only: bits per sample (1, 2, 4, 8 or 16)
     quint64 pixels() const { return quint64(width) * height; }
 };
 std::optional<DeclaredSize> declaredImageSize(const QString& path);

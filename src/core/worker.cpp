@@ -198,6 +198,14 @@ bool Worker::needsCmykProxy() const
     return m_declared && m_declared->components == 4;
 }
 
+// cjpegli refuses PNGs of 1, 2 or 4 bits per sample; ImageMagick's 8-bit proxy of them it takes.
+bool Worker::needsLowBitProxy() const
+{
+    return params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI")
+           && item_ext == QLatin1String("png") && !params.downscaling.enabled && m_declared && m_declared->bitDepth > 0
+           && m_declared->bitDepth < 8;
+}
+
 void Worker::runChecks()
 {
     if (!QFileInfo(org_item_abs_path).isFile())
@@ -276,8 +284,9 @@ void Worker::setupConversion()
 
     if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
                              params.downscaling.enabled)
-        || needsCmykProxy())
-        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n);
+        || needsCmykProxy() || needsLowBitProxy())
+        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n,
+                                       needsLowBitProxy() ? QStringList{QStringLiteral("-define png:bit-depth=8")} : QStringList{});
 
     if (params.downscaling.enabled) {
         const Downscaling& d = params.downscaling;

@@ -40,6 +40,7 @@ public:
 
     void logException(const QString& id, const QString& msg);
     bool needsCmykProxy() const;
+    bool needsLowBitProxy() const;
     void runChecks();
     void setupConversion();
     void finishConversion();

@@ -1,3 +1,4 @@
+#include "core/image_header.h"
 #include "core/source_damage.h"
 #include "engine_support.h"
 
@@ -16,6 +17,8 @@ private slots:
     void frames();
     void rowsNameTheUsersFile();
     void losslessIsExact_data();
+    void lowBitPngsToJpeg_data();
+    void lowBitPngsToJpeg();
     void losslessIsExact();
 
 private:
@@ -61,6 +64,12 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({m_reg.CJXL_PATH, fixture("anim.gif"), path, "-q", "100"});
     } else if (name == "apng.png") {
         m_run.runProcess({m_reg.DJXL_PATH, fixture("anim.jxl"), path});
+    } else if (name.startsWith("grey") || name.startsWith("palette")) {  // grey1.png, palette2.png, …
+        const QString bits = name.mid(name.indexOf(QRegularExpression("\\d"))).section('.', 0, 0);
+        const QStringList colours = name.startsWith("grey") ? QStringList{"-colorspace", "gray"}
+                                                            : QStringList{"-colors", QString::number(1 << bits.toInt())};
+        m_run.runProcess(QStringList{magick, "-size", "40x30", name.startsWith("grey") ? "gradient:" : "gradient:red-blue"}
+                         + colours + QStringList{"-depth", bits, path});
     } else if (name == "photo.jpg" || name == "photo.png") {
         m_run.runProcess({magick, "-size", "160x120", "plasma:", "-seed", "7", "+noise", "Gaussian", "-depth", "8", "-quality", "85", path});
     }
@@ -157,6 +166,31 @@ void TestRealPixels::losslessIsExact()
     const QStringList results = filesIn(out);
     QCOMPARE(results.size(), 1);
     QCOMPARE(differingPixels(m_run, src, out + "/" + results[0]), 0);
+}
+
+void TestRealPixels::lowBitPngsToJpeg_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("bits");
+    for (const char* name : {"grey1.png", "grey2.png", "grey4.png", "palette1.png", "palette2.png", "palette4.png"})
+        QTest::newRow(name) << name << QString(name).remove(QRegularExpression("\\D")).toInt();
+}
+
+// cjpegli refuses some PNGs below 8 bits (1-bit grey and palette, 2- and 4-bit grey); every
+// such PNG goes through an 8-bit proxy.
+void TestRealPixels::lowBitPngsToJpeg()
+{
+    QFETCH(QString, source);
+    QFETCH(int, bits);
+    const QString src = fixture(source);
+    QCOMPARE(declaredImageSize(src).value_or(DeclaredSize{}).bitDepth, bits);
+    const QString out = m_tmp.filePath("lowbit_" + QFileInfo(source).baseName());
+    ConversionParams p = targetParams(R"({"format":"JPEG","quality":100})");
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = out;
+    const Report r = runWorker(m_reg, src, p);
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QCOMPARE(filesIn(out), QStringList{QFileInfo(source).baseName() + ".jpg"});
 }
 
 QTEST_GUILESS_MAIN(TestRealPixels)
