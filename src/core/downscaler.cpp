@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,8 +18,8 @@ namespace fs = std::filesystem;
 
 constexpr double SAMPLE_1 = 66;
 constexpr double SAMPLE_2 = 33;
-constexpr double TOLERANCE = 0.1;
-constexpr int STEP = 10;
+// The search aims this far below the target, so that the first predicted try usually fits.
+constexpr double AIM = 0.97;
 
 QStringList filterOption(const QString& resample)
 {
@@ -145,6 +146,11 @@ void Downscaler::_downscaleToPercent(const QString& src, const QString& dst, lon
                      filterOption(resample) + QStringList{QStringLiteral("-resize %1%").arg(clipped)}, n);
 }
 
+// The largest scale whose result is at most the target: two samples (66 % and 33 %), then
+// scales predicted from the two latest tries by a power law (a file grows roughly with a
+// power of its scale), aimed a little below the target. Every try is encoded into a file of
+// its own, so the largest that fits is kept whatever came after it. Usually one encode
+// beyond the samples.
 void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
 {
     const double target = double(params.max_size) * 1024.0;
@@ -152,76 +158,109 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
     QStringList& args = *params.args;
     if (isJxlTrial(params))
         args[1] = QStringLiteral("-e 7");
-    auto encode = [&](const QString& input) { m_runner.convert(params.enc, input, params.dst, args, params.n); };
+    const QString ext = QFileInfo(params.dst).suffix();
 
-    // First sample, 66 %.
-    _downscaleToPercent(params.src, sample, SAMPLE_1, params.resample, params.n);
-    encode(sample);
+    QList<std::pair<long long, double>> tries;  // scale, bytes
+    QString best;  // the file of the largest try that fits
+    long long bestScale = 0;
+    long long ceiling = 100;  // the largest scale not yet known to be too big
+    long long sampled = -1;   // the scale `sample` holds
     QString error;
-    const auto size1 = sizeOf(params.dst, &error);
-    if (!size1) {
-        removeOrThrow(sample, "D7");
-        removeOrThrow(params.dst, "D7");
-        throw FileException(QStringLiteral("D6"), error);
-    }
-    cancelCheck({sample, params.dst});
-    if (!QFileInfo(params.dst).isFile()) {
-        removeOrThrow(sample, "D8");
-        removeOrThrow(params.dst, "D8");
-        throw FileException(QStringLiteral("D9"), QStringLiteral("Failed conversion check."));
-    }
 
-    // Second sample, 33 %.
-    _downscaleToPercent(params.src, sample, SAMPLE_2, params.resample, params.n);
-    encode(sample);
-    const auto size2 = sizeOf(params.dst, &error);
-    if (!size2) {
-        removeOrThrow(sample, "D10");
-        throw FileException(QStringLiteral("D11"), QStringLiteral("Getting file sizes failed. %1").arg(error));
-    }
-    removeOrThrow(params.dst, "D12");
-    cancelCheck({sample});
-
-    long long scale = _extrapolateScale({{double(*size1), SAMPLE_1}, {double(*size2), SAMPLE_2}}, target);
-    klog::info(QStringLiteral("[Worker #%1 - Downscale] samples %2 and %3 bytes, scale %4 %")
-                   .arg(params.n).arg(*size1).arg(*size2).arg(scale));
-    if (scale < 0) {
-        removeOrThrow(sample, "D13");
-        throw GenericException(QStringLiteral("D14"), QStringLiteral("Extrapolated scale cannot be negative (%1)").arg(scale));
-    }
-    if (scale >= 100) {
-        encode(params.src);
-        removeOrThrow(sample, "D15");
-        return;
-    }
-
-    for (;;) {
-        const long long tried = clip<long long>(scale, 1, 100);
-        _downscaleToPercent(params.src, sample, scale, params.resample, params.n);
-        encode(sample);
-        scale -= STEP;
-        const auto size = sizeOf(params.dst, &error);
+    auto dropAll = [&](const QStringList& files, const char* id) {
+        for (const QString& f : files)
+            if (!f.isEmpty() && QFileInfo::exists(f))
+                removeOrThrow(f, id);
+    };
+    // Encodes the source at `scale` % into a file of its own; whether it fits.
+    auto attempt = [&](long long scale, const char* sizeId, const char* cleanupId) {
+        const QString out = m_reserve(ext);
+        if (scale >= 100) {
+            m_runner.convert(params.enc, params.src, out, args, params.n);
+        } else {
+            _downscaleToPercent(params.src, sample, scale, params.resample, params.n);
+            sampled = scale;
+            m_runner.convert(params.enc, sample, out, args, params.n);
+        }
+        const auto size = sizeOf(out, &error);
         if (!size) {
-            removeOrThrow(sample, "D17");
-            removeOrThrow(params.dst, "D17");
-            throw FileException(QStringLiteral("D16"), error);
+            dropAll({sample, out, best}, cleanupId);
+            throw FileException(QString::fromLatin1(sizeId), QString::fromLatin1(sizeId) == QLatin1String("D11")
+                                                                  ? QStringLiteral("Getting file sizes failed. %1").arg(error)
+                                                                  : error);
         }
-        if (double(*size) < target * (1.0 + TOLERANCE))
+        tries << std::pair{scale, double(*size)};
+        const bool fits = double(*size) <= target;
+        if (fits && scale > bestScale) {
+            dropAll({best}, cleanupId);
+            best = out;
+            bestScale = scale;
+        } else {
+            removeOrThrow(out, cleanupId);
+        }
+        if (!fits)
+            ceiling = std::min(ceiling, scale - 1);
+        if (task_status::wasCanceled()) {
+            dropAll({sample, best}, "D5");
+            throw CancellationException();
+        }
+        return fits;
+    };
+
+    attempt(qRound64(SAMPLE_1), "D6", "D7");
+    attempt(qRound64(SAMPLE_2), "D11", "D10");
+    bool lastFailed = false;
+    while (ceiling >= 1 && ceiling > bestScale && !(lastFailed && !best.isEmpty())) {
+        const long long next = std::clamp(predictScale(tries, target * AIM), bestScale + 1, ceiling);
+        klog::info(QStringLiteral("[Worker #%1 - Downscale] trying %2 %").arg(params.n).arg(next));
+        const bool fits = attempt(next, "D16", "D17");
+        if (fits)
             break;
-        cancelCheck({sample, params.dst});
-        // Below 1 % nothing smaller can be made: stop instead of repeating the 1 % encode.
-        if (tried <= 1) {
-            removeOrThrow(sample, "D20");
-            removeOrThrow(params.dst, "D20");
-            throw GenericException(QStringLiteral("D20"),
-                                   QStringLiteral("Cannot reach the target file size; even at 1 % the result is %1 KiB.")
-                                       .arg(double(*size) / 1024.0, 0, 'f', 1));
-        }
+        lastFailed = true;
     }
 
-    if (isJxlTrial(params))
-        effortTrial(params, sample, "D18");
-    removeOrThrow(sample, "D19");
+    if (best.isEmpty()) {
+        dropAll({sample}, "D20");
+        throw GenericException(QStringLiteral("D20"), QStringLiteral("Cannot reach the target file size; even at 1 % the result is %1 KiB.")
+                                                          .arg(tries.last().second / 1024.0, 0, 'f', 1));
+    }
+    std::error_code ec;
+    fs::rename(fsPath(best), fsPath(params.dst), ec);
+    if (ec) {
+        dropAll({sample, best}, "D17");
+        throw FileException(QStringLiteral("D16"), osErrorText(ec, best));
+    }
+    if (isJxlTrial(params)) {
+        if (bestScale < 100 && sampled != bestScale)
+            _downscaleToPercent(params.src, sample, bestScale, params.resample, params.n);
+        effortTrial(params, bestScale >= 100 ? params.src : sample, "D18");
+    }
+    dropAll({sample}, "D19");
+}
+
+// The scale at which the latest two tries' power law (size = a × scale^b) reaches `size`;
+// with fewer tries, or a law that does not grow, the area law (b = 2) through the try nearest
+// to `size`.
+long long Downscaler::predictScale(const QList<std::pair<long long, double>>& tries, double size)
+{
+    if (tries.isEmpty())
+        return 100;
+    double b = 2;
+    if (tries.size() >= 2) {
+        const auto& [p1, s1] = tries[tries.size() - 1];
+        const auto& [p2, s2] = tries[tries.size() - 2];
+        if (p1 != p2 && s1 > 0 && s2 > 0) {
+            const double fitted = std::log(s1 / s2) / std::log(double(p1) / double(p2));
+            if (std::isfinite(fitted) && fitted >= 0.5)
+                b = std::min(fitted, 4.0);
+        }
+    }
+    auto nearest = tries.front();
+    for (const auto& t : tries)
+        if (std::abs(std::log(std::max(t.second, 1.0) / size)) < std::abs(std::log(std::max(nearest.second, 1.0) / size)))
+            nearest = t;
+    const double scale = double(nearest.first) * std::pow(size / std::max(nearest.second, 1.0), 1.0 / b);
+    return std::isfinite(scale) ? (long long)std::clamp(scale, 1.0, 100.0) : 1;
 }
 
 void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, const QString& metadata_mode)

@@ -22,6 +22,7 @@ public:
     void decodeAndDownscale(ScalingParams& params, const QString& ext, const QString& metadata_mode);
 
     static std::pair<double, double> _linearRegression(const QList<double>& x, const QList<double>& y);
+    static long long predictScale(const QList<std::pair<long long, double>>& tries, double size);
     static long long _extrapolateScale(const QList<std::pair<double, double>>& sample_points, double desired_size);
     // The resize options of a manual mode, the filter first when one is asked for.
     static QStringList resizeOptions(const ScalingParams& params);

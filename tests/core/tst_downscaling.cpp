@@ -166,19 +166,24 @@ void TestDownscaling::pngTargetFromJxl()
 void TestDownscaling::fileSizeSearch_data()
 {
     QTest::addColumn<int>("targetKiB");
+    QTest::addColumn<int>("headerBytes");
     QTest::addColumn<QString>("tried");  // scales given to ImageMagick, in order
     QTest::addColumn<QString>("row");
-    // The fake encoder writes 4 × scale² bytes, as an image's size grows with its area:
-    // 66 % → 17424, 33 % → 4356 bytes, so the line gives scale = 0.002525 × bytes + 22.
-    QTest::newRow("fits at once") << 3 << "66 33 29" << "";
-    QTest::newRow("steps down by 10") << 1 << "66 33 24 14" << "";
-    QTest::newRow("unscaled at 100 or more") << 31 << "66 33" << "";
-    QTest::newRow("floor at 1 %") << 0 << "66 33 1" << "D20";
+    // The fake encoder writes header + 4 × scale² bytes, as an image's size grows with its
+    // area: 66 % → 17424, 33 % → 4356 bytes without a header. Every result is at most the
+    // target, and the largest try that fits is kept.
+    QTest::newRow("fits at once") << 3 << 0 << "66 33 27" << "";
+    QTest::newRow("small target") << 1 << 0 << "66 33 15" << "";
+    QTest::newRow("above the first sample") << 31 << 0 << "66 33 87" << "";
+    QTest::newRow("unscaled when the whole image fits") << 45 << 0 << "66 33" << "";
+    QTest::newRow("a miss, then a closer law") << 3 << 2000 << "66 33 20 16" << "";
+    QTest::newRow("floor at 1 %") << 0 << 0 << "66 33 1" << "D20";
 }
 
 void TestDownscaling::fileSizeSearch()
 {
     QFETCH(int, targetKiB);
+    QFETCH(int, headerBytes);
     QFETCH(QString, tried);
     QFETCH(QString, row);
     // magick writes its resize percentage into the PNG for the encoder to read (an unscaled
@@ -187,7 +192,8 @@ void TestDownscaling::fileSizeSearch()
         "ok) printf 'data' > \"$last\";;", "ok) p=$(printf '%s\\n' \"$@\" | sed -n 's/%$//p'); printf '%s' \"${p:-100}\" > \"$last\";;")));
     QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, QByteArray(kFakeBody).replace(
         "ok) printf 'data' > \"$last\";;",
-        "ok) in=$(eval echo \\${$(($#-1))}); p=$(cat \"$in\"); [ \"$p\" = x ] && p=100; head -c $((4*p*p)) /dev/zero > \"$last\";;")));
+        "ok) in=$(eval echo \\${$(($#-1))}); p=$(cat \"$in\"); [ \"$p\" = x ] && p=100; head -c $((4*p*p+" + QByteArray::number(headerBytes)
+            + ")) /dev/zero > \"$last\";;")));
     const QString src = m_work.filePath("f.png");
     QVERIFY(touch(src));
     ConversionParams p = paramsFrom(R"({"format":"AVIF","downscaling":{"enabled":true,"mode":"File Size"}})");
@@ -204,6 +210,11 @@ void TestDownscaling::fileSizeSearch()
         QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
         QCOMPARE(scales.join(' '), tried);
         QCOMPARE(filesIn(m_work.path()), (QStringList{"f.avif", "f.png"}));
+        const qint64 size = QFileInfo(m_work.filePath("f.avif")).size();
+        QVERIFY2(size <= targetKiB * 1024, qPrintable(QString::number(size)));
+        // The kept result is the largest try that fits.
+        const int last = tried.section(' ', -1).toInt();
+        QCOMPARE(size, headerBytes + 4 * qint64(tried == "66 33" ? 100 : last) * (tried == "66 33" ? 100 : last));
     } else {
         QCOMPARE(r.rows.size(), 1);
         QVERIFY2(r.rows[0].startsWith(row + "|Cannot reach the target file size"), qPrintable(r.rows[0]));
