@@ -23,6 +23,8 @@ PACKAGES=(
     desktop-file-utils appstream
     # the benchmarks' timing and arithmetic
     time bc
+    # colour profiles (ProPhoto RGB and others) for the colour tests' fixtures
+    colord-data
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

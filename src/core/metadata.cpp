@@ -17,14 +17,15 @@ int run(const ToolRunner& runner, const QStringList& args)
 }
 }  // namespace
 
-QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode, bool jpg_to_jxl_lossless)
+QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode, bool jpg_to_jxl_lossless,
+                    bool keepColour)
 {
     if (mode != QLatin1String("Encoder - Wipe"))
         return {};
     if (encoder == reg.CJXL_PATH)
         return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
     if (encoder == reg.IMAGE_MAGICK_PATH)
-        return {"-strip"};
+        return keepColour ? QStringList{"+profile !icc,*", "+set comment"} : QStringList{"-strip"};
     if (encoder == reg.AVIFENC_PATH)
         return {"--ignore-exif", "--ignore-xmp"};
     if (encoder == reg.OXIPNG_PATH)

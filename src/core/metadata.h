@@ -9,8 +9,11 @@
 // "ExifTool" modes run ExifTool on the finished file.
 namespace metadata {
 
+// `keepColour`: the image read carries an ICC profile or colour chunks. ImageMagick's
+// "-strip" would drop them (and the image's colours with them); "+profile !icc,*" drops
+// every profile but the colour profile, and "+set comment" the comment, instead.
 QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode,
-                    bool jpg_to_jxl_lossless = false);
+                    bool jpg_to_jxl_lossless = false, bool keepColour = false);
 
 // ExifTool's arguments for a mode (without the program), or empty when the mode runs nothing.
 QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode);

@@ -9,7 +9,7 @@
 #include "core/native_names.h"
 #include "core/pathing.h"
 #include "core/placement.h"
-#include "core/source_damage.h"
+#include "core/image_structure.h"
 #include "data/allowed_input.h"
 #include "data/task_status.h"
 
@@ -372,7 +372,9 @@ void Worker::convert()
         throw GenericException(QStringLiteral("Exception"), QStringLiteral("Unknown format %1").arg(format));
     }
 
-    args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless);
+    const bool keepColour = tool == reg.IMAGE_MAGICK_PATH && params.misc.keep_metadata == QLatin1String("Encoder - Wipe")
+                            && hasColourData(item_abs_path);
+    args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless, keepColour);
 
     if (s.enable_custom_args) {
         QString custom;
@@ -404,6 +406,10 @@ void Worker::convert()
         return;
     }
     ctx->runner.convert(tool, item_abs_path, output, args, n);
+    // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
+    // keeps the colour profile: oxipng removes all but what affects how the image looks.
+    if (keepColour && format == QLatin1String("PNG") && QFileInfo(output).isFile())
+        ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
 }
 
 void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
@@ -459,8 +465,16 @@ void Worker::smallestLossless()
 {
     const ToolRegistry& reg = ctx->runner.registry();
     const SmallestFormatPool& pool = params.smallest_format_pool;
+    // WebP holds 8 bits per channel: for a deeper image it would not be lossless, so it takes
+    // part only when it is the one format chosen (and then says so).
+    const auto header = declaredImageSize(item_abs_path);
+    const bool deep = header && header->bitDepth > 8;
+    const bool webp = pool.webp && (!deep || (!pool.png && !pool.jxl));
+    if (pool.webp && deep && webp)
+        m_warnings.append({QStringLiteral("W3"), QStringLiteral("WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits.")
+                                                     .arg(header->bitDepth)});
     QList<std::pair<QString, QString>> paths;  // extension, temporary path, in pool order
-    for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), pool.webp},
+    for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), webp},
                                   std::pair{QStringLiteral("jxl"), pool.jxl}})
         if (on)
             paths.append({ext, reserveTempPath(item_name, ext)});
@@ -478,7 +492,7 @@ void Worker::smallestLossless()
         QStringList{available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
                                           : QStringLiteral("-define webp:thread-level=0"),
                     QStringLiteral("-define webp:method=6"), QStringLiteral("-define webp:lossless=true")}
-        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode);
+        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, mode == QLatin1String("Encoder - Wipe") && hasColourData(item_abs_path));
     const QStringList jxlArgs =
         QStringList{QStringLiteral("-q 100"), params.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
                     QStringLiteral("--num_threads=") + t,

@@ -1,5 +1,5 @@
 #include "core/image_header.h"
-#include "core/source_damage.h"
+#include "core/image_structure.h"
 #include "engine_support.h"
 
 #include <QProcess>
@@ -19,6 +19,9 @@ private slots:
     void losslessIsExact_data();
     void lowBitPngsToJpeg_data();
     void lowBitPngsToJpeg();
+    void colourProfileKept_data();
+    void colourProfileKept();
+    void smallestLosslessStaysLossless();
     void losslessIsExact();
 
 private:
@@ -46,6 +49,8 @@ void TestRealPixels::initTestCase()
     QVERIFY(QFileInfo(m_reg.IMAGE_MAGICK_PATH).isExecutable());
 }
 
+const QString kProPhoto = QStringLiteral("/usr/share/color/icc/colord/ProPhotoRGB.icc");
+
 // Small fixtures, made once: a still GIF, a two-frame GIF, an APNG named .png and a JPEG XL
 // animation (djxl writes APNG, cjxl reads it back as an animation).
 QString TestRealPixels::fixture(const QString& name)
@@ -70,6 +75,13 @@ QString TestRealPixels::fixture(const QString& name)
                                                             : QStringList{"-colors", QString::number(1 << bits.toInt())};
         m_run.runProcess(QStringList{magick, "-size", "40x30", name.startsWith("grey") ? "gradient:" : "gradient:red-blue"}
                          + colours + QStringList{"-depth", bits, path});
+    } else if (name == "prophoto.png") {
+        // A wide-gamut photo with a GPS position and a comment that "Encoder - Wipe" must remove.
+        m_run.runProcess({magick, "-size", "64x48", "xc:rgb(40,90,150)", "-profile", kProPhoto, "-depth", "8", path});
+        m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-GPSLatitude=48.8", "-GPSLatitudeRef=N",
+                          "-Comment=secret note", path});
+    } else if (name == "deep16.png") {
+        m_run.runProcess({magick, "-size", "64x48", "gradient:#102030-#f0e0d0", "-depth", "16", path});
     } else if (name == "photo.jpg" || name == "photo.png") {
         m_run.runProcess({magick, "-size", "160x120", "plasma:", "-seed", "7", "+noise", "Gaussian", "-depth", "8", "-quality", "85", path});
     }
@@ -191,6 +203,60 @@ void TestRealPixels::lowBitPngsToJpeg()
     const Report r = runWorker(m_reg, src, p);
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QCOMPARE(filesIn(out), QStringList{QFileInfo(source).baseName() + ".jpg"});
+}
+
+void TestRealPixels::colourProfileKept_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::newRow("WebP") << R"({"format":"WebP"})";
+    QTest::newRow("PNG") << R"({"format":"PNG"})";
+    QTest::newRow("JPEG with libjpeg") << R"({"format":"JPEG"})";
+}
+
+// "Encoder - Wipe" on a wide-gamut source: the colour profile stays (so the colours do), the
+// GPS position and the comment go.
+void TestRealPixels::colourProfileKept()
+{
+    QFETCH(QString, params);
+    if (!QFileInfo::exists(kProPhoto))
+        QSKIP("colord-data is not installed");
+    const QString src = fixture("prophoto.png");
+    QVERIFY(hasColourData(src));
+    const QString out = m_tmp.filePath("colour_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
+    ConversionParams p = targetParams(params);
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = out;
+    const Report r = runWorker(m_reg, src, p, settingsFrom(R"({"jpg_encoder":"libjpeg"})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const QString result = out + "/" + filesIn(out).value(0);
+    const QString profile = QString::fromUtf8(
+        m_run.runProcessOutput({m_reg.EXIFTOOL_PATH, "-s3", "-ICC_Profile:ProfileDescription", result})).trimmed();
+    QCOMPARE(profile, QString("ProPhoto RGB"));
+    const QByteArray bytes = readFile(result);
+    QVERIFY(!bytes.contains("secret note"));
+    QVERIFY(!bytes.contains("GPS"));
+}
+
+// Smallest Lossless of a 16-bit image never picks the 8-bit WebP; with WebP alone it says so.
+void TestRealPixels::smallestLosslessStaysLossless()
+{
+    const QString src = fixture("deep16.png");
+    QCOMPARE(declaredImageSize(src).value_or(DeclaredSize{}).bitDepth, 16);
+    const QString out = m_tmp.filePath("deep");
+    ConversionParams p = targetParams(R"({"format":"Smallest Lossless"})");
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = out;
+    Report r = runWorker(m_reg, src, p);
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const QString result = filesIn(out).value(0);
+    QVERIFY2(!result.endsWith(".webp"), qPrintable(result));
+    QCOMPARE(differingPixels(m_run, src, out + "/" + result), 0);
+
+    p.smallest_format_pool = {false, true, false};  // WebP only
+    p.custom_output_dir_path = out + "_webp";
+    r = runWorker(m_reg, src, p);
+    QCOMPARE(r.rows, QStringList{"W3|WebP holds 8 bits per channel; the 16-bit image was reduced to 8 bits.|deep16.png"});
+    QCOMPARE(filesIn(out + "_webp"), QStringList{"deep16.webp"});
 }
 
 QTEST_GUILESS_MAIN(TestRealPixels)

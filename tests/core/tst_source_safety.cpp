@@ -1,5 +1,5 @@
 #include "core/placement.h"
-#include "core/source_damage.h"
+#include "core/image_structure.h"
 #include "core/unique_items.h"
 #include "engine_support.h"
 

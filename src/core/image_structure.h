@@ -16,3 +16,7 @@ std::optional<QString> sourceDamage(const QString& path);
 // 1 for a plain PNG), from the file's structure; nothing for other types or when the
 // structure cannot be read that far.
 std::optional<int> frameCount(const QString& path);
+
+// Whether an image carries colour information that a plain "strip everything" would lose:
+// an ICC profile (PNG iCCP, JPEG APP2 ICC_PROFILE, WebP ICCP) or PNG's cICP, cHRM or gAMA.
+bool hasColourData(const QString& path);

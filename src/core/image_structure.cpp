@@ -1,4 +1,4 @@
-#include "core/source_damage.h"
+#include "core/image_structure.h"
 
 #include <QFile>
 
@@ -233,4 +233,58 @@ std::optional<int> frameCount(const QString& path)
             return gifFrames(b);
         return std::nullopt;
     });
+}
+
+namespace {
+bool pngColour(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        if (b.startsWith("IDAT", i + 4) || b.startsWith("IEND", i + 4))
+            return false;
+        for (const char* type : {"iCCP", "cICP", "cHRM", "gAMA"})
+            if (b.startsWith(type, i + 4))
+                return true;
+        i += 12 + qint64(b.be32(i));
+    }
+    return false;
+}
+
+bool jpegColour(const Bytes& b)
+{
+    for (qint64 i = 2; i + 4 <= b.n && b.p[i] == 0xFF;) {
+        const uchar marker = b.p[i + 1];
+        if (marker == 0xDA || marker == 0xD9)
+            return false;
+        const qint64 length = qint64(b.p[i + 2]) << 8 | b.p[i + 3];
+        if (marker == 0xE2 && b.startsWith("ICC_PROFILE", i + 4))
+            return true;
+        i += 2 + length;
+    }
+    return false;
+}
+
+bool webpColour(const Bytes& b)
+{
+    for (qint64 i = 12; i + 8 <= b.n;) {
+        if (b.startsWith("ICCP", i))
+            return true;
+        const qint64 size = b.le32(i + 4);
+        i += 8 + size + (size & 1);
+    }
+    return false;
+}
+}  // namespace
+
+bool hasColourData(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<bool> {
+               if (b.startsWith("\x89PNG\r\n\x1A\n"))
+                   return pngColour(b);
+               if (b.startsWith("\xFF\xD8\xFF"))
+                   return jpegColour(b);
+               if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+                   return webpColour(b);
+               return false;
+           })
+        .value_or(false);
 }
