@@ -288,3 +288,47 @@ bool hasColourData(const QString& path)
            })
         .value_or(false);
 }
+
+namespace {
+int jpegOrientation(const Bytes& b)
+{
+    for (qint64 i = 2; i + 4 <= b.n && b.p[i] == 0xFF;) {
+        const uchar marker = b.p[i + 1];
+        if (marker == 0xDA || marker == 0xD9)
+            return 0;
+        const qint64 length = qint64(b.p[i + 2]) << 8 | b.p[i + 3];
+        if (marker == 0xE1 && b.startsWith("Exif", i + 4) && i + 4 + length <= b.n + 2) {
+            const qint64 tiff = i + 10;  // after "Exif\0\0"
+            if (tiff + 8 > b.n)
+                return 0;
+            const bool le = b.startsWith("II", tiff);
+            auto u16 = [&](qint64 at) { return le ? int(b.p[at] | b.p[at + 1] << 8) : int(b.p[at] << 8 | b.p[at + 1]); };
+            auto u32 = [&](qint64 at) { return le ? qint64(b.le32(at)) : qint64(b.be32(at)); };
+            const qint64 ifd = tiff + u32(tiff + 4);
+            if (ifd + 2 > b.n)
+                return 0;
+            const int entries = u16(ifd);
+            for (int k = 0; k < entries; ++k) {
+                const qint64 e = ifd + 2 + 12 * k;
+                if (e + 12 > b.n)
+                    return 0;
+                if (u16(e) == 0x0112) {
+                    const int value = u16(e + 8);
+                    return value >= 1 && value <= 8 ? value : 0;
+                }
+            }
+            return 0;
+        }
+        i += 2 + length;
+    }
+    return 0;
+}
+}  // namespace
+
+int exifOrientation(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
+               return b.startsWith("\xFF\xD8\xFF") ? jpegOrientation(b) : 0;
+           })
+        .value_or(0);
+}

@@ -20,3 +20,6 @@ std::optional<int> frameCount(const QString& path);
 // Whether an image carries colour information that a plain "strip everything" would lose:
 // an ICC profile (PNG iCCP, JPEG APP2 ICC_PROFILE, WebP ICCP) or PNG's cICP, cHRM or gAMA.
 bool hasColourData(const QString& path);
+
+// A JPEG's EXIF Orientation (1 to 8; 1 is upright), or 0 when it has none.
+int exifOrientation(const QString& path);

@@ -33,20 +33,22 @@ QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QStri
     return {};
 }
 
-QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode)
+QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode, bool turnedUpright)
 {
     if (mode == QLatin1String("ExifTool - Wipe"))
         // Everything goes except the colour profile, which is excluded from the deletion,
         // and the colour-space tag, which is copied back from the file itself.
         return {"-all=", "--icc_profile:all", "-tagsFromFile", "@", "-ColorSpace", "-overwrite_original", dst};
     if (mode == QLatin1String("ExifTool - Preserve"))
-        return {"-tagsfromfile", src, "-overwrite_original", dst};
+        return turnedUpright ? QStringList{"-tagsfromfile", src, "--Orientation", "-overwrite_original", dst}
+                             : QStringList{"-tagsfromfile", src, "-overwrite_original", dst};
     if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
         return {"-all=", "-overwrite_original", dst};
     return {};
 }
 
-int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode)
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode,
+                bool turnedUpright)
 {
     // ExifTool rewrites a file through "<file>_exiftool_tmp"; one that fails or is stopped
     // half-way leaves it behind. (A file of that name from before is not ours to remove.)
@@ -62,15 +64,15 @@ int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst
     if (mode == QLatin1String("ExifTool - Wipe"))
         return deleteMetadata(runner, dst);
     if (mode == QLatin1String("ExifTool - Preserve"))
-        return copyMetadata(runner, src, dst);
+        return copyMetadata(runner, src, dst, turnedUpright);
     if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
         return deleteMetadataUnsafe(runner, dst);
     return 0;
 }
 
-int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst)
+int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright)
 {
-    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve")));
+    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve"), turnedUpright));
 }
 
 int deleteMetadata(const ToolRunner& runner, const QString& dst)

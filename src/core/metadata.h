@@ -16,12 +16,15 @@ QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QStri
                     bool jpg_to_jxl_lossless = false, bool keepColour = false);
 
 // ExifTool's arguments for a mode (without the program), or empty when the mode runs nothing.
-QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode);
+// `turnedUpright`: the result's pixels were turned as the source's EXIF orientation asked, so
+// that orientation must not be copied onto it.
+QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode, bool turnedUpright = false);
 
 // Each returns ExifTool's exit code: 0 also when nothing was run, -1 when ExifTool was ended
 // by a signal (crashed, or stopped by a scheduler) before it finished.
-int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode);
-int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst);
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode,
+                bool turnedUpright = false);
+int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright = false);
 int deleteMetadata(const ToolRunner& runner, const QString& dst);
 int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst);
 

@@ -198,6 +198,17 @@ bool Worker::needsCmykProxy() const
     return m_declared && m_declared->components == 4;
 }
 
+// A JPEG whose EXIF says to turn it (a camera held upright) is read through a proxy with the
+// pixels turned: every encoder and metadata mode then gives a result that displays as the
+// source does, whether or not the tag survives. The lossless JPEG transcodes keep the tag
+// (and the JPEG bitstream) instead.
+bool Worker::needsUprightProxy() const
+{
+    if (m_orientation <= 1 || params.format == kLJR || params.format == kJR)
+        return false;
+    return !(params.format == QLatin1String("JPEG XL") && params.lossless && settings->jxl_lossless_jpeg);
+}
+
 // cjpegli refuses PNGs of 1, 2 or 4 bits per sample; ImageMagick's 8-bit proxy of them it takes.
 bool Worker::needsLowBitProxy() const
 {
@@ -228,6 +239,7 @@ void Worker::runChecks()
     checkForConflicts(item_ext, params.format, params.downscaling.enabled, frames);
     checkForJxlAnimation(ctx->runner, item_ext, org_item_abs_path, params.format);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
+    m_orientation = JPEG_ALIASES.contains(item_ext) ? exifOrientation(org_item_abs_path) : 0;
     if (const auto damage = sourceDamage(org_item_abs_path))
         m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*damage)});
 }
@@ -284,9 +296,16 @@ void Worker::setupConversion()
 
     if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
                              params.downscaling.enabled)
-        || needsCmykProxy() || needsLowBitProxy())
-        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n,
-                                       needsLowBitProxy() ? QStringList{QStringLiteral("-define png:bit-depth=8")} : QStringList{});
+        || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
+        QStringList decoderArgs;
+        if (needsLowBitProxy())
+            decoderArgs << QStringLiteral("-define png:bit-depth=8");
+        if (needsUprightProxy()) {
+            decoderArgs << QStringLiteral("-auto-orient");
+            m_turnedUpright = true;
+        }
+        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n, decoderArgs);
+    }
 
     if (params.downscaling.enabled) {
         const Downscaling& d = params.downscaling;
@@ -571,7 +590,7 @@ void Worker::finishTemporaryResult()
         return;
 
     if (params.format != kLJR && params.format != kJR) {
-        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata);
+        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata, m_turnedUpright);
         // ExifTool ended by a signal may have left the metadata half-done: the file is
         // not the result the user asked for.
         if (status == -1) {

@@ -41,6 +41,7 @@ public:
     void logException(const QString& id, const QString& msg);
     bool needsCmykProxy() const;
     bool needsLowBitProxy() const;
+    bool needsUprightProxy() const;
     void runChecks();
     void setupConversion();
     void finishConversion();
@@ -97,5 +98,7 @@ private:
     std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
     std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
     QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts
+    int m_orientation = 0;         // the source's EXIF orientation (JPEG), 0 when none
+    bool m_turnedUpright = false;  // its proxy's pixels were turned upright
     std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
 };

@@ -22,6 +22,8 @@ private slots:
     void colourProfileKept_data();
     void colourProfileKept();
     void smallestLosslessStaysLossless();
+    void orientationAsDisplayed_data();
+    void orientationAsDisplayed();
     void losslessIsExact();
 
 private:
@@ -80,6 +82,12 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({magick, "-size", "64x48", "xc:rgb(40,90,150)", "-profile", kProPhoto, "-depth", "8", path});
         m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-GPSLatitude=48.8", "-GPSLatitudeRef=N",
                           "-Comment=secret note", path});
+    } else if (name == "rotated.jpg") {
+        // Landscape pixels, red left and blue right, tagged "Rotate 90 CW": displayed as
+        // portrait with red on top. It also carries a GPS position.
+        m_run.runProcess({magick, "-size", "32x32", "xc:red", "-size", "32x32", "xc:blue", "+append", "-quality", "95", path});
+        m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-Orientation#=6", "-GPSLatitude=48.8",
+                          "-GPSLatitudeRef=N", path});
     } else if (name == "deep16.png") {
         m_run.runProcess({magick, "-size", "64x48", "gradient:#102030-#f0e0d0", "-depth", "16", path});
     } else if (name == "photo.jpg" || name == "photo.png") {
@@ -257,6 +265,59 @@ void TestRealPixels::smallestLosslessStaysLossless()
     r = runWorker(m_reg, src, p);
     QCOMPARE(r.rows, QStringList{"W3|WebP holds 8 bits per channel; the 16-bit image was reduced to 8 bits.|deep16.png"});
     QCOMPARE(filesIn(out + "_webp"), QStringList{"deep16.webp"});
+}
+
+void TestRealPixels::orientationAsDisplayed_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("settings");
+    const QStringList modes{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe", "ExifTool - Preserve",
+                            "ExifTool - Unsafe Wipe"};
+    const QList<std::pair<const char*, const char*>> targets{
+        {"JPEG XL", "{}"}, {"AVIF", "{}"}, {"WebP", "{}"}, {"JPEG", "{}"}, {"JPEG", R"({"jpg_encoder":"libjpeg"})"},
+        {"PNG", "{}"}, {"Smallest Lossless", "{}"}};
+    for (const auto& [format, settings] : targets)
+        for (const QString& mode : modes)
+            QTest::addRow("%s%s, %s", format, QByteArray(settings).contains("libjpeg") ? " (libjpeg)" : "", qPrintable(mode))
+                << QString(R"({"format":"%1","misc":{"keep_metadata":"%2"}})").arg(format, mode) << settings;
+    QTest::newRow("JPEG XL lossless (JPEG transcode), Encoder - Wipe")
+        << R"({"format":"JPEG XL","lossless":true})" << R"({"jxl_lossless_jpeg":true})";
+    QTest::newRow("Lossless JPEG Recompression") << R"({"format":"Lossless JPEG Recompression"})" << "{}";
+}
+
+// What a viewer shows: JPEG XL decoded by djxl (which applies the header's orientation), AVIF
+// by avifdec (whose PNG carries the EXIF orientation), everything turned by its EXIF
+// orientation.
+void TestRealPixels::orientationAsDisplayed()
+{
+    QFETCH(QString, params);
+    QFETCH(QString, settings);
+    const QString src = fixture("rotated.jpg");
+    QCOMPARE(exifOrientation(src), 6);
+    const QString out = m_tmp.filePath("orient_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
+    ConversionParams p = targetParams(params);
+    p.custom_output_dir = true;
+    p.custom_output_dir_path = out;
+    const Report r = runWorker(m_reg, src, p, settingsFrom(qPrintable(settings)));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QString shown = out + "/" + filesIn(out).value(0);
+    if (shown.endsWith(".jxl")) {
+        m_run.runProcess({m_reg.DJXL_PATH, shown, shown + ".png"});
+        shown += ".png";
+    } else if (shown.endsWith(".avif")) {
+        m_run.runProcess({m_reg.AVIFDEC_PATH, shown, shown + ".png"});
+        shown += ".png";
+    }
+    // The EXIF orientation as viewers read it (not ImageMagick's private orNT chunk in PNGs).
+    const int orientation = QString::fromUtf8(m_run.runProcessOutput({m_reg.EXIFTOOL_PATH, "-s3", "-n", "-EXIF:Orientation", shown}))
+                                .trimmed()
+                                .toInt();
+    const QString turn = orientation == 6 ? "90" : orientation == 8 ? "-90" : orientation == 3 ? "180" : "0";
+    const QString seen = QString::fromUtf8(m_run.runProcessOutput(
+        {m_reg.IMAGE_MAGICK_PATH, shown, "-rotate", turn, "-format", "%wx%h %[fx:int(255*p{16,4}.r)] %[fx:int(255*p{16,4}.b)]", "info:"}));
+    const QStringList f = seen.split(' ');
+    QCOMPARE(f.value(0), QString("32x64"));
+    QVERIFY2(f.value(1).toInt() > 200 && f.value(2).toInt() < 60, qPrintable(seen));  // red on top
 }
 
 QTEST_GUILESS_MAIN(TestRealPixels)
