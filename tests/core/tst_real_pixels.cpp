@@ -82,6 +82,8 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({magick, "-size", "64x48", "xc:rgb(40,90,150)", "-profile", kProPhoto, "-depth", "8", path});
         m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-GPSLatitude=48.8", "-GPSLatitudeRef=N",
                           "-Comment=secret note", path});
+    } else if (name == "prophoto.jpg") {
+        m_run.runProcess({magick, fixture("prophoto.png"), "-quality", "95", path});
     } else if (name == "rotated.jpg") {
         // Landscape pixels, red left and blue right, tagged "Rotate 90 CW": displayed as
         // portrait with red on top. It also carries a GPS position.
@@ -215,20 +217,25 @@ void TestRealPixels::lowBitPngsToJpeg()
 
 void TestRealPixels::colourProfileKept_data()
 {
+    QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("params");
-    QTest::newRow("WebP") << R"({"format":"WebP"})";
-    QTest::newRow("PNG") << R"({"format":"PNG"})";
-    QTest::newRow("JPEG with libjpeg") << R"({"format":"JPEG"})";
+    for (const char* source : {"prophoto.png", "prophoto.jpg"})
+        for (const char* mode : {"Encoder - Wipe", "ExifTool - Wipe"})
+            for (const char* format : {"WebP", "PNG", "JPEG"})
+                QTest::addRow("%s -> %s, %s", source, format, mode)
+                    << source << QString(R"({"format":"%1","misc":{"keep_metadata":"%2"}})").arg(format, mode);
 }
 
-// "Encoder - Wipe" on a wide-gamut source: the colour profile stays (so the colours do), the
-// GPS position and the comment go.
+// The wipes on a wide-gamut source: the colour profile stays, and so do the colours a
+// colour-managed viewer shows; the GPS position and the comment go. (JPEG with libjpeg, the
+// encoder that goes through ImageMagick.)
 void TestRealPixels::colourProfileKept()
 {
+    QFETCH(QString, source);
     QFETCH(QString, params);
     if (!QFileInfo::exists(kProPhoto))
         QSKIP("colord-data is not installed");
-    const QString src = fixture("prophoto.png");
+    const QString src = fixture(source);
     QVERIFY(hasColourData(src));
     const QString out = m_tmp.filePath("colour_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
     ConversionParams p = targetParams(params);
@@ -243,6 +250,12 @@ void TestRealPixels::colourProfileKept()
     const QByteArray bytes = readFile(result);
     QVERIFY(!bytes.contains("secret note"));
     QVERIFY(!bytes.contains("GPS"));
+    auto managed = [&](const QString& f) {
+        return QString::fromUtf8(m_run.runProcessOutput({m_reg.IMAGE_MAGICK_PATH, f, "-profile", "/usr/share/color/icc/colord/sRGB.icc",
+                                                         "-resize", "1x1!", "-format",
+                                                         "%[fx:int(255*r/8)],%[fx:int(255*g/8)],%[fx:int(255*b/8)]", "info:"}));
+    };
+    QCOMPARE(managed(result), managed(src));  // within 8 levels
 }
 
 // Smallest Lossless of a 16-bit image never picks the 8-bit WebP; with WebP alone it says so.
