@@ -53,6 +53,29 @@ void err(const QString& text)
     std::fflush(stderr);
 }
 
+// A file name as one line of text: control characters (a newline in a name) are written as
+// escapes, so a line-based reader of standard error sees one event per line.
+QString escaped(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s) {
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString oneLine(QString s)
 {
     return s.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -207,7 +230,7 @@ int main(int argc, char* argv[])
     }
     for (const QString& p : opt.paths)
         if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p))))
-            err(QStringLiteral("kestrova-cli: not found: %1").arg(p));
+            err(QStringLiteral("kestrova-cli: not found: %1").arg(escaped(p)));
 
     ToolRegistry registry = ToolRegistry::program();
     if (parser.isSet(toolsOpt)) {
@@ -277,7 +300,7 @@ int main(int argc, char* argv[])
             event({{"event", "exception"}, {"id", u8(id)}, {"message", u8(msg)}, {"source", u8(src)}});
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
-        err(QStringLiteral("[%1] %2: %3").arg(id, src, oneLine(msg)));
+        err(QStringLiteral("[%1] %2: %3").arg(id, escaped(src), oneLine(msg)));
     });
     QObject::connect(&timeLeft, &TimeLeft::update_time_left, [&](const QString& text) {
         timeLeftText = text;

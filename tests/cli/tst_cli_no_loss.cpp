@@ -27,6 +27,7 @@ private slots:
     void eachFileOnce();
     void damagedSourceWarns();
     void latin1Names();
+    void oneEventOneLine();
 
 private:
     using Result = CliResult;
@@ -318,6 +319,18 @@ void TestCliNoLoss::latin1Names()
     const QStringList trashed = QDir(data + "/Trash/files").entryList(QDir::Files);
     QCOMPARE(trashed.size(), 1);
     QCOMPARE(readFile(data + "/Trash/files/" + trashed[0]), readFile(dir + "/plain.png"));
+}
+
+// A newline in a file name does not split its line on standard error.
+void TestCliNoLoss::oneEventOneLine()
+{
+    const QString dir = m_tmp.filePath("lines");
+    QVERIFY(touch(dir + "/bad\nname\\.png", "not an image"));
+    const Result r = cli({"--threads", "1", dir});
+    QCOMPARE(r.code, 1);
+    const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains("[F2] bad\\nname\\\\.png: Conversion failed (output not found)."), qPrintable(r.err));
+    QCOMPARE(lines.size(), 2);  // the row and the end line
 }
 
 QTEST_GUILESS_MAIN(TestCliNoLoss)
