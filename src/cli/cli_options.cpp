@@ -2,6 +2,7 @@
 
 #include "cli/state_files.h"
 #include "core/fs_utils.h"
+#include "core/json_file.h"
 #include "core/native_names.h"
 #include "core/pathing.h"
 #include "core/scan_dir.h"
@@ -30,14 +31,8 @@ void scan(const QString& folder, const QString& anchor, QList<Item>& out, int* r
 
 QString loadJson(const QString& file, ordered_json& json)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1: %2").arg(file, f.errorString());
-    try {
-        json = ordered_json::parse(f.readAll().toStdString());
-    } catch (const std::exception& e) {
-        return QStringLiteral("%1: %2").arg(file, QString::fromUtf8(e.what()));
-    }
+    if (const QString e = readJsonFile(file, json); !e.isEmpty())
+        return QStringLiteral("%1: %2").arg(file, e);
     return {};
 }
 }  // namespace

@@ -1,5 +1,9 @@
 #include "cli/state_files.h"
 
+#include <QThread>
+
+#include <algorithm>
+
 namespace state_files {
 namespace {
 // Widget id → record key (a path inside the record for nested keys).
@@ -95,7 +99,8 @@ QString applyOutput(const ordered_json& state, ConversionParams& into, int* thre
         if (format == QLatin1String(r.format))
             partial[r.key] = vars.contains(r.variable) ? vars[r.variable] : r.fallback;
     if (threads && widgets.contains("threads_sl") && widgets["threads_sl"].is_number_integer())
-        *threads = std::max(1, widgets["threads_sl"].get<int>());
+        // As the window's slider takes it: from 1 to the processors' count.
+        *threads = std::clamp(widgets["threads_sl"].get<int>(), 1, std::max(1, QThread::idealThreadCount()));
     return records::applyJson(partial, into);
 }
 

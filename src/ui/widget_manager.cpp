@@ -1,5 +1,7 @@
 #include "ui/widget_manager.h"
 
+#include "core/json_file.h"
+
 #include "core/log.h"
 #include "data/constants.h"
 
@@ -308,17 +310,15 @@ void WidgetManager::saveState()
 
 void WidgetManager::loadState()
 {
-    if (!QFileInfo(save_state_path).isFile())
+    const QFileInfo info(save_state_path);
+    if (!info.exists() && !info.isSymLink())
         return;
-    QFile file(save_state_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error(QStringLiteral("Loading file failed (%1)").arg(file.errorString()), QStringLiteral("loadState"));
+    if (!info.isFile()) {
+        error(QStringLiteral("Loading file failed (not a regular file)"), QStringLiteral("loadState"));
         return;
     }
     ordered_json state;
-    try {
-        state = ordered_json::parse(file.readAll().toStdString());
-    } catch (const std::exception&) {
+    if (const QString e = readJsonFile(save_state_path, state); !e.isEmpty()) {
         error(QStringLiteral("Parsing JSON failed. Cannot load saved states."), QStringLiteral("loadState"));
         return;
     }

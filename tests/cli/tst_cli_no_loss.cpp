@@ -28,6 +28,7 @@ private slots:
     void damagedSourceWarns();
     void latin1Names();
     void oneEventOneLine();
+    void stateFilesCannotTakeItDown();
 
 private:
     using Result = CliResult;
@@ -331,6 +332,22 @@ void TestCliNoLoss::oneEventOneLine()
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
     QVERIFY2(lines.contains("[F2] bad\\nname\\\\.png: Conversion failed (output not found)."), qPrintable(r.err));
     QCOMPARE(lines.size(), 2);  // the row and the end line
+}
+
+// State files that once crashed or hung kestrova-cli: refused with a message, exit 2.
+void TestCliNoLoss::stateFilesCannotTakeItDown()
+{
+    const QString dir = m_tmp.filePath("state");
+    QVERIFY(touch(dir + "/in/a.png"));
+    const QString nested = dir + "/OutputTab.json";
+    QVERIFY(touch(nested, R"({"variables":)" + QByteArray(600000, '[') + QByteArray(600000, ']') + R"(,"widgets":{}})"));
+    const QString fifo = dir + "/fifo.json";
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {nested, fifo}) {
+        const Result r = cli({"--params", file, "--dry-run", dir + "/in"});
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(file + ": "), qPrintable(r.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliNoLoss)

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 #include <QTextEdit>
 
 namespace {
@@ -166,6 +168,14 @@ void TestWidgetManager::loading_data()
                                            << QStringList{"[ERROR] [WidgetManager - loadState] Type mismatch. Expected dictionary, got string"} << 10 << "JPEG XL";
     QTest::newRow("top-level list") << QByteArray(R"([{"widgets":{"quality_sb":55}}])") << QStringList{} << 10 << "JPEG XL";
     QTest::newRow("top-level number") << QByteArray("7") << QStringList{} << 10 << "JPEG XL";
+    // Files that once crashed or hung the window at every start.
+    QTest::newRow("600 KB of nesting in variables")
+        << QByteArray(R"({"variables":)") + QByteArray(600000, '[') + QByteArray(600000, ']') + QByteArray(R"(,"widgets":{"quality_sb":55}})")
+        << QStringList{"[ERROR] [WidgetManager - loadState] Parsing JSON failed. Cannot load saved states."} << 10 << "JPEG XL";
+    QTest::newRow("oversized") << QByteArray(R"({"widgets":{"quality_sb":55},"pad":")") + QByteArray(5 << 20, 'x') + QByteArray(R"("})")
+                               << QStringList{"[ERROR] [WidgetManager - loadState] Parsing JSON failed. Cannot load saved states."} << 10 << "JPEG XL";
+    QTest::newRow("a FIFO") << QByteArray("fifo")
+                            << QStringList{"[ERROR] [WidgetManager - loadState] Loading file failed (not a regular file)"} << 10 << "JPEG XL";
 }
 
 void TestWidgetManager::loading()
@@ -177,10 +187,15 @@ void TestWidgetManager::loading()
     Tab t(m_dir.path());
     t.sb->setValue(10);
     t.sl->setValue(10);
-    QFile f(t.wm.savePath());
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(file);
-    f.close();
+    if (file == "fifo") {
+        QFile::remove(t.wm.savePath());
+        QCOMPARE(::mkfifo(QFile::encodeName(t.wm.savePath()).constData(), 0600), 0);
+    } else {
+        QFile f(t.wm.savePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(file);
+        f.close();
+    }
     QSignalSpy changed(t.sb, &QSpinBox::valueChanged);
     t.wm.loadState();
     QCOMPARE(g_lines, logs);
