@@ -251,11 +251,18 @@ void TestRealPixels::colourProfileKept()
     QVERIFY(!bytes.contains("secret note"));
     QVERIFY(!bytes.contains("GPS"));
     auto managed = [&](const QString& f) {
-        return QString::fromUtf8(m_run.runProcessOutput({m_reg.IMAGE_MAGICK_PATH, f, "-profile", "/usr/share/color/icc/colord/sRGB.icc",
-                                                         "-resize", "1x1!", "-format",
-                                                         "%[fx:int(255*r/8)],%[fx:int(255*g/8)],%[fx:int(255*b/8)]", "info:"}));
+        QList<int> rgb;
+        for (const QString& v : QString::fromUtf8(m_run.runProcessOutput(
+                                    {m_reg.IMAGE_MAGICK_PATH, f, "-profile", "/usr/share/color/icc/colord/sRGB.icc", "-resize",
+                                     "1x1!", "-format", "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]", "info:"}))
+                                    .split(','))
+            rgb << v.toInt();
+        return rgb;
     };
-    QCOMPARE(managed(result), managed(src));  // within 8 levels
+    const QList<int> want = managed(src), got = managed(result);
+    QCOMPARE(got.size(), 3);
+    for (int c = 0; c < 3; ++c)  // a stripped profile moves these by 20 to 40 levels
+        QVERIFY2(std::abs(got[c] - want[c]) <= 6, qPrintable(QString("%1 vs %2").arg(got[c]).arg(want[c])));
 }
 
 // Smallest Lossless of a 16-bit image never picks the 8-bit WebP; with WebP alone it says so.
