@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QThread>
+#include <QTimer>
 
 UpdateWorker::UpdateWorker(QUrl url, int timeoutMs, QList<QSslCertificate> extraCa)
     : m_url(std::move(url)), m_timeoutMs(timeoutMs), m_extraCa(std::move(extraCa))
@@ -29,12 +30,37 @@ void UpdateWorker::run()
         request.setSslConfiguration(ssl);
     }
     QNetworkReply* reply = manager.get(request);
+    reply->setReadBufferSize(MAX_BODY_BYTES + 1);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The transfer time-out only measures silence: a server that sends a byte now and then,
+    // or far more than a version document, is cut off here.
+    bool tooLarge = false;
+    bool overdue = false;
+    connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (!tooLarge && (received > MAX_BODY_BYTES || total > MAX_BODY_BYTES)) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, &loop, [&] {
+        overdue = true;
+        reply->abort();
+    });
+    deadline.start(m_timeoutMs + DEADLINE_EXTRA_MS);
     loop.exec();
+    deadline.stop();
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
+    if (tooLarge) {
+        emit misc_error(QStringLiteral("Parsing JSON failed."));
+        klog::error(QStringLiteral("[UpdateChecker] The version document is larger than %1 bytes.").arg(MAX_BODY_BYTES));
+    } else if (overdue) {
+        emit misc_error(QStringLiteral("Couldn't connect to the server."));
+        klog::error(QStringLiteral("[UpdateChecker] No complete answer within %1 ms.").arg(m_timeoutMs + DEADLINE_EXTRA_MS));
+    } else if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
         emit misc_error(QStringLiteral("Couldn't connect to the server."));
         klog::error(QStringLiteral("[UpdateChecker] %1").arg(reply->errorString()));
     } else if (status.toInt() != 200) {

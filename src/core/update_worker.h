@@ -12,6 +12,10 @@ class UpdateWorker : public QObject {
     Q_OBJECT
 public:
     static constexpr int TIMEOUT_MS = 10000;
+    // A version document is a few hundred bytes; anything past this is not one.
+    static constexpr qint64 MAX_BODY_BYTES = 64 * 1024;
+    // The whole check ends this long after the silence time-out, however the server drips.
+    static constexpr int DEADLINE_EXTRA_MS = 5000;
     // `extraCa`: certificate authorities trusted besides the system's (tests only).
     explicit UpdateWorker(QUrl url, int timeoutMs = TIMEOUT_MS, QList<QSslCertificate> extraCa = {});
 

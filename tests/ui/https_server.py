@@ -1,7 +1,9 @@
 """A tiny HTTPS server for the update check's tests.
 
 GET /<status>/<hex body>/... answers with that status and body; GET /hang/... accepts the
-connection and never answers. Prints the port it listens on, then serves until killed.
+connection and never answers; GET /big/<bytes>/... sends a valid version document padded to that many bytes;
+GET /drip/... sends a body one byte every half second; GET /tohttp/... redirects to plain
+http. Prints the port it listens on, then serves until killed.
 Usage: https_server.py CERT KEY
 """
 import http.server
@@ -15,6 +17,39 @@ class Handler(http.server.BaseHTTPRequestHandler):
         parts = self.path.split("/")
         if parts[1] == "hang":
             time.sleep(3600)
+            return
+        try:
+            if parts[1] == "big":
+                # A valid version document padded to the given size.
+                size = int(parts[2])
+                head, tail = b'{"latest_version":"1.0.1","pad":"', b'"}'
+                self.send_response(200)
+                self.send_header("Content-Length", str(size))
+                self.end_headers()
+                self.wfile.write(head)
+                left = size - len(head) - len(tail)
+                while left > 0:
+                    n = min(left, 65536)
+                    self.wfile.write(b"x" * n)
+                    left -= n
+                self.wfile.write(tail)
+                return
+            if parts[1] == "drip":
+                self.send_response(200)
+                self.send_header("Content-Length", "1000")
+                self.end_headers()
+                for _ in range(1000):
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(0.5)
+                return
+            if parts[1] == "tohttp":
+                self.send_response(302)
+                self.send_header("Location", "http://127.0.0.1:9/version.json")
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+        except (BrokenPipeError, ConnectionResetError, ssl.SSLError):
             return
         status = int(parts[1])
         body = bytes.fromhex(parts[2]) if parts[2] != "-" else b""

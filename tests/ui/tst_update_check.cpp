@@ -230,6 +230,11 @@ void TestUpdateCheck::https_data()
     QTest::newRow("503") << doc(503, "") << true << "Error, status code: 503";
     QTest::newRow("not json") << doc(200, "not json") << true << "Parsing JSON failed.";
     QTest::newRow("never answers") << QString("hang") << true << "Couldn't connect to the server.";
+    QTest::newRow("small document") << QString("big/1000") << true << "This version is up to date.";
+    QTest::newRow("document over 64 KiB") << QString("big/70000") << true << "Parsing JSON failed.";
+    QTest::newRow("100 MB document") << QString("big/100000000") << true << "Parsing JSON failed.";
+    QTest::newRow("a byte every half second") << QString("drip") << true << "Couldn't connect to the server.";
+    QTest::newRow("redirect to http") << QString("tohttp") << true << "Error, status code: 302";
     QTest::newRow("untrusted certificate") << doc(200, R"({"latest_version":"9.9.9"})") << false
                                            << "Couldn't connect to the server.";
 }
@@ -243,7 +248,7 @@ void TestUpdateCheck::https()
     UpdateChecker checker(nullptr, url, 1500, trusted ? m_ca : QList<QSslCertificate>{});
     QSignalSpy finished(&checker, &UpdateChecker::finished);
     checker.run();
-    QVERIFY(finished.wait(15000));
+    QVERIFY(finished.wait(15000));  // the drip alone would last over 8 minutes
     QTest::qWait(20);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(checker.dialog()->text(), text);
