@@ -110,35 +110,53 @@ qint64 skipSubBlocks(const Bytes& b, qint64 i)
     return -1;
 }
 
-std::optional<QString> gifDamage(const Bytes& b)
+// The GIF's blocks up to its trailer: how many frames (image blocks), and how the walk ended.
+struct GifWalk {
+    int frames = 0;
+    enum { Whole, CutShort, UnknownBlock } end = CutShort;
+};
+
+GifWalk walkGif(const Bytes& b)
 {
+    GifWalk walk;
     if (b.n < 13)
-        return kTruncated;
+        return walk;
     qint64 i = 13;
     if (b.p[10] & 0x80)
         i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
-    while (true) {
-        if (i >= b.n)
-            return kTruncated;
+    while (i >= 0 && i < b.n) {
         const uchar block = b.p[i];
-        if (block == 0x3B)
-            return std::nullopt;
+        if (block == 0x3B) {
+            walk.end = GifWalk::Whole;
+            return walk;
+        }
         if (block == 0x21) {
             i = skipSubBlocks(b, i + 2);
         } else if (block == 0x2C) {
+            ++walk.frames;
             if (i + 10 > b.n)
-                return kTruncated;
+                return walk;
             const uchar flags = b.p[i + 9];
             i += 10;
             if (flags & 0x80)
                 i += 3 * (qint64(1) << ((flags & 0x07) + 1));
             i = skipSubBlocks(b, i + 1);  // after the LZW code size
         } else {
-            return QStringLiteral("unknown GIF block");
+            walk.end = GifWalk::UnknownBlock;
+            return walk;
         }
-        if (i < 0)
-            return kTruncated;
     }
+    return walk;
+}
+
+std::optional<QString> gifDamage(const Bytes& b)
+{
+    const GifWalk walk = walkGif(b);
+    if (walk.end == GifWalk::UnknownBlock)
+        return QStringLiteral("unknown GIF block");
+    if (walk.end == GifWalk::CutShort)
+        return kTruncated;
+    return std::nullopt;
 }
 
 std::optional<QString> webpDamage(const Bytes& b)
@@ -166,32 +184,10 @@ auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
 
 std::optional<int> gifFrames(const Bytes& b)
 {
-    if (b.n < 13)
+    const GifWalk walk = walkGif(b);
+    if (walk.end == GifWalk::UnknownBlock || walk.frames == 0)
         return std::nullopt;
-    qint64 i = 13;
-    if (b.p[10] & 0x80)
-        i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
-    int frames = 0;
-    while (i >= 0 && i < b.n) {
-        const uchar block = b.p[i];
-        if (block == 0x3B)
-            return frames;
-        if (block == 0x21) {
-            i = skipSubBlocks(b, i + 2);
-        } else if (block == 0x2C) {
-            ++frames;
-            if (i + 10 > b.n)
-                return std::nullopt;
-            const uchar flags = b.p[i + 9];
-            i += 10;
-            if (flags & 0x80)
-                i += 3 * (qint64(1) << ((flags & 0x07) + 1));
-            i = skipSubBlocks(b, i + 1);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return frames > 0 ? std::optional(frames) : std::nullopt;  // cut short: what was seen
+    return walk.frames;  // cut short: the frames seen
 }
 
 // An APNG declares its frames in acTL, before the first IDAT.
@@ -211,17 +207,7 @@ std::optional<int> pngFrames(const Bytes& b)
 
 std::optional<QString> sourceDamage(const QString& path)
 {
-    return withBytes(path, [](const Bytes& b) -> std::optional<QString> {
-        if (b.startsWith("\xFF\xD8\xFF"))
-            return jpegDamage(b);
-        if (b.startsWith("\x89PNG\r\n\x1A\n"))
-            return pngDamage(b);
-        if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
-            return gifDamage(b);
-        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-            return webpDamage(b);
-        return std::nullopt;
-    });
+    return readSourceFacts(path).damage;
 }
 
 std::optional<int> frameCount(const QString& path)
@@ -249,18 +235,31 @@ bool pngColour(const Bytes& b)
     return false;
 }
 
-bool jpegColour(const Bytes& b)
+// Calls fn(marker, position, length) for each JPEG segment before the first scan, until fn
+// returns a value; nothing when none did.
+template <typename T, typename Fn>
+std::optional<T> findJpegSegment(const Bytes& b, Fn fn)
 {
     for (qint64 i = 2; i + 4 <= b.n && b.p[i] == 0xFF;) {
         const uchar marker = b.p[i + 1];
         if (marker == 0xDA || marker == 0xD9)
-            return false;
+            return std::nullopt;
         const qint64 length = qint64(b.p[i + 2]) << 8 | b.p[i + 3];
-        if (marker == 0xE2 && b.startsWith("ICC_PROFILE", i + 4))
-            return true;
+        if (const std::optional<T> found = fn(marker, i, length))
+            return found;
         i += 2 + length;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool jpegColour(const Bytes& b)
+{
+    return findJpegSegment<bool>(b, [&](uchar marker, qint64 i, qint64) -> std::optional<bool> {
+               if (marker == 0xE2 && b.startsWith("ICC_PROFILE", i + 4))
+                   return true;
+               return std::nullopt;
+           })
+        .value_or(false);
 }
 
 bool webpColour(const Bytes& b)
@@ -290,38 +289,38 @@ bool hasColourData(const QString& path)
 }
 
 namespace {
-int jpegOrientation(const Bytes& b)
+// The Orientation tag (0x0112) of IFD0 in the EXIF segment.
+int exifSegmentOrientation(const Bytes& b, qint64 tiff)
 {
-    for (qint64 i = 2; i + 4 <= b.n && b.p[i] == 0xFF;) {
-        const uchar marker = b.p[i + 1];
-        if (marker == 0xDA || marker == 0xD9)
+    if (tiff + 8 > b.n)
+        return 0;
+    const bool le = b.startsWith("II", tiff);
+    auto u16 = [&](qint64 at) { return le ? int(b.p[at] | b.p[at + 1] << 8) : int(b.p[at] << 8 | b.p[at + 1]); };
+    auto u32 = [&](qint64 at) { return le ? qint64(b.le32(at)) : qint64(b.be32(at)); };
+    const qint64 ifd = tiff + u32(tiff + 4);
+    if (ifd + 2 > b.n)
+        return 0;
+    const int entries = u16(ifd);
+    for (int k = 0; k < entries; ++k) {
+        const qint64 e = ifd + 2 + 12 * k;
+        if (e + 12 > b.n)
             return 0;
-        const qint64 length = qint64(b.p[i + 2]) << 8 | b.p[i + 3];
-        if (marker == 0xE1 && b.startsWith("Exif", i + 4) && i + 4 + length <= b.n + 2) {
-            const qint64 tiff = i + 10;  // after "Exif\0\0"
-            if (tiff + 8 > b.n)
-                return 0;
-            const bool le = b.startsWith("II", tiff);
-            auto u16 = [&](qint64 at) { return le ? int(b.p[at] | b.p[at + 1] << 8) : int(b.p[at] << 8 | b.p[at + 1]); };
-            auto u32 = [&](qint64 at) { return le ? qint64(b.le32(at)) : qint64(b.be32(at)); };
-            const qint64 ifd = tiff + u32(tiff + 4);
-            if (ifd + 2 > b.n)
-                return 0;
-            const int entries = u16(ifd);
-            for (int k = 0; k < entries; ++k) {
-                const qint64 e = ifd + 2 + 12 * k;
-                if (e + 12 > b.n)
-                    return 0;
-                if (u16(e) == 0x0112) {
-                    const int value = u16(e + 8);
-                    return value >= 1 && value <= 8 ? value : 0;
-                }
-            }
-            return 0;
+        if (u16(e) == 0x0112) {
+            const int value = u16(e + 8);
+            return value >= 1 && value <= 8 ? value : 0;
         }
-        i += 2 + length;
     }
     return 0;
+}
+
+int jpegOrientation(const Bytes& b)
+{
+    return findJpegSegment<int>(b, [&](uchar marker, qint64 i, qint64 length) -> std::optional<int> {
+               if (marker == 0xE1 && b.startsWith("Exif", i + 4) && i + 4 + length <= b.n + 2)
+                   return exifSegmentOrientation(b, i + 10);  // after "Exif\0\0"
+               return std::nullopt;
+           })
+        .value_or(0);
 }
 }  // namespace
 
@@ -331,4 +330,35 @@ int exifOrientation(const QString& path)
                return b.startsWith("\xFF\xD8\xFF") ? jpegOrientation(b) : 0;
            })
         .value_or(0);
+}
+
+namespace {
+std::optional<QString> damageOf(const Bytes& b)
+{
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return jpegDamage(b);
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngDamage(b);
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return gifDamage(b);
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+        return webpDamage(b);
+    return std::nullopt;
+}
+}  // namespace
+
+SourceFacts readSourceFacts(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<SourceFacts> {
+               SourceFacts facts;
+               facts.damage = damageOf(b);
+               if (b.startsWith("\x89PNG\r\n\x1A\n"))
+                   facts.frames = pngFrames(b);
+               else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+                   facts.frames = gifFrames(b);
+               else if (b.startsWith("\xFF\xD8\xFF"))
+                   facts.orientation = jpegOrientation(b);
+               return facts;
+           })
+        .value_or(SourceFacts{});
 }

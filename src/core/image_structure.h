@@ -23,3 +23,12 @@ bool hasColourData(const QString& path);
 
 // A JPEG's EXIF Orientation (1 to 8; 1 is upright), or 0 when it has none.
 int exifOrientation(const QString& path);
+
+// What the checks before a conversion read from a source, in one pass over the file: its
+// damage, its frames (GIF, PNG) and its EXIF orientation (JPEG).
+struct SourceFacts {
+    std::optional<QString> damage;
+    std::optional<int> frames;
+    int orientation = 0;
+};
+SourceFacts readSourceFacts(const QString& path);

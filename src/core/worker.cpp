@@ -234,14 +234,16 @@ void Worker::runChecks()
     if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
                                                       .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
-    const auto frames = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png") ? frameCount(org_item_abs_path)
-                                                                                               : std::nullopt;
-    checkForConflicts(item_ext, params.format, params.downscaling.enabled, frames);
+    // One read of the source's structure serves the frame count, the orientation and the
+    // damage check.
+    const SourceFacts facts = readSourceFacts(org_item_abs_path);
+    const bool framed = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png");
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled, framed ? facts.frames : std::nullopt);
     checkForJxlAnimation(ctx->runner, item_ext, org_item_abs_path, params.format);
     checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
-    m_orientation = JPEG_ALIASES.contains(item_ext) ? exifOrientation(org_item_abs_path) : 0;
-    if (const auto damage = sourceDamage(org_item_abs_path))
-        m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*damage)});
+    m_orientation = JPEG_ALIASES.contains(item_ext) ? facts.orientation : 0;
+    if (facts.damage)
+        m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*facts.damage)});
 }
 
 void Worker::setupConversion()
