@@ -2,9 +2,29 @@
 
 #include "core/tool_runner.h"
 
+#include <QLockFile>
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A folder for the tools' own temporary files (ImageMagick's pixel cache and the like),
+// one per batch, removed when the batch ends. It is locked while in use: a folder left by a
+// program that was killed is recognised by its stale lock and removed by the next batch.
+class ToolTempFolder {
+public:
+    ToolTempFolder();
+    ~ToolTempFolder();
+    QString path() const;  // empty when it could not be made
+    // Removes the folders of earlier batches whose program no longer runs.
+    static void removeAbandoned();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QLockFile> m_lock;
+};
 
 // What the workers of one batch share: the batch mutex, the temporary names handed out
 // so far (so no two workers ever get the same one), and the tool runner.
@@ -18,4 +38,11 @@ struct BatchContext {
     QSet<QString> sources;
     QSet<QString> placed;
     const ToolRunner runner;
+    // The tools' temporary folder named in the runner's limits.
+    std::unique_ptr<ToolTempFolder> toolTemp;
 };
+
+// Reserves a temporary name "<name>_xxx.<ext>" in `dir` and creates it as an empty
+// placeholder (see createPlaceholder): unique within the batch and on disk, also against
+// other processes. Returns the path.
+QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QString& name, const QString& ext);

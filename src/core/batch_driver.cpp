@@ -57,7 +57,13 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
 int BatchDriver::start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
                        int usedThreadCount)
 {
-    auto ctx = std::make_shared<BatchContext>(ToolRunner(m_registry));
+    // The tools of this batch keep their temporary files in a folder of its own, removed
+    // when the batch ends, and each may take its share of the machine's memory.
+    ToolTempFolder::removeAbandoned();
+    auto toolTemp = std::make_unique<ToolTempFolder>();
+    const ToolLimits limits{toolTemp->path(), toolMemoryBudget(usedThreadCount)};
+    auto ctx = std::make_shared<BatchContext>(ToolRunner(m_registry, limits));
+    ctx->toolTemp = std::move(toolTemp);
     const bool replace = params.if_file_exists == QLatin1String("Replace");
     m_items.clear();
     m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
@@ -135,6 +141,8 @@ void BatchDriver::checkFinished()
 {
     if (m_running && m_items.getCompletedItemCount() + m_canceled >= m_items.getItemCount()) {
         m_running = false;
+        // Every worker has reported: no tool of the batch runs any more.
+        m_ctx->toolTemp.reset();
         emit batchFinished(m_items.getCompletedItemCount(), m_canceled);
     }
 }

@@ -14,6 +14,8 @@ void checkForConflicts(const QString& ext, const QString& file_format, bool down
                        std::optional<int> frames = std::nullopt);
 // A JPEG XL animation keeps its frames only as JPEG XL or PNG (an APNG); any other target
 // would keep the first frame alone, so it is refused ("CF0") like an APNG.
-void checkForJxlAnimation(const ToolRunner& runner, const QString& src_ext, const QString& src_abs_path,
-                          const QString& file_format);
-void checkForMultipage(const ToolRunner& runner, const QString& src_ext, const QString& src_abs_path);
+// `jxlinfo` is jxlinfo's output for the source.
+void checkForJxlAnimation(const QByteArray& jxlinfo, const QString& src_ext, const QString& file_format);
+// TIFF and HEIF sources of several pages are refused ("CF3"); `pages` is their page count,
+// empty when it could not be read ("CF2").
+void checkForMultipage(const QString& src_ext, std::optional<int> pages);

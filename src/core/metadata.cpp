@@ -5,15 +5,27 @@
 
 namespace metadata {
 namespace {
-int run(const ToolRunner& runner, const QStringList& args)
+// ExifTool holds the metadata it copies in memory, compressed text chunks unpacked: a small
+// file can hold gigabytes of it. ExifTool gets 1 GiB plus four times the files it reads.
+quint64 exifToolMemory(const QStringList& files)
+{
+    quint64 bytes = quint64(1) << 30;
+    for (const QString& f : files)
+        bytes += 4 * quint64(std::max<qint64>(0, QFileInfo(f).size()));
+    return bytes;
+}
+
+int run(const ToolRunner& runner, const QStringList& args, const QStringList& files)
 {
     const ToolRegistry& reg = runner.registry();
     if (!reg.canRunExiftool())
         return 0;
+    const quint64 memory = exifToolMemory(files);
     if (reg.OS_NAME == QLatin1String("Windows"))
-        return runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args);
+        return runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args, {}, memory);
     else
-        return runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH);
+        return runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH,
+                                 memory);
 }
 }  // namespace
 
@@ -72,17 +84,17 @@ int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst
 
 int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright)
 {
-    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve"), turnedUpright));
+    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve"), turnedUpright), {src, dst});
 }
 
 int deleteMetadata(const ToolRunner& runner, const QString& dst)
 {
-    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")));
+    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")), {dst});
 }
 
 int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
 {
-    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")));
+    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")), {dst});
 }
 
 }  // namespace metadata

@@ -3,6 +3,7 @@
 #include "core/fs_utils.h"
 #include "core/native_names.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -107,4 +108,30 @@ std::optional<FileIdentity> fileIdentity(const QString& path)
     id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return id;
 #endif
+}
+
+namespace {
+// Placeholders are stamped one second after the epoch: any open for writing with
+// truncation, any write, and any new file get the current time instead.
+constexpr qint64 kPlaceholderMs = 1000;
+}  // namespace
+
+std::error_code createPlaceholder(const QString& path)
+{
+    // Exclusive creation never follows a link at the name: it fails as "exists".
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const bool taken = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        return taken ? std::make_error_code(std::errc::file_exists) : std::make_error_code(std::errc::permission_denied);
+    }
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(kPlaceholderMs, Qt::UTC), QFileDevice::FileModificationTime);
+    file.close();
+    return {};
+}
+
+bool isUntouchedPlaceholder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() == 0
+           && info.lastModified().toMSecsSinceEpoch() == kPlaceholderMs;
 }

@@ -30,3 +30,14 @@ struct FileIdentity {
 
 // The identity of the file at `path` (links followed), or nothing when it cannot be read.
 std::optional<FileIdentity> fileIdentity(const QString& path);
+
+// Temporary names. A temporary file is created by the program itself, empty and exclusively
+// (never through a link, never over an existing file), before a tool writes it; another
+// process can then neither take the name nor make a tool write elsewhere through a link.
+// The placeholder carries a modification time no tool leaves behind, so a tool that wrote
+// nothing can be told from one that wrote an empty file.
+
+// Creates `path` as an empty placeholder. EEXIST when anything, a link included, is there.
+std::error_code createPlaceholder(const QString& path);
+// True while `path` is a placeholder that nothing has written to or truncated since.
+bool isUntouchedPlaceholder(const QString& path);

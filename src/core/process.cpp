@@ -7,8 +7,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QThread>
 
 #include <atomic>
 #include <cerrno>
@@ -17,6 +19,7 @@
 #include <windows.h>
 #else
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -53,13 +56,41 @@ void checkStartable(const QString& program, const QString& cwd)
 #endif
 }
 
-void prepare(QProcess& process, const QStringList& arguments, const QString& cwd)
+const QProcessEnvironment& systemEnvironment()
+{
+    static const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    return env;
+}
+
+void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
 {
     process.setProgram(arguments.first());
     process.setArguments(arguments.mid(1));
     process.setStandardInputFile(QProcess::nullDevice());
     if (!cwd.isEmpty())
         process.setWorkingDirectory(cwd);
+    if (!limits.tempDir.isEmpty() || limits.memoryBytes) {
+        QProcessEnvironment env = systemEnvironment();
+        if (!limits.tempDir.isEmpty()) {
+            const QString dir = QDir::toNativeSeparators(limits.tempDir);
+            env.insert(QStringLiteral("TMPDIR"), dir);
+            env.insert(QStringLiteral("MAGICK_TEMPORARY_PATH"), dir);
+#ifdef Q_OS_WIN
+            env.insert(QStringLiteral("TMP"), dir);
+            env.insert(QStringLiteral("TEMP"), dir);
+#endif
+        }
+        if (limits.memoryBytes) {
+            // ImageMagick keeps its pixel cache in memory, then mapped, then on disk; each
+            // part gets a share of the budget, so a huge image fails at once ("cache
+            // resources exhausted") instead of filling memory and disk for minutes.
+            const quint64 mib = limits.memoryBytes >> 20;
+            env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(mib / 4));
+            env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(mib / 2));
+            env.insert(QStringLiteral("MAGICK_DISK_LIMIT"), QStringLiteral("%1MiB").arg(mib));
+        }
+        process.setProcessEnvironment(env);
+    }
 #ifdef Q_OS_WIN
     // Console tools would otherwise flash a console window for every run.
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
@@ -70,8 +101,13 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
     // Ctrl+C in a terminal cancels the batch; the tools already running finish their
     // file instead of leaving half-written output behind.
     const pid_t parent = ::getpid();
-    process.setChildProcessModifier([parent] {
+    const rlim_t memory = limits.memoryBytes;
+    process.setChildProcessModifier([parent, memory] {
         ::signal(SIGINT, SIG_IGN);
+        if (memory) {
+            const struct rlimit cap{memory, memory};
+            ::setrlimit(RLIMIT_AS, &cap);
+        }
 #ifdef Q_OS_LINUX
         // A tool must not outlive the program: if the program is killed outright, the
         // kernel ends the tool too instead of leaving it to work for nobody.
@@ -103,11 +139,34 @@ void start(QProcess& process)
         QMutexLocker lock(&g_runningMutex);
         g_running.insert(pid);
     }
-    process.waitForFinished(-1);
+    // When the program quits, the tool is asked to stop first (ImageMagick, for one, then
+    // removes its pixel cache files) and killed only if it does not within the grace time.
+    QElapsedTimer asked;
+    while (!process.waitForFinished(100)) {
+        if (!g_terminating)
+            continue;
+        if (!asked.isValid()) {
+            process.terminate();
+            asked.start();
+        } else if (asked.elapsed() > kToolStopGraceMs) {
+            process.kill();
+        }
+    }
     {
         QMutexLocker lock(&g_runningMutex);
         g_running.remove(pid);
     }
+#ifndef Q_OS_WIN
+    // A scheduler stopping a job signals every process of it, the tools included, and a tool
+    // may end before the program hears of it. Such a tool did not fail: its item is canceled.
+    if (process.exitStatus() == QProcess::CrashExit
+        && (process.exitCode() == SIGTERM || process.exitCode() == SIGINT || process.exitCode() == SIGHUP)) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!g_terminating && waited.elapsed() < 1000)
+            QThread::msleep(20);
+    }
+#endif
     // A tool ended by terminateRunningTools left an unfinished file: never use it.
     if (g_terminating)
         throw CancellationException();
@@ -133,17 +192,35 @@ bool logStream(const QByteArray& bytes)
 void terminateRunningTools()
 {
     g_terminating = true;
+#ifndef Q_OS_WIN
+    // The threads waiting for the tools send the same and kill after the grace time; this
+    // only saves them their next wake-up.
     QMutexLocker lock(&g_runningMutex);
-    for (const qint64 pid : std::as_const(g_running)) {
-#ifdef Q_OS_WIN
-        if (HANDLE h = OpenProcess(PROCESS_TERMINATE, FALSE, DWORD(pid))) {
-            TerminateProcess(h, 1);
-            CloseHandle(h);
-        }
-#else
-        ::kill(pid_t(pid), SIGKILL);
+    for (const qint64 pid : std::as_const(g_running))
+        ::kill(pid_t(pid), SIGTERM);
 #endif
-    }
+}
+
+quint64 physicalMemoryBytes()
+{
+#ifdef Q_OS_WIN
+    MEMORYSTATUSEX status;
+    status.dwLength = sizeof(status);
+    return GlobalMemoryStatusEx(&status) ? quint64(status.ullTotalPhys) : 0;
+#else
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? quint64(pages) * quint64(size) : 0;
+#endif
+}
+
+quint64 toolMemoryBudget(int concurrent)
+{
+    const quint64 total = physicalMemoryBytes();
+    if (total == 0)
+        return 0;
+    const quint64 share = total / 4 * 3 / quint64(std::max(1, concurrent));
+    return std::max<quint64>(share, quint64(2) << 30);
 }
 
 void allowToolsAgain()
@@ -184,28 +261,34 @@ QString utf8DecodeError(const QByteArray& bytes)
     return {};
 }
 
-int runProcess(const QStringList& arguments, const QString& cwd)
+int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
 {
     if (arguments.isEmpty())
         throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
     klog::info(QStringLiteral("Running command: ") + render(arguments));
     QProcess process;
-    prepare(process, arguments, cwd);
+    prepare(process, arguments, cwd, limits);
     start(process);
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     if (logStream(out))
         logStream(err);
-    return process.exitStatus() == QProcess::CrashExit ? -1 : process.exitCode();
+    if (process.exitStatus() == QProcess::CrashExit)
+        return -1;
+    // A tool that ran out of its memory limit did not finish, whatever code it exits with
+    // (Perl, for one, says so and exits with 1).
+    if (limits.memoryBytes && process.exitCode() != 0 && err.contains("Out of memory"))
+        return -1;
+    return process.exitCode();
 }
 
-QByteArray runProcessOutput(const QStringList& arguments)
+QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits)
 {
     if (arguments.isEmpty())
         throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
     klog::info(QStringLiteral("Running command with output: ") + render(arguments));
     QProcess process;
-    prepare(process, arguments, {});
+    prepare(process, arguments, {}, limits);
     process.setStandardErrorFile(QProcess::nullDevice());
     start(process);
     const QByteArray out = process.readAllStandardOutput();

@@ -7,19 +7,39 @@
 // Starts external tools as child processes: no shell, every list element is one argument,
 // no time limit. A tool that cannot be started throws OSError with the system's text.
 
+// What a tool runs with besides its arguments.
+struct ToolLimits {
+    // The tools' temporary folder (TMPDIR, and ImageMagick's pixel cache); empty: the system's.
+    QString tempDir;
+    // The most memory one tool may take, in bytes (its address space; for ImageMagick also its
+    // pixel cache, mapped and on disk); 0: no limit. A tool that needs more fails instead of
+    // swamping the machine.
+    quint64 memoryBytes = 0;
+};
+
 // Runs arguments[0] with the rest as its arguments, optionally in `cwd`. Both output
 // streams are captured and logged at DEBUG. Returns the tool's exit code, or -1 when it
-// crashed (ended by a signal).
-int runProcess(const QStringList& arguments, const QString& cwd = {});
+// crashed (ended by a signal) or ran out of its memory limit.
+int runProcess(const QStringList& arguments, const QString& cwd = {}, const ToolLimits& limits = {});
 
 // The same, but standard error is discarded and standard output is returned raw.
-QByteArray runProcessOutput(const QStringList& arguments);
+QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits = {});
+
+// The machine's physical memory in bytes (0 when unknown).
+quint64 physicalMemoryBytes();
+// The memory each of `concurrent` tools may take: three quarters of the machine shared out,
+// never less than 2 GiB (0 when the machine's memory is unknown).
+quint64 toolMemoryBudget(int concurrent);
+
+// How long a tool asked to stop (SIGTERM) may take to clean up before it is killed.
+inline constexpr int kToolStopGraceMs = 2000;
 
 // Where decoding captured output as UTF-8 fails, the error text; empty when it is valid.
 QString utf8DecodeError(const QByteArray& bytes);
 
-// Ends every running tool at once and refuses to start new ones (the program is quitting).
-// The workers of those tools report their items as canceled and remove their files.
+// Asks every running tool to stop (SIGTERM; killed after kToolStopGraceMs) and refuses to
+// start new ones (the program is quitting). The workers of those tools report their items
+// as canceled and remove their files; the tools remove their own temporary files.
 void terminateRunningTools();
 // Lets tools start again after terminateRunningTools (tests).
 void allowToolsAgain();

@@ -31,11 +31,7 @@ bool Proxy::isProxyNeeded(const QString& _format, const QString& src_ext, bool j
 QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& src_ext, const QString& dst_dir,
                         const QString& file_name, int n, const QStringList& decoderArgs)
 {
-    {
-        QMutexLocker lock(&ctx.mutex);
-        proxy_path = getUniqueFilePath(dst_dir, file_name, QStringLiteral("png"), true, &ctx.reserved);
-        ctx.reserved.insert(*proxy_path);
-    }
+    proxy_path = reserveTemporaryFile(ctx, dst_dir, file_name, QStringLiteral("png"));
     ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, decoderArgs, n);
     if (!QFileInfo(*proxy_path).isFile())
         throw FileException(QStringLiteral("Proxy1"), QStringLiteral("Generating proxy failed. Output not found."));

@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/log.h"
+#include "core/placement.h"
 #include "core/process.h"
 #include "data/allowed_input.h"
 
@@ -9,7 +10,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-ToolRunner::ToolRunner(ToolRegistry registry) : m_registry(std::move(registry)) {}
+ToolRunner::ToolRunner(ToolRegistry registry, ToolLimits limits)
+    : m_registry(std::move(registry)), m_limits(std::move(limits))
+{
+}
 
 QStringList ToolRunner::parseArgs(const QStringList& args)
 {
@@ -20,15 +24,18 @@ QStringList ToolRunner::parseArgs(const QStringList& args)
     return out;
 }
 
-int ToolRunner::runProcess(const QStringList& arguments, const QString& cwd) const
+int ToolRunner::runProcess(const QStringList& arguments, const QString& cwd, quint64 memoryBytes) const
 {
-    return ::runProcess(arguments, cwd);
+    ToolLimits limits = m_limits;
+    if (memoryBytes && (!limits.memoryBytes || memoryBytes < limits.memoryBytes))
+        limits.memoryBytes = memoryBytes;
+    return ::runProcess(arguments, cwd, limits);
 }
 
 namespace {
 void discardFailedOutput(const QString& tool, int status, const QString& output)
 {
-    if (!QFileInfo::exists(output))
+    if (!QFileInfo::exists(output) && !QFileInfo(output).isSymLink())
         return;
     const QString name = QFileInfo(tool).fileName();
     const QString how = status == -1 ? QStringLiteral("%1 crashed").arg(name)
@@ -41,7 +48,7 @@ void discardFailedOutput(const QString& tool, int status, const QString& output)
 
 QByteArray ToolRunner::runProcessOutput(const QStringList& arguments) const
 {
-    return ::runProcessOutput(arguments);
+    return ::runProcessOutput(arguments, m_limits);
 }
 
 void ToolRunner::convert(const QString& encoderPath, const QString& src, const QString& dst,
@@ -52,9 +59,12 @@ void ToolRunner::convert(const QString& encoderPath, const QString& src, const Q
         cmd << parseArgs(args) << src << dst;
     else
         cmd << src << parseArgs(args) << dst;
-    const int status = ::runProcess(cmd);
+    const int status = ::runProcess(cmd, {}, m_limits);
     if (n)
         log(cmd.join(QLatin1Char(' ')), n);
+    // A tool that wrote nothing leaves the name as it was reserved: nothing there.
+    if (isUntouchedPlaceholder(dst))
+        QFile::remove(dst);
     if (status != 0)
         discardFailedOutput(encoderPath, status, dst);
 }
@@ -64,7 +74,7 @@ void ToolRunner::optimize(const QString& binPath, const QString& src, const QStr
 {
     QStringList cmd{binPath};
     cmd << parseArgs(args) << src;
-    const int status = ::runProcess(cmd);
+    const int status = ::runProcess(cmd, {}, m_limits);
     if (n)
         log(cmd.join(QLatin1Char(' ')), n);
     if (status != 0)
@@ -73,9 +83,13 @@ void ToolRunner::optimize(const QString& binPath, const QString& src, const QStr
 
 QString ToolRunner::getExtensionJxl(const QString& srcPath) const
 {
-    const QByteArray out = ::runProcessOutput({m_registry.JXLINFO_PATH, srcPath});
-    return out.contains("JPEG bitstream reconstruction data available") ? QStringLiteral("jpg")
-                                                                         : QStringLiteral("png");
+    return extensionJxl(::runProcessOutput({m_registry.JXLINFO_PATH, srcPath}, m_limits));
+}
+
+QString ToolRunner::extensionJxl(const QByteArray& jxlinfo)
+{
+    return jxlinfo.contains("JPEG bitstream reconstruction data available") ? QStringLiteral("jpg")
+                                                                             : QStringLiteral("png");
 }
 
 QString ToolRunner::getDecoder(const QString& ext) const

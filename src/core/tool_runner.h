@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/process.h"
 #include "data/tool_registry.h"
 
 #include <QByteArray>
@@ -12,14 +13,16 @@
 // registry it was made for, so one instance can serve every worker thread at once.
 class ToolRunner {
 public:
-    explicit ToolRunner(ToolRegistry registry = ToolRegistry::program());
+    explicit ToolRunner(ToolRegistry registry = ToolRegistry::program(), ToolLimits limits = {});
 
     const ToolRegistry& registry() const { return m_registry; }
+    const ToolLimits& limits() const { return m_limits; }
 
     // Splits every element at runs of white space and concatenates the pieces in order.
     static QStringList parseArgs(const QStringList& args);
 
-    int runProcess(const QStringList& arguments, const QString& cwd = {}) const;
+    // `memoryBytes`, when given, lowers the runner's memory limit for this run.
+    int runProcess(const QStringList& arguments, const QString& cwd = {}, quint64 memoryBytes = 0) const;
     QByteArray runProcessOutput(const QStringList& arguments) const;
 
     // avifenc: tool, args, src, dst. Every other tool: tool, src, args, dst.
@@ -35,6 +38,8 @@ public:
 
     // "jpg" when the JPEG XL file carries JPEG reconstruction data, else "png".
     QString getExtensionJxl(const QString& srcPath) const;
+    // The same, from jxlinfo's output.
+    static QString extensionJxl(const QByteArray& jxlinfo);
     // The decoder entry for a source extension; GenericException "C4" when there is none.
     QString getDecoder(const QString& ext) const;
     QStringList getDecoderArgs(const QString& decoderPath, int threads) const;
@@ -43,4 +48,5 @@ public:
 
 private:
     ToolRegistry m_registry;
+    ToolLimits m_limits;
 };

@@ -9,6 +9,7 @@
 #include "core/native_names.h"
 #include "core/pathing.h"
 #include "core/placement.h"
+#include "core/resource_guard.h"
 #include "core/image_structure.h"
 #include "data/allowed_input.h"
 #include "data/task_status.h"
@@ -160,10 +161,8 @@ void Worker::removeAliases()
 
 QString Worker::reserveTempPath(const QString& name, const QString& ext)
 {
-    QMutexLocker lock(&ctx->mutex);
     // Tools are given paths as text: a temporary name holds no escaped bytes.
-    const QString path = getUniqueFilePath(output_dir, displayPath(name), ext, true, &ctx->reserved);
-    ctx->reserved.insert(path);
+    const QString path = reserveTemporaryFile(*ctx, output_dir, displayPath(name), ext);
     m_temps << path;
     return path;
 }
@@ -230,6 +229,9 @@ void Worker::runChecks()
     m_srcIdentity = fileIdentity(org_item_abs_path);
     if (const auto error = readAccessError(org_item_abs_path))
         throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
+    // Nothing decodes the source before its declared size, frames and pages are known to be
+    // within the limits: the program's own header reads (PNG, GIF, JPEG), or the tools'
+    // structure-only answers for the rest.
     m_declared = declaredImageSize(org_item_abs_path);
     if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
         throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
@@ -237,10 +239,23 @@ void Worker::runChecks()
     // One read of the source's structure serves the frame count, the orientation and the
     // damage check.
     const SourceFacts facts = readSourceFacts(org_item_abs_path);
-    const bool framed = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png");
-    checkForConflicts(item_ext, params.format, params.downscaling.enabled, framed ? facts.frames : std::nullopt);
-    checkForJxlAnimation(ctx->runner, item_ext, org_item_abs_path, params.format);
-    checkForMultipage(ctx->runner, item_ext, org_item_abs_path);
+    const bool framed = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png") || item_ext == QLatin1String("apng");
+    std::optional<DeclaredWork> work;
+    if (m_declared) {
+        DeclaredWork w;
+        w.width = m_declared->width;
+        w.height = m_declared->height;
+        w.frames = framed ? quint64(std::max(1, facts.frames.value_or(1))) : 1;
+        w.pixels = w.width * w.height * w.frames;
+        work = w;
+    }
+    m_tools = askTools(ctx->runner, item_ext, org_item_abs_path);
+    if (!work)
+        work = m_tools.work;
+    checkSourceBudget(work, quint64(std::max<qint64>(0, src.size())));
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled, framed && item_ext != QLatin1String("apng") ? facts.frames : std::nullopt);
+    checkForJxlAnimation(m_tools.jxlinfo, item_ext, params.format);
+    checkForMultipage(item_ext, m_tools.pages);
     m_orientation = JPEG_ALIASES.contains(item_ext) ? facts.orientation : 0;
     if (facts.damage)
         m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*facts.damage)});
@@ -276,7 +291,7 @@ void Worker::setupConversion()
     if (params.format == kJR) {
         if (item_ext != QLatin1String("jxl"))
             throw FileException(QStringLiteral("S3"), QStringLiteral("Only JPEG XL images are allowed."));
-        output_ext = ctx->runner.getExtensionJxl(org_item_abs_path);
+        output_ext = ToolRunner::extensionJxl(m_tools.jxlinfo);
         if (output_ext == QLatin1String("png") && !params.jxl_png_fallback)
             throw FileException(QStringLiteral("S4"), QStringLiteral("Reconstruction data not found."));
     } else if (params.format == kLJR) {

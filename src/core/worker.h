@@ -4,6 +4,7 @@
 #include "core/image_header.h"
 #include "core/placement.h"
 #include "core/proxy.h"
+#include "core/resource_guard.h"
 #include "data/records.h"
 
 #include <QDateTime>
@@ -101,4 +102,5 @@ private:
     int m_orientation = 0;         // the source's EXIF orientation (JPEG), 0 when none
     bool m_turnedUpright = false;  // its proxy's pixels were turned upright
     std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
+    ToolView m_tools;                        // what the tools told of the source, asked once
 };

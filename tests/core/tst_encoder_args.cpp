@@ -108,7 +108,9 @@ void TestEncoderArgs::commandLine()
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)), settingsFrom(qPrintable(settings)),
                                threads);
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
-    const auto calls = m_tools.calls(tool);
+    // The encoding call alone: size queries before it ("magick identify -ping") are not encodes.
+    auto calls = m_tools.calls(tool);
+    calls.removeIf([](const QStringList& c) { return c.value(1) == "identify"; });
     QCOMPARE(calls.size(), 1);
     QStringList call = calls.first();
     call[0] = QFileInfo(call[0]).fileName();

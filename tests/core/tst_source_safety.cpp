@@ -3,6 +3,7 @@
 #include "core/unique_items.h"
 #include "engine_support.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <unistd.h>
@@ -22,6 +23,9 @@ private slots:
     void deleteOnlyWhatWasConverted_data();
     void deleteOnlyWhatWasConverted();
     void renameStepsOverFoldersAndLinks();
+    void placeholdersAreExclusive();
+    void bombsEndBeforeDecoding_data();
+    void bombsEndBeforeDecoding();
 
 private:
     QString image(const QString& name, const QStringList& magickArgs);
@@ -209,4 +213,78 @@ void TestSourceSafety::renameStepsOverFoldersAndLinks()
 }
 
 QTEST_GUILESS_MAIN(TestSourceSafety)
+
+void TestSourceSafety::placeholdersAreExclusive()
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("a_123.jxl");
+    QVERIFY(!createPlaceholder(fresh));
+    QVERIFY(isUntouchedPlaceholder(fresh));
+    QCOMPARE(QFileInfo(fresh).size(), 0);
+    // Taken names: a file (the placeholder itself), a dangling link to elsewhere, a folder.
+    QCOMPARE(createPlaceholder(fresh), std::make_error_code(std::errc::file_exists));
+    const QString elsewhere = dir.filePath("elsewhere.jxl");
+    QVERIFY(QFile::link(elsewhere, dir.filePath("b_123.jxl")));
+    QCOMPARE(createPlaceholder(dir.filePath("b_123.jxl")), std::make_error_code(std::errc::file_exists));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(QDir(dir.path()).mkdir("c_123.jxl"));
+    QCOMPARE(createPlaceholder(dir.filePath("c_123.jxl")), std::make_error_code(std::errc::file_exists));
+    // A tool that opens it for writing, even writing nothing, leaves no placeholder.
+    QFile tool(fresh);
+    QVERIFY(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tool.close();
+    QVERIFY(!isUntouchedPlaceholder(fresh));
+}
+
+void TestSourceSafety::bombsEndBeforeDecoding_data()
+{
+    QTest::addColumn<QString>("bomb");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("row");  // the row's id and message
+    const QString tooLarge = "Image too large: %1 (the limit is 1000000000 pixels).";
+    QTest::newRow("jxl declaring 32000 x 32000 -> png")
+        << "bomb_32000.jxl" << R"({"format":"PNG"})" << "S6|" + tooLarge.arg("32000 x 32000 pixels");
+    QTest::newRow("jxl declaring 32000 x 32000 -> jxl")
+        << "bomb_32000.jxl" << R"({"format":"JPEG XL"})" << "S6|" + tooLarge.arg("32000 x 32000 pixels");
+    QTest::newRow("gif of 5000 frames of 1000 x 1000")
+        << "bomb_5000_frames.gif" << R"({"format":"WebP"})"
+        << "S9|Image too large: 5000 frames of up to 1000 x 1000 pixels, 5000000000 pixels in all (the limit is 1000000000 pixels).";
+    QTest::newRow("tiff of 5000 pages, counted with -ping")
+        << "bomb_5000_pages.tiff" << R"({"format":"JPEG XL"})" << "CF3|Multipage images are not supported.";
+    QTest::newRow("sparse 3 GB jpeg of 8 x 8 pixels")
+        << "bomb_sparse.jpg" << R"({"format":"JPEG XL"})"
+        << "S10|File too large: 3221225472 bytes for 64 pixels (the limit is 268436480 bytes).";
+    // Within the pixel limit: ImageMagick's memory limits end it at once.
+    QTest::newRow("tiff declaring 30000 x 30000 16-bit RGB")
+        << "bomb_30000.tiff" << R"({"format":"JPEG XL"})" << "Proxy1|Generating proxy failed. Output not found.";
+    // ExifTool runs out of its memory limit: the result without the metadata asked for is
+    // not kept.
+    QTest::newRow("png with a 1 GB zTXt, metadata preserved")
+        << "bomb_ztxt.png" << R"({"format":"JPEG XL","misc":{"keep_metadata":"ExifTool - Preserve"}})"
+        << "P4|ExifTool did not finish; the result was discarded.";
+}
+
+void TestSourceSafety::bombsEndBeforeDecoding()
+{
+    QFETCH(QString, bomb);
+    QFETCH(QString, params);
+    QFETCH(QString, row);
+    const QString bombs = m_tmp.filePath("bombs");
+    if (!QFileInfo::exists(bombs)) {
+        QProcess make;
+        make.start("python3", {sourceDir() + "/tests/reliability/make_bombs.py", bombs});
+        QVERIFY(make.waitForFinished(120000));
+        QCOMPARE(make.exitCode(), 0);
+    }
+    QTemporaryDir work;
+    const QString src = work.filePath(bomb);
+    // A sparse copy: the 3 GB bomb takes no room.
+    QCOMPARE(QProcess::execute("cp", {"--sparse=always", bombs + "/" + bomb, src}), 0);
+    const ToolRunner limited(m_real.registry(), ToolLimits{{}, toolMemoryBudget(1)});
+    auto ctx = std::make_shared<BatchContext>(limited);
+    const Report r = runWorker(m_real.registry(), src, paramsFrom(qPrintable(params)), {}, 1, {}, ctx);
+    QCOMPARE(r.rows, QStringList{row + "|" + bomb});
+    QCOMPARE(filesIn(work.path()), QStringList{bomb});
+}
+
 #include "tst_source_safety.moc"

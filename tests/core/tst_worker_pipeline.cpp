@@ -3,7 +3,10 @@
 #include "core/batch_driver.h"
 #include "data/task_status.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
@@ -35,6 +38,7 @@ private slots:
     void trashWithoutDataFolder();
     void driverCountsEveryItem();
     void driverCancel();
+    void toolsWorkInABatchFolder();
     void burstThreadPool_data();
     void burstThreadPool();
     void safetyChecks();
@@ -410,6 +414,65 @@ void TestWorkerPipeline::driverCancel()
     QCOMPARE(done[0][1].toInt(), 3);
     QCOMPARE(filesIn(m_work.path()), (QStringList{"c0.avif", "c0.png", "c1.png", "c2.png", "c3.png"}));
     QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, kFakeBody));
+}
+
+// Every tool of a batch gets the batch's own temporary folder and a memory limit; the folder
+// goes when the batch ends, with whatever the tools left in it, and the next batch removes
+// the folder of a program that was killed (its lock is stale) but not one in use.
+void TestWorkerPipeline::toolsWorkInABatchFolder()
+{
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    auto restore = qScopeGuard([&] {
+        oldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp);
+        QVERIFY(writeScript(m_tools.reg.CJXL_PATH, kFakeBody));
+    });
+    // Folders of earlier batches: one whose program is gone, one whose program still runs.
+    auto lockedBy = [&](const QString& name, qint64 pid, const QString& program) {
+        QVERIFY(QDir(tmp.path()).mkpath(name + "/x"));
+        QFile lock(tmp.filePath(name + "/.lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QString("%1\n%2\n%3\n").arg(pid).arg(program, QSysInfo::machineHostName()).toUtf8());
+    };
+    QProcess gone;
+    gone.start("true");
+    QVERIFY(gone.waitForFinished());
+    QProcess running;
+    running.start("sleep", {"30"});
+    QVERIFY(running.waitForStarted());
+    lockedBy("kestrova-tools-gone00", gone.processId() ? gone.processId() : 999999, "true");
+    lockedBy("kestrova-tools-live00", running.processId(), "sleep");
+
+    const QString record = m_work.filePath("env.txt");
+    QVERIFY(writeScript(m_tools.reg.CJXL_PATH, QString(R"SH(echo "$TMPDIR|$MAGICK_TEMPORARY_PATH|$(ulimit -v)" >> "%1"
+: > "$TMPDIR/left-by-the-tool-$$"
+)SH").arg(record).toUtf8() + kFakeBody));
+    QList<Item> items;
+    for (int i = 0; i < 2; ++i) {
+        const QString f = m_work.filePath(QString("t%1.png").arg(i));
+        QVERIFY(touch(f));
+        items << Item{f, m_work.path()};
+    }
+    BatchDriver driver(m_tools.reg);
+    QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"JPEG XL"})"), AppSettings(), items, 2), 2);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done[0][0].toInt(), 2);
+
+    const QStringList lines = QString::fromUtf8(readFile(record)).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList parts = lines[0].split('|');
+    QCOMPARE(parts.size(), 3);
+    QVERIFY2(parts[0].startsWith(tmp.filePath("kestrova-tools-")), qPrintable(parts[0]));
+    QCOMPARE(parts[1], parts[0]);
+    QCOMPARE(parts[2], QString::number(toolMemoryBudget(2) / 1024));
+    QCOMPARE(lines[1], lines[0]);
+    // The batch's folder is gone with what the tools left; the live one stays.
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"kestrova-tools-live00"});
+    running.kill();
+    running.waitForFinished();
 }
 
 void TestWorkerPipeline::burstThreadPool_data()

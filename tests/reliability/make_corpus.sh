@@ -65,6 +65,11 @@ with open("bomb.png", "wb") as f:
 EOF
 case_ bomb.png "PNG declaring 50000x50000 pixels"
 
+# Bombs of every other kind: pixels, frames, pages, bytes and metadata (see make_bombs.py).
+python3 "$(dirname "${BASH_SOURCE[0]}")/make_bombs.py" bombs | while IFS=$'\t' read -r name what; do
+    case_ "bombs/$name" "$what"
+done
+
 # Unusual but valid colour layouts.
 img "$work/s.png" -colorspace CMYK -quality 90 cmyk.jpg; case_ cmyk.jpg "CMYK JPEG"
 img -size 96x64 gradient:red-blue -depth 16 PNG48:deep16.png; case_ deep16.png "16-bit PNG"

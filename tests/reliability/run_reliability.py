@@ -33,6 +33,10 @@ IS_ROOT = os.geteuid() == 0
 TEMP_NAME = re.compile(r"_[0-9a-f]{3}(?: \(\d+\))?\.[a-z]+$")
 
 failures = []
+last_run = {}  # the peak memory of the last run_cli, in MB
+# No run may take more memory than this, in its largest process: the corpus holds bombs of
+# every kind, and each must be refused or end within it.
+MEMORY_BOUND_MB = 1536
 table = {}  # case -> {run: id}
 run_order = []
 
@@ -43,6 +47,10 @@ def fail(run, text):
 
 
 def sha(path):
+    st = os.stat(path)
+    if st.st_size > 64 << 20:
+        # The sparse bomb: gigabytes of zeros. Its size, time and inode tell a change.
+        return f"big:{st.st_size}:{st.st_mtime_ns}:{st.st_ino}"
     h = hashlib.sha256()
     with open(path, "rb") as f:
         for block in iter(lambda: f.read(1 << 20), b""):
@@ -105,12 +113,20 @@ def run_cli(work, params, paths, tools=None, timeout=180, on_event=None):
             on_event(proc, e)
         if time.monotonic() > deadline:
             break
-    try:
-        rc = proc.wait(timeout=max(1, deadline - time.monotonic()))
-    except subprocess.TimeoutExpired:
-        os.killpg(proc.pid, signal.SIGKILL)
-        proc.wait()
-        rc = "timeout"
+    # wait4 gives the peak memory of the largest process of the run (the program or a tool).
+    rc = "timeout"
+    while True:
+        pid, status, usage = os.wait4(proc.pid, os.WNOHANG)
+        if pid:
+            rc = os.waitstatus_to_exitcode(status)
+            proc.returncode = rc
+            last_run["peak_mb"] = usage.ru_maxrss // 1024
+            break
+        if time.monotonic() > deadline:
+            os.killpg(proc.pid, signal.SIGKILL)
+            proc.wait()
+            break
+        time.sleep(0.02)
     t.join()
     return rc, events, b"".join(err_chunks).decode("utf-8", "replace")
 
@@ -158,6 +174,8 @@ def check_run(name, events, rc, sources_root, before, out_roots, cases=None, all
     if rc == "timeout":
         fail(name, "did not finish in time")
         return
+    if last_run.get("peak_mb", 0) > MEMORY_BOUND_MB:
+        fail(name, f"took {last_run['peak_mb']} MB at its peak (the bound is {MEMORY_BOUND_MB} MB)")
     summary = [e for e in events if e["event"] == "summary"]
     if len(summary) != 1:
         fail(name, f"expected one summary, got {len(summary)} (exit {rc})")
@@ -223,12 +241,13 @@ def check_run(name, events, rc, sources_root, before, out_roots, cases=None, all
         for case in cases:
             table.setdefault(case, {})[name] = ids.get(os.path.basename(case), "ok")
     print(f"ok   [{name}] {s['converted']} converted, {s['failed']} failed, {s['canceled']} canceled, "
-          f"exit {rc}, {s['seconds']:.1f} s", flush=True)
+          f"exit {rc}, {s['seconds']:.1f} s, peak {last_run.get('peak_mb', '?')} MB", flush=True)
 
 
 def fresh_copy(corpus, work, label):
     dest = os.path.join(work, label)
-    shutil.copytree(corpus, dest, symlinks=True)
+    # cp keeps the sparse bomb sparse (a plain copy would write its 3 GB of zeros).
+    subprocess.run(["cp", "-a", "--sparse=always", corpus, dest], check=True)
     return dest
 
 
@@ -439,6 +458,59 @@ def sigterm_during_exiftool(work):
         outcomes.append(f"{delay} s: {len(results)} of 4, exit {rc}")
     table.setdefault("(fault) SIGTERM to the group during ExifTool - Wipe", {})["JPEG XL"] = "; ".join(outcomes)
     print("ok   [SIGTERM during ExifTool] " + "; ".join(outcomes), flush=True)
+
+
+def sigterm_during_magick(work):
+    """SIGTERM to kestrova-cli alone while ImageMagick works on large images: the tools are
+    asked to stop, their temporary files go with the batch's folder, and the interrupted
+    items are canceled, not failed."""
+    label = "SIGTERM during ImageMagick"
+    src = os.path.join(work, "magick-term")
+    plasma_images(src, 2, "3000x2000", "m")
+    # The real ImageMagick, which first leaves a file where its pixel cache would go (it
+    # writes one there only for images beyond its memory limit).
+    real = os.path.join(TOOLS, "magick")
+    tools = fake_tools(work, "tools-magick-cache", {
+        "magick": f': > "$MAGICK_TEMPORARY_PATH/magick-cache-$$"\nexec "{real}" "$@"'})
+    tmp = os.path.join(work, "magick-term-tmp")
+    os.makedirs(tmp)
+    before = snapshot(src)
+    env_tmp = os.environ.get("TMPDIR")
+    os.environ["TMPDIR"] = tmp
+    try:
+        state = {}
+
+        def on_event(proc, e):
+            if e["event"] == "started" and "t" not in state:
+                state["t"] = 1
+                time.sleep(0.8)
+                proc.send_signal(signal.SIGTERM)
+        # Downscaling by ImageMagick, then WebP by ImageMagick: both hold big pixel caches.
+        rc, events, _ = run_cli(work, {"format": "WebP", "downscaling": {"enabled": True, "mode": "Percent",
+                                                                          "percent": 90}},
+                                [src], tools=tools, timeout=60, on_event=on_event)
+    finally:
+        if env_tmp is None:
+            del os.environ["TMPDIR"]
+        else:
+            os.environ["TMPDIR"] = env_tmp
+    left = os.listdir(tmp)
+    if rc != 130:
+        fail(label, f"exit {rc}, expected 130")
+    if left:
+        fail(label, f"left in TMPDIR: {left}")
+    if rows_of(events):
+        fail(label, f"rows for interrupted items: {[r['id'] for r in rows_of(events)]}")
+    after = snapshot(src)
+    if any(after.get(k) != v for k, v in before.items()):
+        fail(label, "a source changed or went")
+    for r in sorted(set(after) - set(before)):
+        if TEMP_NAME.search(r):
+            fail(label, f"left behind: {r}")
+    summary = [e for e in events if e["event"] == "summary"]
+    table.setdefault("(fault) SIGTERM during ImageMagick", {})["WebP"] = f"exit {rc}, TMPDIR left {len(left)}"
+    print(f"ok   [{label}] exit {rc}, {summary[0]['canceled'] if summary else '?'} canceled, TMPDIR left {len(left)}",
+          flush=True)
 
 
 def each_file_once(work):
@@ -713,6 +785,7 @@ def main():
         two_runs_one_folder(work)
         source_saved_over(work)
         sigterm_during_exiftool(work)
+        sigterm_during_magick(work)
         each_file_once(work)
         latin1_names(work)
     finally:

@@ -48,6 +48,12 @@ QMap<QString, QByteArray> snapshot(const QString& root)
             out[rel] = "link:" + info.symLinkTarget().toUtf8();
             continue;
         }
+        if (info.size() > (qint64(64) << 20)) {
+            // The sparse bomb: gigabytes of zeros. Its size, time and inode tell a change.
+            out[rel] = QByteArray::number(info.size()) + ":" + QByteArray::number(info.lastModified().toMSecsSinceEpoch())
+                       + ":" + QByteArray::number(quint64(info.fileTime(QFileDevice::FileMetadataChangeTime).toMSecsSinceEpoch()));
+            continue;
+        }
         QFile f(p);
         QCryptographicHash h(QCryptographicHash::Sha256);
         if (f.open(QIODevice::ReadOnly))
