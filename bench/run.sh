@@ -15,6 +15,7 @@ quick=${1:-}
         bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli" "200 1000"
         bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 1
         bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 2 800x600 30
+        bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 60
     else
         "$BUILD/bench/bench_file_list"
         bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli"
@@ -23,6 +24,7 @@ quick=${1:-}
         mapfile -t photos < <(find /usr/share/backgrounds -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.png' \) \
                                   -size +1000k 2>/dev/null | sort | head -12)
         bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 4000x3000 300 "${photos[@]}"
+        bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 300 --all
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null
 } | tee -a "$out"

@@ -23,7 +23,8 @@ void checkForJxlAnimation(const QByteArray& jxlinfo, const QString& src_ext, con
     if (src_ext != QLatin1String("jxl") || file_format == QLatin1String("JPEG XL") || file_format == QLatin1String("PNG")
         || file_format == QLatin1String("JPEG Reconstruction"))
         return;
-    if (jxlinfo.startsWith("JPEG XL animation"))
+    // A file in the container format has a line about the container first.
+    if (jxlinfo.startsWith("JPEG XL animation") || jxlinfo.contains("\nJPEG XL animation"))
         throw GenericException(QStringLiteral("CF0"), QStringLiteral("JXL animation -> %1 conversion is not supported").arg(file_format));
 }
 

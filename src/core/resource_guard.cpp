@@ -15,7 +15,9 @@ const QStringList kPinged{"tif", "tiff", "webp", "heif", "heifs", "heic", "heics
 
 std::optional<DeclaredWork> workFromJxlinfo(const QByteArray& out)
 {
-    static const QRegularExpression size(QStringLiteral("^JPEG XL (?:image|animation), (\\d+)x(\\d+)"));
+    // Any line: a file in the container format has a line about the container first.
+    static const QRegularExpression size(QStringLiteral("^JPEG XL (?:image|animation), (\\d+)x(\\d+)"),
+                                         QRegularExpression::MultilineOption);
     const QString text = QString::fromUtf8(out);
     const auto m = size.match(text);
     if (!m.hasMatch())

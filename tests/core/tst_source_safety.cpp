@@ -246,6 +246,8 @@ void TestSourceSafety::bombsEndBeforeDecoding_data()
         << "bomb_32000.jxl" << R"({"format":"PNG"})" << "S6|" + tooLarge.arg("32000 x 32000 pixels");
     QTest::newRow("jxl declaring 32000 x 32000 -> jxl")
         << "bomb_32000.jxl" << R"({"format":"JPEG XL"})" << "S6|" + tooLarge.arg("32000 x 32000 pixels");
+    QTest::newRow("jxl container declaring 32000 x 32000")
+        << "bomb_32000_box.jxl" << R"({"format":"PNG"})" << "S6|" + tooLarge.arg("32000 x 32000 pixels");
     QTest::newRow("gif of 5000 frames of 1000 x 1000")
         << "bomb_5000_frames.gif" << R"({"format":"WebP"})"
         << "S9|Image too large: 5000 frames of up to 1000 x 1000 pixels, 5000000000 pixels in all (the limit is 1000000000 pixels).";

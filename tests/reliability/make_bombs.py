@@ -90,6 +90,13 @@ def jxl_header(width, height):
     return b"\xff\x0a" + b.bytes() + b"\0" * 64
 
 
+def jxl_container(codestream):
+    """The same codestream in the container format (ISO BMFF boxes)."""
+    def box(kind, data):
+        return struct.pack(">I", 8 + len(data)) + kind + data
+    return box(b"JXL ", b"\r\n\x87\n") + box(b"ftyp", b"jxl \0\0\0\0jxl ") + box(b"jxlc", codestream)
+
+
 def jpeg_small():
     """A valid 8x8 grey baseline JPEG (one flat block)."""
     q = bytes([1] * 64)
@@ -129,6 +136,7 @@ def main():
 
     write("bomb_30000.tiff", tiff_pages([(30000, 30000, b"\0" * 16)], 16, 3), "TIFF declaring 30000x30000, 16-bit RGB")
     write("bomb_32000.jxl", jxl_header(32000, 32000), "JPEG XL declaring 32000x32000")
+    write("bomb_32000_box.jxl", jxl_container(jxl_header(32000, 32000)), "JPEG XL container declaring 32000x32000")
     write("bomb_5000_frames.gif", gif_frames(1000, 1000, 5000), "GIF, 1000x1000, 5000 frames")
     write("bomb_5000_pages.tiff", tiff_pages([(1, 1, b"\0")] * 5000), "TIFF, 5000 pages")
     write("bomb_ztxt.png", png_with_ztxt(1 << 30), "PNG with a 1 GB zTXt")
