@@ -301,6 +301,14 @@ void WidgetManager::saveState()
     const QByteArray bytes = stateBytes();
     if (bytes.isEmpty())
         return;
+    // A link to a regular file (a dotfile manager's) is written through; anything else in
+    // its place (a device, a FIFO, a folder, or a link to one) is left alone, as loading it
+    // was refused: the save would otherwise replace /dev/zero or the like.
+    const QFileInfo current(save_state_path);
+    if ((current.exists() || current.isSymLink()) && !current.isFile()) {
+        error(QStringLiteral("Saving file failed (not a regular file)"), QStringLiteral("saveState"));
+        return;
+    }
     // Written to a temporary file and renamed over the old one: a crash or a full disk
     // leaves the previous state intact.
     QSaveFile file(save_state_path);

@@ -20,7 +20,9 @@ fixture() { # name: writes the state folder $cfg for that case
                 python3 -c 'import sys; sys.stdout.write("[" * 300000)' > "$cfg/$tab.json"
             done ;;
         fifo) mkfifo "$cfg/OutputTab.json" ;;
-        endless) ln -s /dev/zero "$cfg/ModifyTab.json" ;;
+        # A link to something endless that is no regular file (a FIFO stands in for
+        # /dev/zero: a save through the link must not replace it).
+        endless) mkfifo "$home/endless"; ln -s "$home/endless" "$cfg/ModifyTab.json" ;;
         folder) mkdir "$cfg/SettingsTab.json" ;;
         oversized) head -c 5000000 /dev/zero | tr '\0' ' ' > "$cfg/OutputTab.json"; echo '{}' >> "$cfg/OutputTab.json" ;;
         threads)
@@ -54,6 +56,14 @@ for name in nested-variables nested-everywhere fifo endless folder oversized thr
     wait "$pid"; rc=$?
     if [ "$rc" -ne 0 ]; then
         echo "FAIL [$name] exit $rc on close"; tail -5 "$work/$name.log"
+        failures=$((failures + 1)); continue
+    fi
+    if [ "$name" = endless ] && ! [ -p "$home/endless" ]; then
+        echo "FAIL [$name] saving the state replaced what the link points to"
+        failures=$((failures + 1)); continue
+    fi
+    if [ "$name" = fifo ] && ! [ -p "$cfg/OutputTab.json" ]; then
+        echo "FAIL [$name] saving the state replaced the FIFO"
         failures=$((failures + 1)); continue
     fi
     echo "ok   [$name] started and closed cleanly"
