@@ -2,7 +2,7 @@
 # Decompression bombs of every kind through kestrova-cli: for each bomb and target, the
 # peak memory of the largest process (kestrova-cli or one of its tools), the wall time and
 # the row the batch gave. Each run is stopped (SIGTERM) after LIMIT seconds.
-# Usage: bench/bench_bombs.sh KESTROVA_CLI TOOLS_DIR [LIMIT_S] [--all]
+# Usage: [BOMBS_SKIP=GLOB] bench/bench_bombs.sh KESTROVA_CLI TOOLS_DIR [LIMIT_S] [--all]
 set -uo pipefail
 CLI=$1
 TOOLS=$2
@@ -33,6 +33,9 @@ targets_for() {
 }
 printf '%-24s %-14s %10s %9s  %s\n' bomb target "peak MB" "time s" rows
 while IFS=$'\t' read -r name what; do
+    # BOMBS_SKIP: a glob of bombs to leave out (say, a build without the limits).
+    # shellcheck disable=SC2053
+    [ -n "${BOMBS_SKIP:-}" ] && [[ $name == $BOMBS_SKIP ]] && continue
     IFS=';' read -ra targets <<< "$(targets_for "$name")"
     for t in "${targets[@]}"; do
         format=${t%+exif}

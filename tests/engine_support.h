@@ -20,7 +20,10 @@ using namespace test_support;
 // unless <tool>.mode says "none" (write nothing) or "empty" (write an empty file), writes a
 // few bytes to its last argument; "fail" and "crash" write them and then exit with code 1
 // or die of SIGSEGV (a tool stopped half-way, by a full disk say). "magick identify" prints "1"; jxlinfo prints the
-// reconstruction marker when the file jxlinfo.marker exists beside it.
+// reconstruction marker when the file jxlinfo.marker exists beside it. With <tool>.sizes (lines
+// "pattern|bytes|letter"), an "ok" run writes that many letters when " pattern " occurs in its
+// arguments ("all" matches every run; the last match wins): distinct sizes for the decisions
+// that keep the smaller file.
 inline const QByteArray kFakeBody = R"(d=$(dirname "$0"); b=$(basename "$0")
 k=$(ls "$0".call.* 2>/dev/null | wc -l)
 printf '%s\0' "$0" "$@" > "$0.call.$k"
@@ -28,6 +31,14 @@ if [ "$1" = identify ]; then echo 1; exit 0; fi
 if [ "$b" = jxlinfo ]; then [ -f "$d/jxlinfo.marker" ] && echo "JPEG bitstream reconstruction data available"; exit 0; fi
 mode=$(cat "$0.mode" 2>/dev/null || echo ok)
 for last; do :; done
+if [ "$mode" = ok ] && [ -f "$0.sizes" ]; then
+    n=4; c=d
+    while IFS='|' read -r pat size letter; do
+        case " $* " in *" $pat "*) n=$size; c=$letter;; esac
+        [ "$pat" = all ] && n=$size && c=$letter
+    done < "$0.sizes"
+    head -c "$n" /dev/zero | tr '\0' "$c" > "$last"; exit 0
+fi
 case "$mode" in ok) printf 'data' > "$last";; fail|crash) printf 'data' > "$last";; empty) : > "$last";; esac
 [ "$mode" = fail ] && exit 1
 [ "$mode" = crash ] && kill -SEGV $$
@@ -50,6 +61,17 @@ struct FakeTools {
         QFile f(tool + ".mode");
         f.open(QIODevice::WriteOnly);
         f.write(mode);
+    }
+    // Lines "pattern|bytes|letter" (see kFakeBody); empty: the usual few bytes.
+    void setSizes(const QString& tool, const QStringList& lines)
+    {
+        QFile f(tool + ".sizes");
+        if (lines.isEmpty()) {
+            f.remove();
+            return;
+        }
+        f.open(QIODevice::WriteOnly);
+        f.write(lines.join('\n').toUtf8() + '\n');
     }
     void setJxlMarker(bool on)
     {

@@ -1,6 +1,7 @@
 #include "core/downscaler.h"
 
 #include "core/errors.h"
+#include "core/keep_smallest.h"
 #include "core/fs_utils.h"
 #include "core/log.h"
 #include "core/metadata.h"
@@ -108,23 +109,15 @@ void Downscaler::_downscaleManualModes(ScalingParams& params)
 // equal sizes keep effort 7.
 void Downscaler::effortTrial(ScalingParams& params, const QString& input, const QString& errorId)
 {
-    const QByteArray id = errorId.toLatin1();
     (*params.args)[1] = QStringLiteral("-e 9");
     const QString e9 = m_reserve(QStringLiteral("jxl"));
     m_runner.convert(params.enc, input, e9, *params.args, params.n);
-    QString error;
-    const auto s7 = sizeOf(params.dst, &error);
-    const auto s9 = s7 ? sizeOf(e9, &error) : std::nullopt;
-    if (!s7 || !s9)
-        throw FileException(errorId, error);
-    if (*s9 < *s7) {
-        removeOrThrow(params.dst, id.constData());
+    const QString text = QStringLiteral("%1");
+    if (keepSmallest({params.dst, e9}, {errorId, text, errorId, text, errorId, text}) == 1) {
         std::error_code ec;
         fs::rename(fsPath(e9), fsPath(params.dst), ec);
         if (ec)
             throw FileException(errorId, osErrorText(ec, e9));
-    } else {
-        removeOrThrow(e9, id.constData());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/placement.h"
 #include "core/resource_guard.h"
 #include "core/image_structure.h"
+#include "core/keep_smallest.h"
 #include "data/allowed_input.h"
 #include "data/task_status.h"
 
@@ -467,18 +468,10 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
     args[1] = QStringLiteral("-e 9");
     ctx->runner.convert(tool, item_abs_path, e9, args, n);
 
+    // Equal sizes keep effort 7.
+    const QString c2 = QStringLiteral("C2"), text = QStringLiteral("%1");
+    const QString keep = QStringList{e7, e9}[keepSmallest({e7, e9}, {c2, text, c2, text, c2, text})];
     std::error_code ec;
-    const auto s7 = fs::file_size(fsPath(e7), ec);
-    if (ec)
-        throw FileException(QStringLiteral("C2"), osErrorText(ec, e7));
-    const auto s9 = fs::file_size(fsPath(e9), ec);
-    if (ec)
-        throw FileException(QStringLiteral("C2"), osErrorText(ec, e9));
-    const QString& keep = s9 < s7 ? e9 : e7;
-    const QString& drop = s9 < s7 ? e7 : e9;
-    fs::remove(fsPath(drop), ec);
-    if (ec)
-        throw FileException(QStringLiteral("C2"), osErrorText(ec, drop));
     fs::rename(fsPath(keep), fsPath(output), ec);
     if (ec)
         throw FileException(QStringLiteral("C2"), osErrorText(ec, keep));
@@ -552,26 +545,13 @@ void Worker::smallestLossless()
         }
     }
 
-    QList<std::uintmax_t> sizes;
-    for (const auto& [ext, path] : paths) {
-        std::error_code ec;
-        const auto size = fs::file_size(fsPath(path), ec);
-        if (ec) {
-            for (const auto& entry : paths)
-                if (const auto error = removeFile(entry.second))
-                    throw FileException(QStringLiteral("SL3"), QStringLiteral("Failed to delete tmp files. %1").arg(*error));
-            throw FileException(QStringLiteral("SL2"), QStringLiteral("Failed to get file sizes. %1").arg(osErrorText(ec, path)));
-        }
-        sizes << size;
-    }
-    qsizetype best = 0;
-    for (qsizetype i = 1; i < sizes.size(); ++i)
-        if (sizes[i] < sizes[best])
-            best = i;
-    for (qsizetype i = 0; i < paths.size(); ++i)
-        if (i != best)
-            if (const auto error = removeFile(paths[i].second))
-                throw FileException(QStringLiteral("SL4"), QStringLiteral("Failed to delete tmp files. %1").arg(*error));
+    QStringList candidates;
+    for (const auto& entry : paths)
+        candidates << entry.second;
+    // Equal sizes keep the earlier format of the pool (PNG, WebP, JPEG XL).
+    const qsizetype best = keepSmallest(candidates, {QStringLiteral("SL2"), QStringLiteral("Failed to get file sizes. %1"),
+                                                     QStringLiteral("SL4"), QStringLiteral("Failed to delete tmp files. %1"),
+                                                     QStringLiteral("SL3"), QStringLiteral("Failed to delete tmp files. %1")});
 
     output = paths[best].second;
     output_ext = paths[best].first;

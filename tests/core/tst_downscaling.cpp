@@ -351,11 +351,10 @@ void TestDownscaling::smallestLosslessErrors()
     // Raised while the proxy exists; the row names the user's file all the same.
     QCOMPARE(r.rows, QStringList{"SL0|No formats selected.|s.png"});
     QCOMPARE(filesIn(m_work.path()), QStringList{"s.png"});
-    // A tool that writes nothing: its size cannot be read, and removing it fails first.
+    // A tool that writes nothing: that tool's failure row, and the other candidates go.
     m_tools.setMode(m_tools.reg.CJXL_PATH, "none");
     r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"Smallest Lossless"})"));
-    QCOMPARE(r.rows.size(), 1);
-    QVERIFY2(r.rows[0].startsWith("SL3|Failed to delete tmp files. [Errno 2]"), qPrintable(r.rows[0]));
+    QCOMPARE(r.rows, QStringList{"F2|Conversion failed (output not found).|s.png"});
     QCOMPARE(filesIn(m_work.path()), QStringList{"s.png"});
     m_tools.setMode(m_tools.reg.CJXL_PATH, "ok");
     // Skip with an existing file of the kept extension: the new result is dropped.

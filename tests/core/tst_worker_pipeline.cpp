@@ -27,7 +27,9 @@ private slots:
     void missingToolIsOSError();
     void oversizedSourcesRefused_data();
     void oversizedSourcesRefused();
-    void trialFailureIsC2AndCleansUp();
+    void trialFailureCleansUp();
+    void keepTheSmaller_data();
+    void keepTheSmaller();
     void canceledWorkerReportsOnlyCanceled();
     void collisionPolicies();
     void replaceOntoSourceKeepsResult();
@@ -52,7 +54,7 @@ void TestWorkerPipeline::init()
 {
     m_tools.clearCalls();
     for (const QString& t : {m_tools.reg.CJXL_PATH, m_tools.reg.DJXL_PATH, m_tools.reg.IMAGE_MAGICK_PATH,
-                             m_tools.reg.AVIFENC_PATH, m_tools.reg.AVIFDEC_PATH, m_tools.reg.CJPEGLI_PATH})
+                             m_tools.reg.AVIFENC_PATH, m_tools.reg.AVIFDEC_PATH, m_tools.reg.CJPEGLI_PATH, m_tools.reg.OXIPNG_PATH})
         m_tools.setMode(t, "ok");
     m_tools.setJxlMarker(false);
     task_status::reset();
@@ -187,15 +189,75 @@ void TestWorkerPipeline::missingToolIsOSError()
     QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
 }
 
-void TestWorkerPipeline::trialFailureIsC2AndCleansUp()
+void TestWorkerPipeline::trialFailureCleansUp()
 {
+    // A trial encoder that writes nothing gives the row of any conversion whose tool wrote
+    // nothing, and no trial file stays.
     const QString src = m_work.filePath("a.png");
     QVERIFY(touch(src));
     m_tools.setMode(m_tools.reg.CJXL_PATH, "none");
     const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL","intelligent_effort":true})"));
-    QCOMPARE(r.rows.size(), 1);
-    QVERIFY(r.rows[0].startsWith("C2|[Errno 2] No such file or directory"));
+    QCOMPARE(r.rows, QStringList{"F2|Conversion failed (output not found).|a.png"});
     QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
+}
+
+// Every decision that keeps the smaller of trial encodes, both ways and on a tie. The fakes
+// write distinct sizes and letters, so the kept file tells which candidate won.
+void TestWorkerPipeline::keepTheSmaller_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QStringList>("oxipng");
+    QTest::addColumn<QStringList>("magick");
+    QTest::addColumn<QStringList>("cjxl");
+    QTest::addColumn<QString>("kept");  // file name
+    QTest::addColumn<QByteArray>("bytes");
+    const QString sl = R"({"format":"Smallest Lossless"})";
+    const QString webp = "-define webp:lossless=true";
+    QTest::newRow("pool: PNG smallest") << sl << QStringList{"all|100|p"} << QStringList{webp + "|300|w"}
+                                        << QStringList{"all|200|j"} << "s.png" << QByteArray(100, 'p');
+    QTest::newRow("pool: WebP smallest") << sl << QStringList{"all|300|p"} << QStringList{webp + "|100|w"}
+                                         << QStringList{"all|200|j"} << "s.webp" << QByteArray(100, 'w');
+    QTest::newRow("pool: JPEG XL smallest") << sl << QStringList{"all|300|p"} << QStringList{webp + "|200|w"}
+                                            << QStringList{"all|100|j"} << "s.jxl" << QByteArray(100, 'j');
+    QTest::newRow("pool: a tie keeps the earlier format") << sl << QStringList{"all|100|p"} << QStringList{webp + "|100|w"}
+                                                          << QStringList{"all|100|j"} << "s.png" << QByteArray(100, 'p');
+    const QString intelligent = R"({"format":"JPEG XL","intelligent_effort":true})";
+    QTest::newRow("intelligent: effort 7 smaller") << intelligent << QStringList{} << QStringList{}
+                                                   << QStringList{"-e 7|150|7", "-e 9|160|9"} << "s.jxl" << QByteArray(150, '7');
+    QTest::newRow("intelligent: effort 9 smaller") << intelligent << QStringList{} << QStringList{}
+                                                   << QStringList{"-e 7|170|7", "-e 9|160|9"} << "s.jxl" << QByteArray(160, '9');
+    QTest::newRow("intelligent: a tie keeps effort 7") << intelligent << QStringList{} << QStringList{}
+                                                       << QStringList{"-e 7|160|7", "-e 9|160|9"} << "s.jxl" << QByteArray(160, '7');
+    const QString scaled = R"({"format":"JPEG XL","intelligent_effort":true,"downscaling":{"enabled":true,"mode":"Percent","percent":50}})";
+    QTest::newRow("downscaled trial: effort 7 smaller") << scaled << QStringList{} << QStringList{}
+                                                        << QStringList{"-e 7|150|7", "-e 9|160|9"} << "s.jxl" << QByteArray(150, '7');
+    QTest::newRow("downscaled trial: effort 9 smaller") << scaled << QStringList{} << QStringList{}
+                                                        << QStringList{"-e 7|170|7", "-e 9|160|9"} << "s.jxl" << QByteArray(160, '9');
+}
+
+void TestWorkerPipeline::keepTheSmaller()
+{
+    QFETCH(QString, params);
+    QFETCH(QStringList, oxipng);
+    QFETCH(QStringList, magick);
+    QFETCH(QStringList, cjxl);
+    QFETCH(QString, kept);
+    QFETCH(QByteArray, bytes);
+    auto reset = qScopeGuard([&] {
+        for (const QString& t : {m_tools.reg.OXIPNG_PATH, m_tools.reg.IMAGE_MAGICK_PATH, m_tools.reg.CJXL_PATH})
+            m_tools.setSizes(t, {});
+    });
+    m_tools.setSizes(m_tools.reg.OXIPNG_PATH, oxipng);
+    m_tools.setSizes(m_tools.reg.IMAGE_MAGICK_PATH, magick);
+    m_tools.setSizes(m_tools.reg.CJXL_PATH, cjxl);
+    const QString src = m_work.filePath("s.bmp");
+    QVERIFY(touch(src));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QStringList expected{kept, "s.bmp"};
+    expected.sort();
+    QCOMPARE(filesIn(m_work.path()), expected);
+    QCOMPARE(readFile(m_work.filePath(kept)), bytes);
 }
 
 void TestWorkerPipeline::canceledWorkerReportsOnlyCanceled()
