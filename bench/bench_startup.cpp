@@ -1,6 +1,6 @@
 // Start-up: time from process start to the main window shown, and resident memory once idle.
 
-#include "data/fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

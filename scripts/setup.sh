@@ -49,7 +49,11 @@ fi
 
 bash "$TOP/scripts/provision-tools.sh"
 
+# KESTROVA_WERROR=ON (the test command) makes compiler warnings errors.
 if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake -S "$TOP" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKESTROVA_WERROR="${KESTROVA_WERROR:-OFF}" >/dev/null
+else
+    cmake -S "$TOP" -B "$BUILD" -DKESTROVA_WERROR="${KESTROVA_WERROR:-OFF}" >/dev/null
 fi
 cmake --build "$BUILD"

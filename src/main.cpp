@@ -1,4 +1,4 @@
-#include "data/fonts.h"
+#include "ui/fonts.h"
 #include "ui/main_window.h"
 
 #include <QApplication>

@@ -7,12 +7,12 @@
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
-#include "core/log.h"
+#include "data/log.h"
 #include "core/process.h"
 #include "core/report.h"
 #include "data/constants.h"
-#include "data/task_status.h"
-#include "data/time_left.h"
+#include "core/task_status.h"
+#include "core/time_left.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "core/batch_driver.h"
 
 #include "core/fs_utils.h"
-#include "core/log.h"
+#include "data/log.h"
 #include "core/unique_items.h"
 #include "core/worker.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QDir>
 #include <QThreadPool>

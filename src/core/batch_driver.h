@@ -3,7 +3,7 @@
 #include "core/batch_context.h"
 #include "data/items.h"
 #include "data/records.h"
-#include "data/thread_manager.h"
+#include "core/thread_manager.h"
 
 #include <QObject>
 #include <QString>

@@ -3,11 +3,11 @@
 #include "core/errors.h"
 #include "core/keep_smallest.h"
 #include "core/fs_utils.h"
-#include "core/log.h"
+#include "data/log.h"
 #include "core/metadata.h"
-#include "core/utils.h"
+#include "data/utils.h"
 #include "data/allowed_input.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QFileInfo>
 
@@ -253,7 +253,7 @@ long long Downscaler::predictScale(const QList<std::pair<long long, double>>& tr
         if (std::abs(std::log(std::max(t.second, 1.0) / size)) < std::abs(std::log(std::max(nearest.second, 1.0) / size)))
             nearest = t;
     const double scale = double(nearest.first) * std::pow(size / std::max(nearest.second, 1.0), 1.0 / b);
-    return std::isfinite(scale) ? (long long)std::clamp(scale, 1.0, 100.0) : 1;
+    return std::isfinite(scale) ? static_cast<long long>(std::clamp(scale, 1.0, 100.0)) : 1;
 }
 
 void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, const QString& metadata_mode)

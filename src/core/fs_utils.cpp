@@ -1,6 +1,6 @@
 #include "core/fs_utils.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "core/native_names.h"
 
 #include <QFile>

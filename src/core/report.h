@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/utils.h"
+#include "data/utils.h"
 #include "data/records.h"
 
 #include <QByteArray>

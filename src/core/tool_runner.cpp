@@ -1,7 +1,7 @@
 #include "core/tool_runner.h"
 
 #include "core/errors.h"
-#include "core/log.h"
+#include "data/log.h"
 #include "core/placement.h"
 #include "core/process.h"
 #include "data/allowed_input.h"

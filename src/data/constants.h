@@ -1,8 +1,10 @@
 #pragma once
 
+#include "kestrova_version.h"
+
 #include <QString>
 
-inline constexpr const char* VERSION = "1.0.1";
+inline constexpr const char* VERSION = KESTROVA_VERSION;
 
 // The operating system as the registry and the constants know it: "Windows", "Linux" or
 // the running system's own name for anything else.

@@ -1,13 +1,13 @@
 #include "data/items.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "data/allowed_input.h"
 
 void Items::parseData(const QList<Item>& pairs)
 {
     for (const Item& pair : pairs) {
         if (pair.second.isEmpty()) {
-            klog::error(QStringLiteral("[Items] anchor_path is not a Path object (%1)").arg(pair.first));
+            klog::error(QStringLiteral("[Items] No folder it was added from (%1); skipped").arg(pair.first));
             continue;
         }
         const QString name = pair.first.mid(pair.first.lastIndexOf(QLatin1Char('/')) + 1);

@@ -2,7 +2,7 @@
 
 #include "data/build_settings.h"
 #include "data/constants.h"
-#include "data/fonts.h"
+#include "ui/fonts.h"
 #include "ui/update_checker.h"
 
 #include <QDesktopServices>

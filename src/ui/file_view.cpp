@@ -1,7 +1,7 @@
 #include "ui/file_view.h"
 
 #include "core/fs_utils.h"
-#include "core/log.h"
+#include "data/log.h"
 #include "core/native_names.h"
 #include "core/scan_dir.h"
 #include "data/allowed_input.h"

@@ -1,6 +1,6 @@
 #include "ui/input_tab.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "core/scan_dir.h"
 #include "data/allowed_input.h"
 

@@ -1,11 +1,11 @@
 #include "ui/main_window.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "core/process.h"
-#include "core/utils.h"
+#include "data/utils.h"
 #include "data/constants.h"
-#include "data/fonts.h"
-#include "data/task_status.h"
+#include "ui/fonts.h"
+#include "core/task_status.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/progress_dialog.h"
@@ -24,25 +24,32 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), notifications(this), finished_sound(Constants::get().FINISHED_SOUND_PATH)
 {
-    // 1. Title, icon, drops.
     setWindowTitle(QStringLiteral("Kestrova"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setAcceptDrops(true);
+    createBatchSide();
+    createTabs();
+    connectTabs();
+    connectBatchReports();
+    arrangeWindow();
+}
 
-    // 2. Batch state, with a worker pool of its own (see BatchDriver).
+// The batch driver, with a worker pool of its own (see BatchDriver), and its progress dialog.
+void MainWindow::createBatchSide()
+{
     m_driver = std::make_unique<BatchDriver>(ToolRegistry::program());
     time_left = new TimeLeft(this);
-
-    // 3. Progress dialog.
     progress_dialog = new ProgressDialog(this, QStringLiteral("Converting..."));
     connect(progress_dialog, &ProgressDialog::canceled, this, [] { task_status::cancel(); });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
+    exception_view = new ExceptionView(this);
+}
 
-    // 4. Tabs.
+// The Settings tab comes first: its record configures the other tabs.
+void MainWindow::createTabs()
+{
     tabs = new QTabWidget(this);
     tabs->setFont(Fonts::MAIN_TABS());
-
-    // 5. Settings first; its record configures the other tabs.
     settings_tab = new SettingsTab;
     const AppSettings settings = settings_tab->getSettings();
     input_tab = new InputTab(settings);
@@ -50,37 +57,39 @@ MainWindow::MainWindow(QWidget* parent)
     output_tab = new OutputTab(QThreadPool::globalInstance()->maxThreadCount(), settings);
     modify_tab = new ModifyTab(settings);
     about_tab = new AboutTab;
+}
 
-    // 6. Convert buttons.
+// Every tab's Convert button, and the settings that change the other tabs while they are shown.
+void MainWindow::connectTabs()
+{
     connect(input_tab, &InputTab::convert, this, &MainWindow::convert);
     connect(output_tab, &OutputTab::convert, this, &MainWindow::convert);
     connect(modify_tab, &ModifyTab::convert, this, &MainWindow::convert);
 
-    // 7. Live settings.
     SettingsSignals* live = settings_tab->signals_;
     connect(live, &SettingsSignals::disable_sorting, input_tab, &InputTab::disableSorting);
     connect(live, &SettingsSignals::enable_jxl_effort_10, output_tab, &OutputTab::setJxlEffort10Enabled);
     connect(live, &SettingsSignals::custom_resampling, modify_tab, &ModifyTab::toggleCustomResampling);
     connect(live, &SettingsSignals::enable_quality_prec_snap, output_tab, &OutputTab::enableQualityPrecisionSnapping);
     connect(live, &SettingsSignals::change_jpg_encoder, output_tab, &OutputTab::onJPGEncoderChanged);
+}
 
-    // 8. Exception view.
-    exception_view = new ExceptionView(this);
-
-    // Batch reports.
+void MainWindow::connectBatchReports()
+{
     connect(m_driver.get(), &BatchDriver::workerStarted, this, &MainWindow::start);
     connect(m_driver.get(), &BatchDriver::itemCompleted, this, &MainWindow::complete);
     connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
     connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
+}
 
-    // 9. Size.
+// Size, the tab bar with its Alt+1 ... Alt+5 shortcuts, and the tabs as the central widget.
+void MainWindow::arrangeWindow()
+{
     resize(700, 352);
     for (QWidget* w : {static_cast<QWidget*>(output_tab), static_cast<QWidget*>(modify_tab),
                        static_cast<QWidget*>(settings_tab), static_cast<QWidget*>(about_tab)})
         w->setMaximumSize(825, 320);
-
-    // 10.–13. Tab bar, tabs, shortcuts, central widget.
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: 10px; }"
                                        "QTabBar::tab:first { margin-left: 12px; }"));
     tabs->addTab(input_tab, QStringLiteral("Input"));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/batch_driver.h"
-#include "data/sound_player.h"
-#include "data/time_left.h"
+#include "ui/sound_player.h"
+#include "core/time_left.h"
 #include "ui/notifications.h"
 
 #include <QMainWindow>
@@ -55,6 +55,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void createBatchSide();
+    void createTabs();
+    void connectTabs();
+    void connectBatchReports();
+    void arrangeWindow();
     void onBatchFinished(int completed, int canceled);
     void endBatch();
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/update_worker.h"
+#include "ui/update_worker.h"
 
 #include <QDialog>
 #include <QUrl>

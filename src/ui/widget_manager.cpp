@@ -2,7 +2,7 @@
 
 #include "core/json_file.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "data/constants.h"
 
 #include <QCheckBox>

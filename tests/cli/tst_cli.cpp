@@ -1,3 +1,4 @@
+#include "kestrova_version.h"
 #include "engine_support.h"
 
 #include <QProcess>
@@ -64,7 +65,7 @@ void TestCli::mixedFolderWithRealTools()
     QFile f(report);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
-    QVERIFY(csv.startsWith("Version,1.0.1\r\nOS,Linux\r\n\r\nOutput\r\nformat,AVIF\r\nquality,70\r\n"));
+    QVERIFY(csv.startsWith("Version," KESTROVA_VERSION "\r\nOS,Linux\r\n\r\nOutput\r\nformat,AVIF\r\nquality,70\r\n"));
     QVERIFY(!csv.contains(out.toUtf8()));  // the custom folder path stays out of the report
     QVERIFY(csv.endsWith("Exceptions\r\nID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
     // Everything converted again with Skip: nothing to do, no errors but the broken file.
@@ -208,11 +209,11 @@ void TestCli::windowStateFiles()
     FakeTools fakes;
     const QString dir = m_tmp.filePath("gui");
     QVERIFY(touch(dir + "/p.png"));
-    const QString out = R"({"version":"1.0.1","widgets":{"threads_sl":1,"format_cmb":"AVIF","delete_original_cb":true},)"
+    const QString out = R"({"version":")" KESTROVA_VERSION R"(","widgets":{"threads_sl":1,"format_cmb":"AVIF","delete_original_cb":true},)"
                         R"("variables":{"avif_quality":42,"avif_speed":3}})";
-    const QString modify = R"({"version":"1.0.1","widgets":{"downscale_cb":true,"mode_cmb":"Percent","percent_sb":50,)"
+    const QString modify = R"({"version":")" KESTROVA_VERSION R"(","widgets":{"downscale_cb":true,"mode_cmb":"Percent","percent_sb":50,)"
                            R"("metadata_cmb":"Encoder - Preserve"},"variables":{}})";
-    const QString settings = R"({"version":"1.0.1","widgets":{"disable_delete_startup_cb":true,)"
+    const QString settings = R"({"version":")" KESTROVA_VERSION R"(","widgets":{"disable_delete_startup_cb":true,)"
                              R"("disable_downscaling_startup_cb":false},"variables":{}})";
     auto write = [&](const QString& name, const QString& text) {
         QFile f(m_tmp.filePath(name));

@@ -1,7 +1,7 @@
 #include "engine_support.h"
 
 #include "core/tool_runner.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

@@ -3,7 +3,7 @@
 #include "core/downscaler.h"
 #include "core/proxy.h"
 #include "data/allowed_input.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QTest>
 #include <QThread>
@@ -113,7 +113,7 @@ void TestDownscaling::manualModes()
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QStringList calls;
-    for (const QString& tool : {"magick", "avifenc", "cjpegli", "cjxl", "djxl"})
+    for (const QString tool : {"magick", "avifenc", "cjpegli", "cjxl", "djxl"})
         for (const QStringList& c : m_tools.calls(m_tools.dir.filePath(tool)))
             if (c.value(1) != "identify")
                 calls << render(c, src).join(' ');
@@ -327,7 +327,7 @@ void TestDownscaling::smallestLosslessCommands()
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)), settingsFrom(qPrintable(settings)), threads);
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QStringList calls;
-    for (const QString& tool : {"oxipng", "magick", "cjxl"})
+    for (const QString tool : {"oxipng", "magick", "cjxl"})
         for (const QStringList& c : m_tools.calls(m_tools.dir.filePath(tool)))
             if (c.size() > 3)  // the proxy decode has no options
                 calls << render(c, src).join(' ');

@@ -1,6 +1,6 @@
 #include "engine_support.h"
 
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QTest>
 

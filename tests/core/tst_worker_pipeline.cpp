@@ -1,7 +1,7 @@
 #include "engine_support.h"
 
 #include "core/batch_driver.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <QProcess>
 #include <QScopeGuard>

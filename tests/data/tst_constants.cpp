@@ -1,10 +1,11 @@
-#include "core/utils.h"
+#include "data/utils.h"
 #include "data/allowed_input.h"
 #include "data/constants.h"
 #include "data/tool_registry.h"
 
 #include "test_support.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 class TestConstants : public QObject {
@@ -46,7 +47,8 @@ void TestConstants::constantsPerSystem()
     QCOMPARE(c.FINISHED_SOUND_PATH, QString("/opt/kestrova/sounds/finished.wav"));
     QVERIFY(c.VERSION_FILE_URL.startsWith("https://"));
     QVERIFY(c.VERSION_FILE_URL.endsWith("/downloads/kestrova/version.json"));
-    QCOMPARE(QString(VERSION), QString("1.0.1"));
+    QCOMPARE(QString(VERSION), QString(KESTROVA_VERSION));
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(VERSION).hasMatch());
 }
 
 void TestConstants::registryPerSystem_data()

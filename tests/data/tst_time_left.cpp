@@ -1,5 +1,5 @@
-#include "core/log.h"
-#include "data/time_left.h"
+#include "data/log.h"
+#include "core/time_left.h"
 
 #include <QSignalSpy>
 #include <QTest>

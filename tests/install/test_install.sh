@@ -25,5 +25,6 @@ mkdir -p "$work/img"
 out=$("$P/bin/kestrova-cli" --verbose "$work/img" 2>&1)
 [ -s "$work/img/a.jxl" ] || { echo "no result"; echo "$out"; exit 1; }
 echo "$out" | grep -q "$P/share/kestrova/bin/linux/cjxl" || { echo "did not use the installed tools"; echo "$out"; exit 1; }
-"$P/bin/kestrova-cli" --version | grep -q "1.0.1"
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+"$P/bin/kestrova-cli" --version | grep -qF "$version"
 echo "install: ok"

@@ -20,9 +20,9 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return
         try:
             if parts[1] == "big":
-                # A valid version document padded to the given size.
+                # A valid version document naming the given version, padded to the given size.
                 size = int(parts[2])
-                head, tail = b'{"latest_version":"1.0.1","pad":"', b'"}'
+                head, tail = b'{"latest_version":"' + parts[3].encode() + b'","pad":"', b'"}'
                 self.send_response(200)
                 self.send_header("Content-Length", str(size))
                 self.end_headers()

@@ -4,7 +4,7 @@
 // ("list": the window only; "tabs": every tab in the dark and the light theme)
 
 #include "core/batch_driver.h"
-#include "data/fonts.h"
+#include "ui/fonts.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/main_window.h"

@@ -1,8 +1,9 @@
-#include "core/log.h"
+#include "kestrova_version.h"
+#include "data/log.h"
 #include "core/report.h"
-#include "data/fonts.h"
-#include "data/sound_player.h"
-#include "data/task_status.h"
+#include "ui/fonts.h"
+#include "ui/sound_player.h"
+#include "core/task_status.h"
 #include "test_support.h"
 #include "ui/exception_view.h"
 #include "ui/notifications.h"
@@ -99,7 +100,7 @@ void TestFeedback::reportBytes()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
     const QByteArray expected =
-        "Version,1.0.1\r\nOS,Linux\r\n\r\n"
+        "Version," KESTROVA_VERSION "\r\nOS,Linux\r\n\r\n"
         "Output\r\nformat,JPEG XL\r\nquality,80\r\nlossless,False\r\nmax_compression,False\r\neffort,7\r\n"
         "intelligent_effort,False\r\njxl_modular,False\r\navif_chroma_subsampling,Default\r\n"
         "jpegli_chroma_subsampling,Default\r\njpg_chroma_subsampling,Default\r\nif_file_exists,Rename\r\n"
@@ -118,7 +119,7 @@ void TestFeedback::reportBytes()
     QVERIFY(f.seek(0));
     f.close();
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("Version,1.0.1\r\nOS,Linux\r\nExceptions\r\nID,Exception,Extension\r\nC0,File not found,.jpg\r\n"));
+    QCOMPARE(f.readAll(), QByteArray("Version," KESTROVA_VERSION "\r\nOS,Linux\r\nExceptions\r\nID,Exception,Extension\r\nC0,File not found,.jpg\r\n"));
 }
 
 void TestFeedback::extensionColumn_data()

@@ -1,4 +1,4 @@
-#include "core/log.h"
+#include "data/log.h"
 #include "core/native_names.h"
 #include "core/scan_dir.h"
 #include "data/allowed_input.h"
@@ -28,6 +28,15 @@ void capture(const QString& line) { g_lines << line; }
 }  // namespace
 
 // The file list: anchors, duplicates, sorting, keys, selection and deletion.
+namespace {
+AppSettings unsorted()
+{
+    AppSettings s;
+    s.sorting_disabled = true;
+    return s;
+}
+}  // namespace
+
 class TestInputTab : public QObject {
     Q_OBJECT
 private slots:
@@ -83,7 +92,7 @@ void TestInputTab::anchors()
 {
     QFETCH(QStringList, urls);
     QFETCH(QStringList, rows);
-    InputTab tab(AppSettings{.sorting_disabled = true});
+    InputTab tab(unsorted());
     QList<QUrl> list;
     for (const QString& u : urls)
         list << (u.startsWith("https") ? QUrl(u) : QUrl::fromLocalFile(m_root + "/" + u));
@@ -110,7 +119,7 @@ void TestInputTab::acceptedNames()
 
 void TestInputTab::duplicatesKeepNewest()
 {
-    InputTab tab(AppSettings{.sorting_disabled = true});
+    InputTab tab(unsorted());
     tab._addItems({{m_root + "/A/a1.png", m_root + "/A"}, {m_root + "/c.avif", m_root}});
     tab._addItems({{m_root + "/A/a1.png", m_root}});  // again, with another anchor
     QCOMPARE(paths(tab), (QStringList{"c.avif@.", "A/a1.png@."}));
@@ -215,7 +224,7 @@ void TestInputTab::namesNotUtf8()
 
 void TestInputTab::keys()
 {
-    InputTab tab(AppSettings{.sorting_disabled = true});
+    InputTab tab(unsorted());
     QList<Item> items;
     for (int i = 0; i < 6; ++i) {
         const QString f = QString("%1/k/%2.png").arg(m_root).arg(i);
@@ -259,7 +268,7 @@ void TestInputTab::keys()
 
 void TestInputTab::shiftRangeForgottenWhenRowLeaves()
 {
-    InputTab tab(AppSettings{.sorting_disabled = true});
+    InputTab tab(unsorted());
     tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     FileView* v = tab.file_view;
     v->setCurrentItem(v->topLevelItem(0));
@@ -293,7 +302,7 @@ void TestInputTab::deleteTargets()
     QFETCH(QList<int>, selected);
     QFETCH(int, current);
     QFETCH(int, left);
-    InputTab tab(AppSettings{.sorting_disabled = true});
+    InputTab tab(unsorted());
     QList<Item> items;
     for (int i = 0; i < 5; ++i) {
         const QString f = QString("%1/del/%2.png").arg(m_root).arg(i);

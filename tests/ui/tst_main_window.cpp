@@ -1,5 +1,6 @@
+#include "kestrova_version.h"
 #include "core/process.h"
-#include "data/task_status.h"
+#include "core/task_status.h"
 #include "engine_support.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
@@ -189,7 +190,7 @@ void TestMainWindow::wholeBatchFromDrop()
     QFile f(report);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray csv = f.readAll();
-    QVERIFY(csv.startsWith("Version,1.0.1\r\nOS,Linux\r\n\r\nOutput\r\nformat,WebP\r\n"));
+    QVERIFY(csv.startsWith("Version," KESTROVA_VERSION "\r\nOS,Linux\r\n\r\nOutput\r\nformat,WebP\r\n"));
     QVERIFY(csv.contains("\r\nDownscaling\r\nenabled,False\r\n"));
     QVERIFY(csv.endsWith("ID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
 }

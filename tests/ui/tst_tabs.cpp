@@ -1,3 +1,4 @@
+#include "kestrova_version.h"
 #include "ui/controls.h"
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
@@ -217,7 +218,9 @@ void TestTabs::outputStartupPreferences()
 void TestTabs::modifyTab()
 {
     {
-        ModifyTab tab(AppSettings{.disable_downscaling_startup = false}, nullptr, m_dir.path());
+        AppSettings keepDownscaling;
+        keepDownscaling.disable_downscaling_startup = false;
+        ModifyTab tab(keepDownscaling, nullptr, m_dir.path());
         tab.show();
         const ConversionParams p = tab.getSettings();
         QVERIFY(!p.downscaling.enabled);
@@ -237,7 +240,7 @@ void TestTabs::modifyTab()
         tab.saveState();
     }
     QCOMPARE(readFile(m_dir.filePath("ModifyTab.json")),
-             QString("{\n    \"version\": \"1.0.1\",\n    \"widgets\": {\n        \"downscale_cb\": true,\n"
+             QString("{\n    \"version\": \"" KESTROVA_VERSION "\",\n    \"widgets\": {\n        \"downscale_cb\": true,\n"
                      "        \"mode_cmb\": \"File Size\",\n        \"percent_sb\": 80,\n        \"pixel_w_sb\": 2000,\n"
                      "        \"pixel_h_sb\": 2000,\n        \"file_size_sb\": 300,\n        \"longest_sb\": 1920,\n"
                      "        \"shortest_sb\": 1080,\n        \"resample_cmb\": \"Lanczos\",\n"

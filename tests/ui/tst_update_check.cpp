@@ -1,4 +1,5 @@
-#include "core/log.h"
+#include "kestrova_version.h"
+#include "data/log.h"
 #include "ui/about_tab.h"
 #include "ui/update_checker.h"
 
@@ -113,7 +114,7 @@ void TestUpdateCheck::documents_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("link");  // link button text, empty when hidden
-    QTest::newRow("up to date") << QByteArray(R"({"latest_version":"1.0.1"})") << "This version is up to date." << "";
+    QTest::newRow("up to date") << QByteArray(R"({"latest_version":")" KESTROVA_VERSION R"("})") << "This version is up to date." << "";
     QTest::newRow("other version") << QByteArray(R"({"latest_version":"1.0.0","download_url":"https://x.example.org/d"})")
                                    << "New version is available (1.0.0)." << "Download";
     QTest::newRow("new without link") << QByteArray(R"({"latest_version":"2.0","download_url":"  "})")
@@ -158,7 +159,7 @@ void TestUpdateCheck::notices()
     // A second check shows the notice again, now with its link.
     QUrl opened;
     checker.dialog()->openExternally = [&](const QUrl& u) { opened = u; };
-    m_body = R"({"latest_version":"1.0.1","message":"News","message_url":"https://x.example.org/n"})";
+    m_body = R"({"latest_version":")" KESTROVA_VERSION R"(","message":"News","message_url":"https://x.example.org/n"})";
     checker.run();
     QVERIFY(finished.wait(10000));
     QCOMPARE(checker.dialog()->text(), QString("This version is up to date."));
@@ -221,7 +222,7 @@ void TestUpdateCheck::https_data()
     auto doc = [](int status, const QByteArray& body) {
         return QString("%1/%2").arg(status).arg(body.isEmpty() ? QString("-") : QString::fromLatin1(body.toHex()));
     };
-    QTest::newRow("up to date") << doc(200, R"({"latest_version":"1.0.1"})") << true << "This version is up to date.";
+    QTest::newRow("up to date") << doc(200, R"({"latest_version":")" KESTROVA_VERSION R"("})") << true << "This version is up to date.";
     QTest::newRow("new version") << doc(200, R"({"latest_version":"1.0.0","download_url":"https://x"})") << true
                                  << "New version is available (1.0.0).";
     QTest::newRow("missing key") << doc(200, R"({"message":""})") << true << "JSON is missing 'latest_version' key";
@@ -230,9 +231,9 @@ void TestUpdateCheck::https_data()
     QTest::newRow("503") << doc(503, "") << true << "Error, status code: 503";
     QTest::newRow("not json") << doc(200, "not json") << true << "Parsing JSON failed.";
     QTest::newRow("never answers") << QString("hang") << true << "Couldn't connect to the server.";
-    QTest::newRow("small document") << QString("big/1000") << true << "This version is up to date.";
-    QTest::newRow("document over 64 KiB") << QString("big/70000") << true << "Parsing JSON failed.";
-    QTest::newRow("100 MB document") << QString("big/100000000") << true << "Parsing JSON failed.";
+    QTest::newRow("small document") << QString("big/1000/" KESTROVA_VERSION) << true << "This version is up to date.";
+    QTest::newRow("document over 64 KiB") << QString("big/70000/" KESTROVA_VERSION) << true << "Parsing JSON failed.";
+    QTest::newRow("100 MB document") << QString("big/100000000/" KESTROVA_VERSION) << true << "Parsing JSON failed.";
     QTest::newRow("a byte every half second") << QString("drip") << true << "Couldn't connect to the server.";
     QTest::newRow("redirect to http") << QString("tohttp") << true << "Error, status code: 302";
     QTest::newRow("untrusted certificate") << doc(200, R"({"latest_version":"9.9.9"})") << false
@@ -273,7 +274,7 @@ void TestUpdateCheck::aboutTab()
     QStringList shown;
     for (QLabel* l : labels)
         shown << l->text();
-    QVERIFY(shown.contains("Version 1.0.1"));
+    QVERIFY(shown.contains("Version " KESTROVA_VERSION));
     const QString credits = tab.findChild<QLabel*>("credits")->text();
     QVERIFY(credits.contains("mailto:"));
     QVERIFY(credits.contains("LICENSE.txt\">license</a> / <a href="));

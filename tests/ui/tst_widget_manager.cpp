@@ -1,4 +1,5 @@
-#include "core/log.h"
+#include "kestrova_version.h"
+#include "data/log.h"
 #include "ui/controls.h"
 #include "ui/widget_manager.h"
 
@@ -91,7 +92,7 @@ void TestWidgetManager::stateFileBytes()
     QFile f(t.wm.savePath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray expected = "{\n"
-                                "    \"version\": \"1.0.1\",\n"
+                                "    \"version\": \"" KESTROVA_VERSION "\",\n"
                                 "    \"widgets\": {\n"
                                 "        \"lossless_cb\": true,\n"
                                 "        \"quality_sb\": 80,\n"

@@ -1,4 +1,4 @@
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QMutex>
 #include <QMutexLocker>

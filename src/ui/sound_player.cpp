@@ -1,4 +1,4 @@
-#include "data/sound_player.h"
+#include "ui/sound_player.h"
 
 #include <QEventLoop>
 #include <QSoundEffect>

@@ -1,4 +1,4 @@
-#include "core/utils.h"
+#include "data/utils.h"
 
 ordered_json dictToList(const ordered_json& record)
 {

@@ -1,6 +1,6 @@
-#include "data/time_left.h"
+#include "core/time_left.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QDateTime>
 

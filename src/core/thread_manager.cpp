@@ -1,6 +1,6 @@
-#include "data/thread_manager.h"
+#include "core/thread_manager.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QThreadPool>
 
@@ -17,7 +17,7 @@ int ThreadManager::getAvailableThreads(int index) const
     if (burst_threadpool.isEmpty())
         return threads_per_worker;
     if (index < 0 || index >= burst_threadpool.size()) {
-        klog::error(QStringLiteral("[ThreadManager] getAvailableThreads - IndexError"));
+        klog::error(QStringLiteral("[ThreadManager] No thread share for item %1 of %2; it gets the usual share").arg(index).arg(burst_threadpool.size()));
         return threads_per_worker;
     }
     return burst_threadpool[index];

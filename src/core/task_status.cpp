@@ -1,4 +1,4 @@
-#include "data/task_status.h"
+#include "core/task_status.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
-#include "core/update_worker.h"
+#include "ui/update_worker.h"
 
-#include "core/log.h"
+#include "data/log.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "data/fonts.h"
+#include "ui/fonts.h"
 
-#include "core/log.h"
+#include "data/log.h"
 #include "data/constants.h"
 
 #include <QDir>

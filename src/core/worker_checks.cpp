@@ -1,0 +1,188 @@
+// The worker's checks before a conversion and its plan: limits, conflicts, names, proxy.
+#include "core/worker.h"
+#include "core/conflicts.h"
+#include "core/downscaler.h"
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "data/log.h"
+#include "core/metadata.h"
+#include "core/native_names.h"
+#include "core/pathing.h"
+#include "core/placement.h"
+#include "core/resource_guard.h"
+#include "core/image_structure.h"
+#include "core/keep_smallest.h"
+#include "data/allowed_input.h"
+#include "core/task_status.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/worker_internal.h"
+
+using namespace worker_internal;
+
+// cjxl, avifenc and cjpegli cannot read CMYK (or YCCK) JPEGs; ImageMagick can. Such a
+// source gets a PNG proxy when one of those three would read it directly.
+bool Worker::needsCmykProxy() const
+{
+    if (!JPEG_ALIASES.contains(item_ext) || params.downscaling.enabled)
+        return false;
+    const bool directReader = params.format == QLatin1String("JPEG XL") || params.format == QLatin1String("AVIF")
+                              || (params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI"));
+    if (!directReader)
+        return false;
+    return m_declared && m_declared->components == 4;
+}
+
+// A JPEG whose EXIF says to turn it (a camera held upright) is read through a proxy with the
+// pixels turned: every encoder and metadata mode then gives a result that displays as the
+// source does, whether or not the tag survives. The lossless JPEG transcodes keep the tag
+// (and the JPEG bitstream) instead.
+bool Worker::needsUprightProxy() const
+{
+    if (m_orientation <= 1 || params.format == kLJR || params.format == kJR)
+        return false;
+    return !(params.format == QLatin1String("JPEG XL") && params.lossless && settings->jxl_lossless_jpeg);
+}
+
+// cjpegli refuses PNGs of 1, 2 or 4 bits per sample; ImageMagick's 8-bit proxy of them it takes.
+bool Worker::needsLowBitProxy() const
+{
+    return params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI")
+           && item_ext == QLatin1String("png") && !params.downscaling.enabled && m_declared && m_declared->bitDepth > 0
+           && m_declared->bitDepth < 8;
+}
+
+void Worker::runChecks()
+{
+    if (!QFileInfo(org_item_abs_path).isFile())
+        throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+    // Read before anything reads the source (which moves its access time) or can replace it
+    // (a result may take its very name).
+    const QFileInfo src(org_item_abs_path);
+    m_srcAccessed = src.lastRead();
+    m_srcModified = src.lastModified();
+    m_srcPermissions = src.permissions();
+    m_srcIdentity = fileIdentity(org_item_abs_path);
+    if (const auto error = readAccessError(org_item_abs_path))
+        throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
+    // Nothing decodes the source before its declared size, frames and pages are known to be
+    // within the limits: the program's own header reads (PNG, GIF, JPEG), or the tools'
+    // structure-only answers for the rest.
+    m_declared = declaredImageSize(org_item_abs_path);
+    if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
+        throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
+                                                      .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
+    // One read of the source's structure serves the frame count, the orientation and the
+    // damage check.
+    const SourceFacts facts = readSourceFacts(org_item_abs_path);
+    const bool framed = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png") || item_ext == QLatin1String("apng");
+    std::optional<DeclaredWork> work;
+    if (m_declared) {
+        DeclaredWork w;
+        w.width = m_declared->width;
+        w.height = m_declared->height;
+        w.frames = framed ? quint64(std::max(1, facts.frames.value_or(1))) : 1;
+        w.pixels = w.width * w.height * w.frames;
+        work = w;
+    }
+    m_tools = askTools(ctx->runner, item_ext, org_item_abs_path);
+    if (!work)
+        work = m_tools.work;
+    checkSourceBudget(work, quint64(std::max<qint64>(0, src.size())));
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled, framed && item_ext != QLatin1String("apng") ? facts.frames : std::nullopt);
+    checkForJxlAnimation(m_tools.jxlinfo, item_ext, params.format);
+    checkForMultipage(item_ext, m_tools.pages);
+    m_orientation = JPEG_ALIASES.contains(item_ext) ? facts.orientation : 0;
+    if (facts.damage)
+        m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*facts.damage)});
+}
+
+void Worker::setupConversion()
+{
+    output_dir = getOutputDir(item_dir, anchor_path, params.custom_output_dir, params.custom_output_dir_path,
+                              params.keep_dir_struct);
+    std::error_code ec;
+    fs::create_directories(fsPath(output_dir), ec);
+    if (ec || !fs::is_directory(fsPath(output_dir)))
+        throw FileException(QStringLiteral("S0"), QStringLiteral("Failed to create output directory. %1")
+                                                      .arg(osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir)));
+    output_dir = QFileInfo(output_dir).absoluteFilePath();
+    // Tools are given paths as text: a folder whose path is not valid UTF-8 is written
+    // through a link of a plain name.
+    if (hasEscapedBytes(output_dir))
+        output_dir = makeAlias(output_dir, QStringLiteral("output"));
+    // A folder that takes no new files (read-only mount, no rights) would otherwise only show
+    // up as a tool's missing output.
+    if (const auto error = writeAccessError(output_dir))
+        throw FileException(QStringLiteral("S8"), QStringLiteral("Cannot write to the output folder. %1").arg(osErrorText(*error, output_dir)));
+
+    const auto size = fs::file_size(fsPath(org_item_abs_path), ec);
+    if (ec)
+        throw FileException(QStringLiteral("S1"), QStringLiteral("Geting file size failed. %1").arg(osErrorText(ec, org_item_abs_path)));
+
+    const qint64 free = getFreeSpaceLeft(output_dir);
+    if (free != -1 && free <= 2 * qint64(size) + 10485760)
+        throw FileException(QStringLiteral("S2"), QStringLiteral("No space left on device."));
+
+    if (params.format == kJR) {
+        if (item_ext != QLatin1String("jxl"))
+            throw FileException(QStringLiteral("S3"), QStringLiteral("Only JPEG XL images are allowed."));
+        output_ext = ToolRunner::extensionJxl(m_tools.jxlinfo);
+        if (output_ext == QLatin1String("png") && !params.jxl_png_fallback)
+            throw FileException(QStringLiteral("S4"), QStringLiteral("Reconstruction data not found."));
+    } else if (params.format == kLJR) {
+        if (!JPEG_ALIASES.contains(item_ext))
+            throw FileException(QStringLiteral("S5"), QStringLiteral("Only JPEG images are allowed."));
+        output_ext = QStringLiteral("jxl");
+    } else {
+        output_ext = getExtension(params.format).value_or(QString());
+    }
+
+    if (!output_ext.isEmpty()) {
+        output = reserveTempPath(item_name, output_ext);
+        final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
+        if (params.if_file_exists == QLatin1String("Skip") && QFileInfo(final_output).isFile()) {
+            skip = true;
+            return;
+        }
+    }
+
+    if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
+                             params.downscaling.enabled)
+        || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
+        QStringList decoderArgs;
+        if (needsLowBitProxy())
+            decoderArgs << QStringLiteral("-define png:bit-depth=8");
+        if (needsUprightProxy()) {
+            decoderArgs << QStringLiteral("-auto-orient");
+            m_turnedUpright = true;
+        }
+        item_abs_path = proxy.generate(*ctx, org_item_abs_path, item_ext, output_dir, displayPath(item_name), n, decoderArgs);
+    }
+
+    if (params.downscaling.enabled) {
+        const Downscaling& d = params.downscaling;
+        ScalingParams s;
+        s.mode = d.mode;
+        s.format = params.format;
+        s.src = item_abs_path;
+        s.dst = output;
+        s.dst_dir = output_dir;
+        s.name = item_name;
+        s.max_size = d.file_size;
+        s.percent = d.percent;
+        s.width = d.width;
+        s.height = d.height;
+        s.shortest_side = d.shortest_side;
+        s.longest_side = d.longest_side;
+        s.resample = d.resample;
+        s.n = n;
+        scl_params = s;
+    }
+}

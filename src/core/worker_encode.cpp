@@ -1,0 +1,239 @@
+// The worker's encodes: one per target, and the trials that keep the smaller result.
+#include "core/worker.h"
+#include "core/conflicts.h"
+#include "core/downscaler.h"
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "data/log.h"
+#include "core/metadata.h"
+#include "core/native_names.h"
+#include "core/pathing.h"
+#include "core/placement.h"
+#include "core/resource_guard.h"
+#include "core/image_structure.h"
+#include "core/keep_smallest.h"
+#include "data/allowed_input.h"
+#include "core/task_status.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/worker_internal.h"
+
+using namespace worker_internal;
+
+void Worker::convert()
+{
+    const ToolRegistry& reg = ctx->runner.registry();
+    const AppSettings& s = *settings;
+    const QString& format = params.format;
+    const QString q = QString::number(params.quality);
+    const QString e = QString::number(params.effort);
+    const QString t = QString::number(available_threads);
+    QString tool;
+    QStringList args;
+
+    if (format == QLatin1String("JPEG XL")) {
+        tool = reg.CJXL_PATH;
+        args = QStringList(4);
+        args[0] = params.lossless ? QStringLiteral("-q 100") : QStringLiteral("-q ") + q;
+        args[2] = params.lossless && s.jxl_lossless_jpeg ? QStringLiteral("--lossless_jpeg=1")
+                                                         : QStringLiteral("--lossless_jpeg=0");
+        if (params.lossless && s.jxl_lossless_jpeg && JPEG_ALIASES.contains(item_ext))
+            jpg_to_jxl_lossless = true;
+        args[1] = QStringLiteral("-e ") + e;
+        args[3] = QStringLiteral("--num_threads=") + t;
+        if (params.intelligent_effort && (params.lossless || params.jxl_modular)) {
+            params.intelligent_effort = false;
+            args[1] = QStringLiteral("-e 9");
+        }
+        if (!params.lossless && params.jxl_modular)
+            args << QStringLiteral("--modular=1");
+    } else if (format == QLatin1String("AVIF")) {
+        tool = reg.AVIFENC_PATH;
+        args << QStringLiteral("-q ") + q << QStringLiteral("-s ") + e << QStringLiteral("-j ") + t;
+        if (params.avif_chroma_subsampling != QLatin1String("Default"))
+            args << QStringLiteral("-y ") + stripColons(params.avif_chroma_subsampling);
+    } else if (format == QLatin1String("JPEG")) {
+        if (s.jpg_encoder == QLatin1String("JPEGLI")) {
+            tool = reg.CJPEGLI_PATH;
+            args << QStringLiteral("-q ") + q;
+            if (s.disable_progressive_jpegli)
+                args << QStringLiteral("-p 0");
+            if (params.jpegli_chroma_subsampling != QLatin1String("Default"))
+                args << QStringLiteral("--chroma_subsampling=") + stripColons(params.jpegli_chroma_subsampling);
+        } else {
+            tool = reg.IMAGE_MAGICK_PATH;
+            args << QStringLiteral("-quality ") + q;
+            if (params.jpg_chroma_subsampling != QLatin1String("Default"))
+                args << QStringLiteral("-sampling-factor ") + params.jpg_chroma_subsampling;
+        }
+    } else if (format == QLatin1String("WebP")) {
+        tool = reg.IMAGE_MAGICK_PATH;
+        args << (params.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality ") + q);
+        // ImageMagick carries a JPEG's own quality over to the WebP encoder, which then
+        // quantises even in lossless mode; 100 keeps every pixel.
+        if (params.lossless && JPEG_ALIASES.contains(item_ext))
+            args << QStringLiteral("-quality 100");
+        args << (available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
+                                       : QStringLiteral("-define webp:thread-level=0"));
+        args << QStringLiteral("-define webp:method=") + e;
+    } else if (format == QLatin1String("PNG")) {
+        tool = ctx->runner.getDecoder(item_ext);
+        args = ctx->runner.getDecoderArgs(tool, available_threads);
+    } else {
+        throw GenericException(QStringLiteral("Exception"), QStringLiteral("Unknown format %1").arg(format));
+    }
+
+    const bool keepColour = tool == reg.IMAGE_MAGICK_PATH && params.misc.keep_metadata == QLatin1String("Encoder - Wipe")
+                            && hasColourData(item_abs_path);
+    args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless, keepColour);
+
+    if (s.enable_custom_args) {
+        QString custom;
+        if (tool == reg.AVIFENC_PATH)
+            custom = s.avifenc_args;
+        else if (tool == reg.CJXL_PATH)
+            custom = s.cjxl_args;
+        else if (tool == reg.CJPEGLI_PATH)
+            custom = s.cjpegli_args;
+        else if (tool == reg.IMAGE_MAGICK_PATH)
+            custom = s.im_args;
+        if (!custom.isEmpty())
+            args << custom;
+    }
+
+    if (params.downscaling.enabled) {
+        scl_params->enc = tool;
+        scl_params->args = &args;
+        scl_params->jxl_int_e = params.intelligent_effort;
+        Downscaler downscaler(ctx->runner, [this](const QString& ext) { return reserveTempPath(item_name, ext); });
+        if (format == QLatin1String("PNG"))
+            downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
+        else
+            downscaler.downscale(*scl_params);
+        return;
+    }
+    if (format == QLatin1String("JPEG XL") && params.intelligent_effort) {
+        intelligentEffortTrial(tool, args);
+        return;
+    }
+    ctx->runner.convert(tool, item_abs_path, output, args, n);
+    // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
+    // keeps the colour profile: oxipng removes all but what affects how the image looks.
+    if (keepColour && format == QLatin1String("PNG") && QFileInfo(output).isFile())
+        ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
+}
+
+void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
+{
+    const QString e7 = reserveTempPath(item_name, QStringLiteral("jxl"));
+    const QString e9 = reserveTempPath(item_name, QStringLiteral("jxl"));
+
+    args[1] = QStringLiteral("-e 7");
+    ctx->runner.convert(tool, item_abs_path, e7, args, n);
+
+    if (task_status::wasCanceled()) {
+        std::error_code ec;
+        fs::remove(fsPath(e7), ec);
+        if (ec)
+            throw FileException(QStringLiteral("C1"), osErrorText(ec, e7));
+        throw CancellationException();
+    }
+
+    args[1] = QStringLiteral("-e 9");
+    ctx->runner.convert(tool, item_abs_path, e9, args, n);
+
+    // Equal sizes keep effort 7.
+    const QString c2 = QStringLiteral("C2"), text = QStringLiteral("%1");
+    const QString keep = QStringList{e7, e9}[keepSmallest({e7, e9}, {c2, text, c2, text, c2, text})];
+    std::error_code ec;
+    fs::rename(fsPath(keep), fsPath(output), ec);
+    if (ec)
+        throw FileException(QStringLiteral("C2"), osErrorText(ec, keep));
+}
+
+void Worker::losslesslyRecompressJPEG()
+{
+    const QStringList args{QStringLiteral("--lossless_jpeg=1"), QStringLiteral("-e %1").arg(params.effort),
+                           QStringLiteral("--num_threads=%1").arg(available_threads)};
+    ctx->runner.convert(ctx->runner.registry().CJXL_PATH, item_abs_path, output, args, n);
+}
+
+void Worker::reconstructJPEG()
+{
+    ctx->runner.convert(ctx->runner.registry().DJXL_PATH, org_item_abs_path, output,
+                        {QStringLiteral("--num_threads=%1").arg(available_threads)}, n);
+}
+
+void Worker::smallestLossless()
+{
+    const ToolRegistry& reg = ctx->runner.registry();
+    const SmallestFormatPool& pool = params.smallest_format_pool;
+    // WebP holds 8 bits per channel: for a deeper image it would not be lossless, so it takes
+    // part only when it is the one format chosen (and then says so).
+    const auto header = declaredImageSize(item_abs_path);
+    const bool deep = header && header->bitDepth > 8;
+    const bool webp = pool.webp && (!deep || (!pool.png && !pool.jxl));
+    if (pool.webp && deep && webp)
+        m_warnings.append({QStringLiteral("W3"), QStringLiteral("WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits.")
+                                                     .arg(header->bitDepth)});
+    QList<std::pair<QString, QString>> paths;  // extension, temporary path, in pool order
+    for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), webp},
+                                  std::pair{QStringLiteral("jxl"), pool.jxl}})
+        if (on)
+            paths.append({ext, reserveTempPath(item_name, ext)});
+    if (paths.isEmpty())
+        throw GenericException(QStringLiteral("SL0"), QStringLiteral("No formats selected."));
+
+    const QString t = QString::number(available_threads);
+    const QString& mode = params.misc.keep_metadata;
+    if (settings->jxl_lossless_jpeg)
+        jpg_to_jxl_lossless = JPEG_ALIASES.contains(item_ext);
+    const QStringList pngArgs = QStringList{params.max_compression ? QStringLiteral("-o 4") : QStringLiteral("-o 2"),
+                                            QStringLiteral("-t ") + t}
+                                + metadata::getArgs(reg, reg.OXIPNG_PATH, mode);
+    const QStringList webpArgs =
+        QStringList{available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
+                                          : QStringLiteral("-define webp:thread-level=0"),
+                    QStringLiteral("-define webp:method=6"), QStringLiteral("-define webp:lossless=true")}
+        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, mode == QLatin1String("Encoder - Wipe") && hasColourData(item_abs_path));
+    const QStringList jxlArgs =
+        QStringList{QStringLiteral("-q 100"), params.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
+                    QStringLiteral("--num_threads=") + t,
+                    jpg_to_jxl_lossless ? QStringLiteral("--lossless_jpeg=1") : QStringLiteral("--lossless_jpeg=0")}
+        + metadata::getArgs(reg, reg.CJXL_PATH, mode, jpg_to_jxl_lossless);
+
+    for (const auto& [ext, path] : paths) {
+        if (ext == QLatin1String("png")) {
+            std::error_code ec;
+            fs::copy_file(fsPath(item_abs_path), fsPath(path), fs::copy_options::overwrite_existing, ec);
+            if (!ec)
+                fs::permissions(fsPath(path), fs::status(fsPath(item_abs_path)).permissions(), ec);
+            if (ec)
+                throw FileException(QStringLiteral("SL1"),
+                                    QStringLiteral("Failed to copy file. %1").arg(osErrorText(ec, item_abs_path)));
+            ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
+        } else if (ext == QLatin1String("webp")) {
+            ctx->runner.convert(reg.IMAGE_MAGICK_PATH, item_abs_path, path, webpArgs, n);
+        } else {
+            ctx->runner.convert(reg.CJXL_PATH, jpg_to_jxl_lossless ? org_item_abs_path : item_abs_path, path, jxlArgs, n);
+        }
+    }
+
+    QStringList candidates;
+    for (const auto& entry : paths)
+        candidates << entry.second;
+    // Equal sizes keep the earlier format of the pool (PNG, WebP, JPEG XL).
+    const qsizetype best = keepSmallest(candidates, {QStringLiteral("SL2"), QStringLiteral("Failed to get file sizes. %1"),
+                                                     QStringLiteral("SL4"), QStringLiteral("Failed to delete tmp files. %1"),
+                                                     QStringLiteral("SL3"), QStringLiteral("Failed to delete tmp files. %1")});
+
+    output = paths[best].second;
+    output_ext = paths[best].first;
+    final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
+}

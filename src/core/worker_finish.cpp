@@ -1,0 +1,145 @@
+// The worker's finish: the temporary result completed, then placed under the collision policy.
+#include "core/worker.h"
+#include "core/conflicts.h"
+#include "core/downscaler.h"
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "data/log.h"
+#include "core/metadata.h"
+#include "core/native_names.h"
+#include "core/pathing.h"
+#include "core/placement.h"
+#include "core/resource_guard.h"
+#include "core/image_structure.h"
+#include "core/keep_smallest.h"
+#include "data/allowed_input.h"
+#include "core/task_status.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/worker_internal.h"
+
+using namespace worker_internal;
+
+void Worker::finishConversion()
+{
+    if (proxy.proxyExists()) {
+        proxy.cleanup();
+        item_abs_path = org_item_abs_path;
+    }
+    if (!QFileInfo(output).isFile())
+        throw FileException(QStringLiteral("F2"), QStringLiteral("Conversion failed (output not found)."));
+    std::error_code ec;
+    const auto size = fs::file_size(fsPath(output), ec);
+    if (ec)
+        throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, output)));
+    if (size == 0)
+        throw FileException(QStringLiteral("F3"), QStringLiteral("Conversion failed (output is empty)."));
+
+    finishTemporaryResult();
+    placeResult();
+}
+
+// Metadata and attributes go onto the temporary file: the result takes its final name only
+// once it is complete, so a stop at any moment leaves either no result or a whole one.
+void Worker::finishTemporaryResult()
+{
+    const QString& mode = params.if_file_exists;
+    // Nothing to finish when the name is already taken and the result would be dropped.
+    if (mode == QLatin1String("Skip") && QFileInfo::exists(final_output))
+        return;
+
+    if (params.format != kLJR && params.format != kJR) {
+        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata, m_turnedUpright);
+        // ExifTool ended by a signal may have left the metadata half-done: the file is
+        // not the result the user asked for.
+        if (status == -1) {
+            if (task_status::wasCanceled())
+                throw CancellationException();
+            throw FileException(QStringLiteral("P4"), QStringLiteral("ExifTool did not finish; the result was discarded."));
+        }
+    }
+
+    if (params.misc.attributes) {
+        QFile out(output);
+        bool ok = out.open(QIODevice::ReadOnly);
+        ok = ok && (!m_srcAccessed.isValid() || out.setFileTime(m_srcAccessed, QFileDevice::FileAccessTime));
+        ok = ok && (!m_srcModified.isValid() || out.setFileTime(m_srcModified, QFileDevice::FileModificationTime));
+        const QString error = out.errorString();
+        out.close();
+        ok = ok && out.setPermissions(m_srcPermissions);
+        if (!ok)
+            throw FileException(QStringLiteral("P0"), QStringLiteral("Failed to apply attributes. %1").arg(out.errorString().isEmpty() ? error : out.errorString()));
+    }
+}
+
+// Gives the finished temporary file its final name. "Rename" and "Skip" never replace a
+// file, also not one that another program or another run places at the same moment: the
+// move itself refuses a taken name. "Replace" replaces, but never another source of the
+// batch nor another result of it.
+void Worker::placeResult()
+{
+    QMutexLocker lock(&ctx->mutex);
+    const QString& mode = params.if_file_exists;
+    m_resultIdentity = fileIdentity(output);
+    const QString finalPath = QFileInfo(final_output).absoluteFilePath();
+    std::error_code ec;
+
+    if (mode == QLatin1String("Replace")) {
+        const QString canonical = QFileInfo(finalPath).canonicalFilePath();
+        const bool ownSource = !canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath();
+        const bool otherSource = !ownSource && !canonical.isEmpty() && ctx->sources.contains(canonical);
+        const bool otherResult = ctx->placed.contains(finalPath);
+        if (!otherSource && !otherResult) {
+            ec = moveReplace(output, final_output);
+            if (ec)
+                throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+            ctx->placed.insert(finalPath);
+            return;
+        }
+        const QString taken = QFileInfo(final_output).fileName();
+        final_output = placeUnderNewName();
+        ctx->placed.insert(QFileInfo(final_output).absoluteFilePath());
+        m_warnings.append({QStringLiteral("W2"),
+                           QStringLiteral("%1 is %2 of this batch and was not replaced; the result was saved as %3.")
+                               .arg(taken, otherSource ? QStringLiteral("another image") : QStringLiteral("the result of another image"),
+                                    QFileInfo(final_output).fileName())});
+        return;
+    }
+
+    if (mode == QLatin1String("Skip")) {
+        ec = moveNoReplace(output, final_output);
+        if (ec == std::errc::file_exists) {
+            std::error_code ignored;
+            fs::remove(fsPath(output), ignored);
+            skip = true;
+            return;
+        }
+        if (ec)
+            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+        return;
+    }
+    final_output = placeUnderNewName();
+}
+
+// "Rename": the first free name of photo.jxl, photo (1).jxl, … that the no-replace move takes.
+// Must be called with the batch mutex held.
+QString Worker::placeUnderNewName()
+{
+    QSet<QString> refused = ctx->reserved;
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        const QString candidate = getUniqueFilePath(output_dir, item_name, output_ext, false, &refused);
+        const std::error_code ec = moveNoReplace(output, candidate);
+        if (!ec)
+            return candidate;
+        if (ec != std::errc::file_exists)
+            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, candidate)));
+        refused.insert(candidate);  // taken meanwhile, or a folder or link of that name
+    }
+    throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. No free name for %1.").arg(item_name));
+}

@@ -1,0 +1,101 @@
+// The worker's routines after a result is placed: the original deleted or moved to the trash.
+#include "core/worker.h"
+#include "core/conflicts.h"
+#include "core/downscaler.h"
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "data/log.h"
+#include "core/metadata.h"
+#include "core/native_names.h"
+#include "core/pathing.h"
+#include "core/placement.h"
+#include "core/resource_guard.h"
+#include "core/image_structure.h"
+#include "core/keep_smallest.h"
+#include "data/allowed_input.h"
+#include "core/task_status.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/worker_internal.h"
+
+using namespace worker_internal;
+
+void Worker::postConversionRoutines()
+{
+    if (!fileIdentity(final_output))
+        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+    if (params.delete_original)
+        deleteOriginal();
+}
+
+// The source goes only when its own result is in place under its final name and the source
+// is still the file that was converted: a result that took the source's own name is never
+// deleted, and a source saved over during the conversion is kept.
+void Worker::deleteOriginal()
+{
+    const auto result = fileIdentity(final_output);
+    if (!result || !m_resultIdentity || !result->sameFile(*m_resultIdentity))
+        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+    const auto source = fileIdentity(org_item_abs_path);
+    if (source && source->sameFile(*result))
+        return;  // "Replace" put the result in the source's place
+    if (!source || !m_srcIdentity || *source != *m_srcIdentity)
+        throw FileException(QStringLiteral("P3"), QStringLiteral("The file changed during conversion; it was kept."));
+    if (!m_nativeSource.isEmpty() && params.delete_original_mode == QLatin1String("To Trash")) {
+        // The trash takes the file under a readable name (a second link to it), then the
+        // name that is not valid UTF-8 goes.
+        const QFileInfo info(m_nativeSource);
+        if (hasEscapedBytes(info.absolutePath()))
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. The trash cannot take a file from a folder whose name is not valid UTF-8."));
+        const QString readable = getUniqueFilePath(info.absolutePath(), displayPath(item_name), displayPath(item_ext), true);
+        std::error_code ec;
+        fs::create_hard_link(fsPath(m_nativeSource), fsPath(readable), ec);
+        if (ec)
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, readable)));
+        try {
+            moveToTrash(readable);
+        } catch (...) {
+            QFile::remove(readable);
+            throw;
+        }
+        fs::remove(fsPath(m_nativeSource), ec);
+    } else if (!m_nativeSource.isEmpty()) {
+        std::error_code ec;
+        fs::remove(fsPath(m_nativeSource), ec);
+        if (ec)
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, displayPath(m_nativeSource))));
+    } else if (params.delete_original_mode == QLatin1String("To Trash")) {
+        moveToTrash(org_item_abs_path);
+    } else {
+        QFile src(org_item_abs_path);
+        if (!src.remove())
+            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(src.errorString()));
+    }
+}
+
+void Worker::moveToTrash(const QString& path)
+{
+    // Without an existing data folder the desktop's trash cannot be found, and the move would
+    // land somewhere relative to the working folder; make sure the folder is there first.
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        QDir().mkpath(dataHome);
+    QString inTrash;
+    if (!QFile::moveToTrash(path, &inTrash)) {
+        const QString reason = QFileInfo::exists(path) ? QStringLiteral("The file could not be moved to the trash.")
+                                                       : QStringLiteral("No such file or directory");
+        throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(reason));
+    }
+    if (inTrash.isEmpty() || QDir::isRelativePath(inTrash)) {
+        if (!inTrash.isEmpty())
+            QFile::rename(inTrash, path);  // put it back where the user had it
+        throw FileException(QStringLiteral("P1"),
+                            QStringLiteral("Failed to delete original file. The trash folder could not be found."));
+    }
+}
