@@ -7,7 +7,7 @@
 #include "core/pathing.h"
 #include "core/scan_dir.h"
 #include "core/unique_items.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/items.h"
-#include "data/records.h"
+#include "model/items.h"
+#include "model/records.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,10 +7,10 @@
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/process.h"
 #include "core/report.h"
-#include "data/constants.h"
+#include "model/constants.h"
 #include "core/task_status.h"
 #include "core/time_left.h"
 

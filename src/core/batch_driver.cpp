@@ -1,7 +1,7 @@
 #include "core/batch_driver.h"
 
 #include "core/fs_utils.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/unique_items.h"
 #include "core/worker.h"
 #include "core/task_status.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/batch_context.h"
-#include "data/items.h"
-#include "data/records.h"
+#include "model/items.h"
+#include "model/records.h"
 #include "core/thread_manager.h"
 
 #include <QObject>

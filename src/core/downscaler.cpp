@@ -3,10 +3,10 @@
 #include "core/errors.h"
 #include "core/keep_smallest.h"
 #include "core/fs_utils.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/metadata.h"
-#include "data/utils.h"
-#include "data/allowed_input.h"
+#include "model/utils.h"
+#include "model/allowed_input.h"
 #include "core/task_status.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/tool_runner.h"
-#include "data/records.h"
+#include "model/records.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "core/fs_utils.h"
 
-#include "data/log.h"
+#include "model/log.h"
 #include "core/native_names.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "core/pathing.h"
 
 #include "core/errors.h"
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "core/process.h"
 
 #include "core/errors.h"
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QDir>
 #include <QMutex>

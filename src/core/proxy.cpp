@@ -3,7 +3,7 @@
 #include "core/errors.h"
 #include "core/pathing.h"
 #include "core/png_cicp.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "core/report.h"
 
-#include "data/constants.h"
+#include "model/constants.h"
 
 namespace report {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/utils.h"
-#include "data/records.h"
+#include "model/utils.h"
+#include "model/records.h"
 
 #include <QByteArray>
 #include <QList>

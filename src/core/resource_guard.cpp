@@ -2,7 +2,7 @@
 
 #include "core/errors.h"
 #include "core/image_header.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "core/thread_manager.h"
 
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QThreadPool>
 

@@ -1,6 +1,6 @@
 #include "core/time_left.h"
 
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QDateTime>
 

@@ -1,10 +1,10 @@
 #include "core/tool_runner.h"
 
 #include "core/errors.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/placement.h"
 #include "core/process.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/process.h"
-#include "data/tool_registry.h"
+#include "model/tool_registry.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/items.h"
+#include "model/items.h"
 
 #include <QList>
 #include <QSet>

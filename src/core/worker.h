@@ -5,7 +5,7 @@
 #include "core/placement.h"
 #include "core/proxy.h"
 #include "core/resource_guard.h"
-#include "data/records.h"
+#include "model/records.h"
 
 #include <QDateTime>
 #include <QFileDevice>

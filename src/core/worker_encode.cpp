@@ -4,7 +4,7 @@
 #include "core/downscaler.h"
 #include "core/errors.h"
 #include "core/fs_utils.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/metadata.h"
 #include "core/native_names.h"
 #include "core/pathing.h"
@@ -12,7 +12,7 @@
 #include "core/resource_guard.h"
 #include "core/image_structure.h"
 #include "core/keep_smallest.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 #include "core/task_status.h"
 #include <QDir>
 #include <QFile>

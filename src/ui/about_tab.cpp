@@ -1,7 +1,7 @@
 #include "ui/about_tab.h"
 
-#include "data/build_settings.h"
-#include "data/constants.h"
+#include "model/build_settings.h"
+#include "model/constants.h"
 #include "ui/fonts.h"
 #include "ui/update_checker.h"
 

@@ -1,6 +1,6 @@
 #include "ui/exception_view.h"
 
-#include "data/constants.h"
+#include "model/constants.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "ui/file_view.h"
 
 #include "core/fs_utils.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/native_names.h"
 #include "core/scan_dir.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QDir>
 #include <QDragEnterEvent>

@@ -3,7 +3,7 @@
 #include <QPersistentModelIndex>
 #include <QTreeWidget>
 
-#include "data/items.h"
+#include "model/items.h"
 
 // The file list of the Input tab: name, extension and location of every image of the next
 // batch, each row with the folder it was added from (its anchor path).

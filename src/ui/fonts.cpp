@@ -1,7 +1,7 @@
 #include "ui/fonts.h"
 
-#include "data/log.h"
-#include "data/constants.h"
+#include "model/log.h"
+#include "model/constants.h"
 
 #include <QDir>
 #include <QFontDatabase>

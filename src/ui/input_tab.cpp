@@ -1,8 +1,8 @@
 #include "ui/input_tab.h"
 
-#include "data/log.h"
+#include "model/log.h"
 #include "core/scan_dir.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>

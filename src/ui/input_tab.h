@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/items.h"
-#include "data/records.h"
+#include "model/items.h"
+#include "model/records.h"
 #include "ui/file_view.h"
 #include "ui/notifications.h"
 

@@ -1,9 +1,9 @@
 #include "ui/main_window.h"
 
-#include "data/log.h"
+#include "model/log.h"
 #include "core/process.h"
-#include "data/utils.h"
-#include "data/constants.h"
+#include "model/utils.h"
+#include "model/constants.h"
 #include "ui/fonts.h"
 #include "core/task_status.h"
 #include "ui/exception_view.h"

@@ -1,6 +1,6 @@
 #include "ui/modify_tab.h"
 
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 #include "ui/controls.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/report.h"
-#include "data/records.h"
+#include "model/records.h"
 #include "ui/widget_manager.h"
 
 #include <QWidget>

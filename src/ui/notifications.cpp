@@ -1,6 +1,6 @@
 #include "ui/notifications.h"
 
-#include "data/constants.h"
+#include "model/constants.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "ui/progress_dialog.h"
 
-#include "data/constants.h"
+#include "model/constants.h"
 
 #include <QIcon>
 #include <QProgressDialog>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records.h"
+#include "model/records.h"
 #include "ui/widget_manager.h"
 
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "ui/update_checker.h"
 
-#include "data/build_settings.h"
-#include "data/constants.h"
+#include "model/build_settings.h"
+#include "model/constants.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/update_worker.h"
 
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>

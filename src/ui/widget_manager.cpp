@@ -2,8 +2,8 @@
 
 #include "core/json_file.h"
 
-#include "data/log.h"
-#include "data/constants.h"
+#include "model/log.h"
+#include "model/constants.h"
 
 #include <QCheckBox>
 #include <QComboBox>

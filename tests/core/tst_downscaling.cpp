@@ -2,7 +2,7 @@
 
 #include "core/downscaler.h"
 #include "core/proxy.h"
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 #include "core/task_status.h"
 
 #include <QTest>

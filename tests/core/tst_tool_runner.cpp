@@ -1,5 +1,5 @@
 #include "core/errors.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/process.h"
 #include "core/tool_runner.h"
 

@@ -1,7 +1,7 @@
-#include "data/utils.h"
-#include "data/allowed_input.h"
-#include "data/constants.h"
-#include "data/tool_registry.h"
+#include "model/utils.h"
+#include "model/allowed_input.h"
+#include "model/constants.h"
+#include "model/tool_registry.h"
 
 #include "test_support.h"
 

@@ -1,5 +1,5 @@
 #include "kestrova_version.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "core/report.h"
 #include "ui/fonts.h"
 #include "ui/sound_player.h"

@@ -1,5 +1,5 @@
 #include "kestrova_version.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "ui/about_tab.h"
 #include "ui/update_checker.h"
 

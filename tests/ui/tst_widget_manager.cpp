@@ -1,5 +1,5 @@
 #include "kestrova_version.h"
-#include "data/log.h"
+#include "model/log.h"
 #include "ui/controls.h"
 #include "ui/widget_manager.h"
 

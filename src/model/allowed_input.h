@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/utils.h"
+#include "model/utils.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "data/constants.h"
+#include "model/constants.h"
 
-#include "data/build_settings.h"
+#include "model/build_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 QString extensionOf(const QString& fileName)
 {

@@ -1,4 +1,4 @@
-#include "data/log.h"
+#include "model/log.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,7 +1,7 @@
-#include "data/items.h"
+#include "model/items.h"
 
-#include "data/log.h"
-#include "data/allowed_input.h"
+#include "model/log.h"
+#include "model/allowed_input.h"
 
 void Items::parseData(const QList<Item>& pairs)
 {

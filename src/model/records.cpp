@@ -1,6 +1,6 @@
-#include "data/records.h"
+#include "model/records.h"
 
-#include "data/allowed_input.h"
+#include "model/allowed_input.h"
 
 #include <cmath>
 #include <functional>

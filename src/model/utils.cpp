@@ -1,4 +1,4 @@
-#include "data/utils.h"
+#include "model/utils.h"
 
 ordered_json dictToList(const ordered_json& record)
 {

@@ -1,6 +1,6 @@
-#include "data/tool_registry.h"
+#include "model/tool_registry.h"
 
-#include "data/constants.h"
+#include "model/constants.h"
 
 #include <QDir>
 
