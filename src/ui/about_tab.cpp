@@ -12,7 +12,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-AboutTab::AboutTab(QWidget* parent) : QWidget(parent), update_checker(new UpdateChecker(this))
+AboutTab::AboutTab(QWidget* parent, const QUrl& updateUrl)
+    : QWidget(parent), update_checker(new UpdateChecker(this, updateUrl))
 {
     openExternally = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     const Constants& c = Constants::get();

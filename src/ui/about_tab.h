@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWidget>
 
 class QPushButton;
@@ -10,7 +11,8 @@ class UpdateChecker;
 class AboutTab : public QWidget {
     Q_OBJECT
 public:
-    explicit AboutTab(QWidget* parent = nullptr);
+    // `updateUrl`: where "Check for Updates" asks; empty for the program's own address.
+    explicit AboutTab(QWidget* parent = nullptr, const QUrl& updateUrl = {});
     void checkForUpdate();
 
     UpdateChecker* update_checker;

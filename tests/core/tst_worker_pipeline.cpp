@@ -295,13 +295,16 @@ void TestWorkerPipeline::collisionPolicies()
     QVERIFY(touch(m_work.filePath("photo.jpg")));
     QVERIFY(touch(m_work.filePath("photo.jxl"), "old"));
     const QList<Item> items{{m_work.filePath("photo.png"), m_work.path()}, {m_work.filePath("photo.jpg"), m_work.path()}};
-    auto runBatch = [&](const char* json) {
+    // The number of rows; -1 when the batch did not start with every item, -2 when it did
+    // not finish.
+    auto runBatch = [&](const char* json) -> qsizetype {
         BatchDriver driver(m_tools.reg);
         QSignalSpy done(&driver, &BatchDriver::batchFinished);
         QSignalSpy rows(&driver, &BatchDriver::exception);
-        driver.start(paramsFrom(json), AppSettings(), items, 2);
-        if (done.isEmpty())
-            done.wait(10000);
+        if (driver.start(paramsFrom(json), AppSettings(), items, 2) != items.size())
+            return -1;
+        if (done.isEmpty() && !done.wait(10000))
+            return -2;
         return rows.size();
     };
     QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Rename"})"), 0);

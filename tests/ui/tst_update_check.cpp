@@ -258,7 +258,8 @@ void TestUpdateCheck::https()
 
 void TestUpdateCheck::aboutTab()
 {
-    AboutTab tab;
+    // Asks the local server, never the program's own address.
+    AboutTab tab(nullptr, serve(200, R"({"latest_version":")" KESTROVA_VERSION R"("})"));
     QList<QUrl> opened;
     tab.openExternally = [&](const QUrl& u) { opened << u; };
     QStringList texts;
