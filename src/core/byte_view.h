@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cstring>
+
+// A file's bytes, as mapped or read, with the few reads the structure walks need.
+struct ByteView {
+    const uchar* p;
+    qint64 n;
+    quint32 be32(qint64 at) const { return quint32(p[at]) << 24 | quint32(p[at + 1]) << 16 | quint32(p[at + 2]) << 8 | p[at + 3]; }
+    quint32 le32(qint64 at) const { return quint32(p[at + 3]) << 24 | quint32(p[at + 2]) << 16 | quint32(p[at + 1]) << 8 | p[at]; }
+    bool startsWith(const char* magic, qint64 at = 0) const
+    {
+        const auto len = qint64(std::strlen(magic));
+        return at + len <= n && std::memcmp(p + at, magic, size_t(len)) == 0;
+    }
+};
