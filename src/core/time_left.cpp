@@ -43,7 +43,7 @@ void TimeLeft::stopCounting()
 void TimeLeft::_updateEstimation()
 {
     if (item_count <= 0 || !start_time) {
-        klog::error(QStringLiteral("[TimeLeft] Setup error"));
+        klog::error(QStringLiteral("[TimeLeft] Asked for an estimate before a batch started (%1 items)").arg(item_count));
         est_time_left_s.reset();
         return;
     }

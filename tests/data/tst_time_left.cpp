@@ -68,7 +68,7 @@ void TestTimeLeft::setupError()
     QSignalSpy spy(&t, &TimeLeft::update_time_left);
     t._updateEstimationTimer();
     klog::setSink(nullptr);
-    QCOMPARE(lines, QStringList{"[ERROR] [TimeLeft] Setup error"});
+    QCOMPARE(lines, QStringList{"[ERROR] [TimeLeft] Asked for an estimate before a batch started (0 items)"});
     QCOMPARE(spy.takeFirst()[0].toString(), QString("Calculating time left..."));
 }
 
