@@ -22,14 +22,10 @@ std::optional<DeclaredWork> workFromJxlinfo(const QByteArray& out)
     const auto m = size.match(text);
     if (!m.hasMatch())
         return std::nullopt;
-    DeclaredWork w;
-    w.width = m.captured(1).toULongLong();
-    w.height = m.captured(2).toULongLong();
-    w.frames = std::max<quint64>(1, quint64(out.count("\nframe:")));
     // jxlinfo gives frames that cover part of the image their own size; the whole image per
     // frame is an upper bound, which is what a decoder may compose.
-    w.pixels = w.width * w.height * w.frames;
-    return w;
+    return DeclaredWork::of(m.captured(1).toULongLong(), m.captured(2).toULongLong(),
+                            std::max<quint64>(1, quint64(out.count("\nframe:"))));
 }
 
 std::optional<DeclaredWork> workFromPing(const QByteArray& out, int* pages)

@@ -17,6 +17,12 @@ struct DeclaredWork {
     quint64 frames = 1;  // frames of an animation, or pages
     quint64 pixels = 0;  // all frames or pages together
     bool pages = false;  // the frames are pages (TIFF, HEIF and the like)
+
+    // Frames of one size.
+    static DeclaredWork of(quint64 width, quint64 height, quint64 frames)
+    {
+        return {width, height, frames, width * height * frames, false};
+    }
 };
 
 // What the tools tell about a source the program does not read itself. Asked once per

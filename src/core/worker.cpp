@@ -1,25 +1,14 @@
 #include "core/worker.h"
 
-#include "core/conflicts.h"
-#include "core/downscaler.h"
 #include "core/errors.h"
 #include "core/fs_utils.h"
-#include "model/log.h"
-#include "core/metadata.h"
 #include "core/native_names.h"
-#include "core/pathing.h"
-#include "core/placement.h"
-#include "core/resource_guard.h"
-#include "core/image_structure.h"
-#include "core/keep_smallest.h"
-#include "model/allowed_input.h"
 #include "core/task_status.h"
+#include "model/log.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <unistd.h>

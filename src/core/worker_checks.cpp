@@ -1,26 +1,17 @@
 // The worker's checks before a conversion and its plan: limits, conflicts, names, proxy.
 #include "core/worker.h"
+
 #include "core/conflicts.h"
 #include "core/downscaler.h"
 #include "core/errors.h"
 #include "core/fs_utils.h"
-#include "model/log.h"
-#include "core/metadata.h"
+#include "core/image_structure.h"
 #include "core/native_names.h"
 #include "core/pathing.h"
-#include "core/placement.h"
-#include "core/resource_guard.h"
-#include "core/image_structure.h"
-#include "core/keep_smallest.h"
 #include "model/allowed_input.h"
-#include "core/task_status.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <unistd.h>
 
 #include "core/worker_internal.h"
 
@@ -74,28 +65,16 @@ void Worker::runChecks()
     // Nothing decodes the source before its declared size, frames and pages are known to be
     // within the limits: the program's own header reads (PNG, GIF, JPEG), or the tools'
     // structure-only answers for the rest.
+    // One read of the source's structure serves the frame count (GIF, PNG), the orientation
+    // and the damage check.
     m_declared = declaredImageSize(org_item_abs_path);
-    if (m_declared && m_declared->pixels() > MAX_SOURCE_PIXELS)
-        throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
-                                                      .arg(m_declared->width).arg(m_declared->height).arg(MAX_SOURCE_PIXELS));
-    // One read of the source's structure serves the frame count, the orientation and the
-    // damage check.
     const SourceFacts facts = readSourceFacts(org_item_abs_path);
-    const bool framed = item_ext == QLatin1String("gif") || item_ext == QLatin1String("png") || item_ext == QLatin1String("apng");
-    std::optional<DeclaredWork> work;
-    if (m_declared) {
-        DeclaredWork w;
-        w.width = m_declared->width;
-        w.height = m_declared->height;
-        w.frames = framed ? quint64(std::max(1, facts.frames.value_or(1))) : 1;
-        w.pixels = w.width * w.height * w.frames;
-        work = w;
-    }
     m_tools = askTools(ctx->runner, item_ext, org_item_abs_path);
-    if (!work)
-        work = m_tools.work;
+    const std::optional<DeclaredWork> work =
+        m_declared ? DeclaredWork::of(m_declared->width, m_declared->height, quint64(std::max(1, facts.frames.value_or(1))))
+                   : m_tools.work;
     checkSourceBudget(work, quint64(std::max<qint64>(0, src.size())));
-    checkForConflicts(item_ext, params.format, params.downscaling.enabled, framed && item_ext != QLatin1String("apng") ? facts.frames : std::nullopt);
+    checkForConflicts(item_ext, params.format, params.downscaling.enabled, facts.frames);
     checkForJxlAnimation(m_tools.jxlinfo, item_ext, params.format);
     checkForMultipage(item_ext, m_tools.pages);
     m_orientation = JPEG_ALIASES.contains(item_ext) ? facts.orientation : 0;

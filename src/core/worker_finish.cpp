@@ -1,26 +1,16 @@
 // The worker's finish: the temporary result completed, then placed under the collision policy.
 #include "core/worker.h"
-#include "core/conflicts.h"
-#include "core/downscaler.h"
+
 #include "core/errors.h"
 #include "core/fs_utils.h"
-#include "model/log.h"
 #include "core/metadata.h"
-#include "core/native_names.h"
 #include "core/pathing.h"
-#include "core/placement.h"
-#include "core/resource_guard.h"
-#include "core/image_structure.h"
-#include "core/keep_smallest.h"
-#include "model/allowed_input.h"
 #include "core/task_status.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <unistd.h>
 
 #include "core/worker_internal.h"
 
