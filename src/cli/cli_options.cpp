@@ -154,11 +154,11 @@ QString plannedOutput(const Item& item, const ConversionParams& p)
     const QString dir = getOutputDir(info.absolutePath(), item.second, p.custom_output_dir, p.custom_output_dir_path,
                                      p.keep_dir_struct);
     QString ext;
-    if (p.format == QLatin1String("Lossless JPEG Recompression"))
+    if (p.format == Format::LosslessJpegRecompression)
         ext = QStringLiteral("jxl");
-    else if (p.format == QLatin1String("JPEG Reconstruction"))
+    else if (p.format == Format::JpegReconstruction)
         ext = p.jxl_png_fallback ? QStringLiteral("{jpg,png}") : QStringLiteral("jpg");
-    else if (p.format == QLatin1String("Smallest Lossless"))
+    else if (p.format == Format::SmallestLossless)
         ext = QStringLiteral("{png,webp,jxl}");
     else
         ext = getExtension(p.format).value_or(QString());

@@ -78,25 +78,31 @@ QString applyOutput(const ordered_json& state, ConversionParams& into, int* thre
     const ordered_json& widgets = state["widgets"];
     ordered_json partial = translate(widgets, kOutput);
     // Quality, effort and "Lossless" live in the per-format variables, as in the window.
-    const QString format = widgets.contains("format_cmb") && widgets["format_cmb"].is_string()
-                               ? QString::fromStdString(widgets["format_cmb"].get<std::string>())
-                               : into.format;
+    // An unknown format text is refused by applyJson below; it takes no per-format variables.
+    const std::optional<Format> format =
+        widgets.contains("format_cmb") && widgets["format_cmb"].is_string()
+            ? options::parse<Format>(QString::fromStdString(widgets["format_cmb"].get<std::string>()))
+            : std::optional<Format>(into.format);
     const ordered_json vars = state.contains("variables") && state["variables"].is_object() ? state["variables"]
                                                                                              : ordered_json::object();
     struct Row {
-        const char* format;
+        Format format;
         const char* variable;
         const char* key;
         ordered_json fallback;
     };
-    const Row rows[] = {{"JPEG XL", "jxl_quality", "quality", 80},      {"JPEG XL", "jxl_effort", "effort", 7},
-                        {"JPEG XL", "jxl_lossless", "lossless", false}, {"AVIF", "avif_quality", "quality", 70},
-                        {"AVIF", "avif_speed", "effort", 6},            {"WebP", "webp_quality", "quality", 90},
-                        {"WebP", "webp_effort", "effort", 6},           {"WebP", "webp_lossless", "lossless", false},
-                        {"JPEG", "jpg_quality", "quality", 90},
-                        {"Lossless JPEG Recompression", "jxl_lossless_jpeg_effort", "effort", 9}};
+    const Row rows[] = {{Format::JpegXl, "jxl_quality", "quality", 80},
+                        {Format::JpegXl, "jxl_effort", "effort", 7},
+                        {Format::JpegXl, "jxl_lossless", "lossless", false},
+                        {Format::Avif, "avif_quality", "quality", 70},
+                        {Format::Avif, "avif_speed", "effort", 6},
+                        {Format::WebP, "webp_quality", "quality", 90},
+                        {Format::WebP, "webp_effort", "effort", 6},
+                        {Format::WebP, "webp_lossless", "lossless", false},
+                        {Format::Jpeg, "jpg_quality", "quality", 90},
+                        {Format::LosslessJpegRecompression, "jxl_lossless_jpeg_effort", "effort", 9}};
     for (const Row& r : rows)
-        if (format == QLatin1String(r.format))
+        if (format == r.format)
             partial[r.key] = vars.contains(r.variable) ? vars[r.variable] : r.fallback;
     if (threads && widgets.contains("threads_sl") && widgets["threads_sl"].is_number_integer())
         // As the window's slider takes it: from 1 to the processors' count.

@@ -40,7 +40,7 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
                           {}};
         }
     }
-    const bool sl = params.format == QLatin1String("Smallest Lossless");
+    const bool sl = params.format == Format::SmallestLossless;
     const SmallestFormatPool& pool = params.smallest_format_pool;
     if (sl && !pool.png && !pool.webp && !pool.jxl)
         return Notice{QStringLiteral("Format Error"), QStringLiteral("Select at least one format."), {}};
@@ -64,7 +64,7 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     const ToolLimits limits{toolTemp->path(), toolMemoryBudget(usedThreadCount)};
     auto ctx = std::make_shared<BatchContext>(ToolRunner(m_registry, limits));
     ctx->toolTemp = std::move(toolTemp);
-    const bool replace = params.if_file_exists == QLatin1String("Replace");
+    const bool replace = params.if_file_exists == Collision::Replace;
     m_items.clear();
     m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
     const int count = m_items.getItemCount();

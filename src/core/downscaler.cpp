@@ -29,10 +29,10 @@ QStringList filterOption(const QString& resample)
     return {};
 }
 
-void removeOrThrow(const QString& path, const char* id)
+void removeOrThrow(const QString& path, const ErrorEntry& id)
 {
     if (const auto error = removeFile(path))
-        throw FileException(QString::fromLatin1(id), *error);
+        throw FileException(id, *error);
 }
 
 // The size of a file, or the system's reason why it cannot be read.
@@ -49,7 +49,7 @@ std::optional<std::uintmax_t> sizeOf(const QString& path, QString* error)
 
 bool isJxlTrial(const ScalingParams& p)
 {
-    return p.format == QLatin1String("JPEG XL") && p.jxl_int_e;
+    return p.format == Format::JpegXl && p.jxl_int_e;
 }
 }  // namespace
 
@@ -61,14 +61,22 @@ Downscaler::Downscaler(const ToolRunner& runner, std::function<QString(const QSt
 QStringList Downscaler::resizeOptions(const ScalingParams& p)
 {
     QStringList options = filterOption(p.resample);
-    if (p.mode == QLatin1String("Percent"))
+    switch (p.mode) {
+    case DownscalingMode::Percent:
         options << QStringLiteral("-resize %1%").arg(p.percent);
-    else if (p.mode == QLatin1String("Resolution"))
+        break;
+    case DownscalingMode::Resolution:
         options << QStringLiteral("-resize %1x%2>").arg(p.width).arg(p.height);
-    else if (p.mode == QLatin1String("Shortest Side"))
+        break;
+    case DownscalingMode::ShortestSide:
         options << QStringLiteral("-resize %1x%1^>").arg(p.shortest_side);
-    else if (p.mode == QLatin1String("Longest Side"))
+        break;
+    case DownscalingMode::LongestSide:
         options << QStringLiteral("-resize %1x%1>").arg(p.longest_side);
+        break;
+    case DownscalingMode::FileSize:
+        break;
+    }
     return options;
 }
 
@@ -76,13 +84,10 @@ void Downscaler::downscale(ScalingParams& params)
 {
     if (task_status::wasCanceled())
         throw CancellationException();
-    static const QStringList manual{"Percent", "Resolution", "Shortest Side", "Longest Side"};
-    if (params.mode == QLatin1String("File Size"))
+    if (params.mode == DownscalingMode::FileSize)
         _downscaleToFileSizeStepAuto(params);
-    else if (manual.contains(params.mode))
-        _downscaleManualModes(params);
     else
-        throw GenericException(QStringLiteral("D0"), QStringLiteral("Downscaling mode not recognized (%1)").arg(params.mode));
+        _downscaleManualModes(params);
 }
 
 void Downscaler::_downscaleManualModes(ScalingParams& params)
@@ -101,19 +106,18 @@ void Downscaler::_downscaleManualModes(ScalingParams& params)
         args[1] = QStringLiteral("-e 7");
     m_runner.convert(params.enc, resized, params.dst, args, params.n);
     if (isJxlTrial(params))
-        effortTrial(params, resized, "D3");
-    removeOrThrow(resized, "D4");
+        effortTrial(params, resized, errid::D3);
+    removeOrThrow(resized, errid::D4);
 }
 
 // Encodes `input` at effort 9 beside the effort 7 result at dst and keeps the smaller file;
 // equal sizes keep effort 7.
-void Downscaler::effortTrial(ScalingParams& params, const QString& input, const QString& errorId)
+void Downscaler::effortTrial(ScalingParams& params, const QString& input, const ErrorEntry& errorId)
 {
     (*params.args)[1] = QStringLiteral("-e 9");
     const QString e9 = m_reserve(QStringLiteral("jxl"));
     m_runner.convert(params.enc, input, e9, *params.args, params.n);
-    const QString text = QStringLiteral("%1");
-    if (keepSmallest({params.dst, e9}, {errorId, text, errorId, text, errorId, text}) == 1) {
+    if (keepSmallest({params.dst, e9}, {errorId, errorId, errorId}) == 1) {
         std::error_code ec;
         fs::rename(fsPath(e9), fsPath(params.dst), ec);
         if (ec)
@@ -126,7 +130,7 @@ void Downscaler::cancelCheck(const QStringList& files)
     if (!task_status::wasCanceled())
         return;
     for (const QString& f : files)
-        removeOrThrow(f, "D5");
+        removeOrThrow(f, errid::D5);
     throw CancellationException();
 }
 
@@ -160,13 +164,13 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
     long long sampled = -1;   // the scale `sample` holds
     QString error;
 
-    auto dropAll = [&](const QStringList& files, const char* id) {
+    auto dropAll = [&](const QStringList& files, const ErrorEntry& id) {
         for (const QString& f : files)
             if (!f.isEmpty() && QFileInfo::exists(f))
                 removeOrThrow(f, id);
     };
     // Encodes the source at `scale` % into a file of its own; whether it fits.
-    auto attempt = [&](long long scale, const char* sizeId, const char* cleanupId) {
+    auto attempt = [&](long long scale, const ErrorEntry& sizeId, const ErrorEntry& cleanupId) {
         const QString out = m_reserve(ext);
         if (scale >= 100) {
             m_runner.convert(params.enc, params.src, out, args, params.n);
@@ -178,9 +182,7 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
         const auto size = sizeOf(out, &error);
         if (!size) {
             dropAll({sample, out, best}, cleanupId);
-            throw FileException(QString::fromLatin1(sizeId), QString::fromLatin1(sizeId) == QLatin1String("D11")
-                                                                  ? QStringLiteral("Getting file sizes failed. %1").arg(error)
-                                                                  : error);
+            throw FileException(sizeId, error);
         }
         tries << std::pair{scale, double(*size)};
         const bool fits = double(*size) <= target;
@@ -194,41 +196,40 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
         if (!fits)
             ceiling = std::min(ceiling, scale - 1);
         if (task_status::wasCanceled()) {
-            dropAll({sample, best}, "D5");
+            dropAll({sample, best}, errid::D5);
             throw CancellationException();
         }
         return fits;
     };
 
-    attempt(qRound64(SAMPLE_1), "D6", "D7");
-    attempt(qRound64(SAMPLE_2), "D11", "D10");
+    attempt(qRound64(SAMPLE_1), errid::D6, errid::D7);
+    attempt(qRound64(SAMPLE_2), errid::D11, errid::D10);
     bool lastFailed = false;
     while (ceiling >= 1 && ceiling > bestScale && !(lastFailed && !best.isEmpty())) {
         const long long next = std::clamp(predictScale(tries, target * AIM), bestScale + 1, ceiling);
         klog::info(QStringLiteral("[Worker #%1 - Downscale] trying %2 %").arg(params.n).arg(next));
-        const bool fits = attempt(next, "D16", "D17");
+        const bool fits = attempt(next, errid::D16, errid::D17);
         if (fits)
             break;
         lastFailed = true;
     }
 
     if (best.isEmpty()) {
-        dropAll({sample}, "D20");
-        throw GenericException(QStringLiteral("D20"), QStringLiteral("Cannot reach the target file size; even at 1 % the result is %1 KiB.")
-                                                          .arg(tries.last().second / 1024.0, 0, 'f', 1));
+        dropAll({sample}, errid::D20Cleanup);
+        throw GenericException(errid::D20, QString::number(tries.last().second / 1024.0, 'f', 1));
     }
     std::error_code ec;
     fs::rename(fsPath(best), fsPath(params.dst), ec);
     if (ec) {
-        dropAll({sample, best}, "D17");
-        throw FileException(QStringLiteral("D16"), osErrorText(ec, best));
+        dropAll({sample, best}, errid::D17);
+        throw FileException(errid::D16, osErrorText(ec, best));
     }
     if (isJxlTrial(params)) {
         if (bestScale < 100 && sampled != bestScale)
             _downscaleToPercent(params.src, sample, bestScale, params.resample, params.n);
-        effortTrial(params, bestScale >= 100 ? params.src : sample, "D18");
+        effortTrial(params, bestScale >= 100 ? params.src : sample, errid::D18);
     }
-    dropAll({sample}, "D19");
+    dropAll({sample}, errid::D19);
 }
 
 // The scale at which the latest two tries' power law (size = a × scale^b) reaches `size`;
@@ -256,7 +257,7 @@ long long Downscaler::predictScale(const QList<std::pair<long long, double>>& tr
     return std::isfinite(scale) ? static_cast<long long>(std::clamp(scale, 1.0, 100.0)) : 1;
 }
 
-void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, const QString& metadata_mode)
+void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, MetadataMode metadata_mode)
 {
     const ToolRegistry& reg = m_runner.registry();
     params.enc = m_runner.getDecoder(ext);
@@ -270,7 +271,7 @@ void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, c
     params.src = decoded;
     params.enc = reg.IMAGE_MAGICK_PATH;
     downscale(params);
-    removeOrThrow(decoded, "D1");
+    removeOrThrow(decoded, errid::D1);
 }
 
 std::pair<double, double> Downscaler::_linearRegression(const QList<double>& x, const QList<double>& y)

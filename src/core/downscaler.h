@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/error_ids.h"
 #include "core/tool_runner.h"
 #include "model/records.h"
 
@@ -19,7 +20,7 @@ public:
     Downscaler(const ToolRunner& runner, std::function<QString(const QString& ext)> reserve);
 
     void downscale(ScalingParams& params);
-    void decodeAndDownscale(ScalingParams& params, const QString& ext, const QString& metadata_mode);
+    void decodeAndDownscale(ScalingParams& params, const QString& ext, MetadataMode metadata_mode);
 
     static std::pair<double, double> _linearRegression(const QList<double>& x, const QList<double>& y);
     static long long predictScale(const QList<std::pair<long long, double>>& tries, double size);
@@ -35,7 +36,7 @@ private:
     void _downscaleToFileSizeStepAuto(ScalingParams& params);
     void _downscaleToPercent(const QString& src, const QString& dst, long long amount, const QString& resample, int n);
     void cancelCheck(const QStringList& files);
-    void effortTrial(ScalingParams& params, const QString& input, const QString& errorId);
+    void effortTrial(ScalingParams& params, const QString& input, const ErrorEntry& errorId);
 
     const ToolRunner& m_runner;
     std::function<QString(const QString&)> m_reserve;

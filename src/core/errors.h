@@ -1,20 +1,48 @@
 #pragma once
 
+#include "core/error_ids.h"
+
 #include <QString>
 
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+// An entry's message with its "%1", "%2", … filled in one pass (a path that holds "%2"
+// stays as it is).
+template <typename... Args>
+QString errorMessage(const ErrorEntry& entry, const Args&... args)
+{
+    static_assert((!std::is_arithmetic_v<Args> && ...), "numbers go in as QString::number(…)");
+    const QString text = QString::fromUtf8(entry.text);
+    if constexpr (sizeof...(Args) == 0)
+        return text;
+    else
+        return text.arg(QString(args)...);
+}
+
+// An (id, message) row for a warning kept with a converted item.
+template <typename... Args>
+std::pair<QString, QString> errorRow(const ErrorEntry& entry, const Args&... args)
+{
+    return {QString::fromLatin1(entry.id), errorMessage(entry, args...)};
+}
 
 // Errors raised inside the engine. Only the worker catches them; everything else lets
 // them travel. Each conversion error carries a short id naming the stage and a message.
 
 class ConversionError : public std::runtime_error {
 public:
-    ConversionError(QString id, QString msg)
-        : std::runtime_error(msg.toStdString()), m_id(std::move(id)), m_msg(std::move(msg)) {}
+    // Every error comes from the table of ids (core/error_ids.h).
+    template <typename... Args>
+    explicit ConversionError(const ErrorEntry& entry, const Args&... args)
+        : ConversionError(QString::fromLatin1(entry.id), errorMessage(entry, args...)) {}
     const QString& id() const { return m_id; }
     const QString& msg() const { return m_msg; }
 
 private:
+    ConversionError(QString id, QString msg)
+        : std::runtime_error(msg.toStdString()), m_id(std::move(id)), m_msg(std::move(msg)) {}
     QString m_id;
     QString m_msg;
 };

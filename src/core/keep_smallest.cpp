@@ -18,7 +18,7 @@ void removeAll(const QStringList& candidates, const TrialRows& rows)
         if (!QFileInfo::exists(c) && !QFileInfo(c).isSymLink())
             continue;
         if (const auto error = removeFile(c))
-            throw FileException(rows.cleanupId, rows.cleanupText.arg(*error));
+            throw FileException(rows.cleanup, *error);
     }
 }
 }  // namespace
@@ -29,13 +29,13 @@ qsizetype keepSmallest(const QStringList& candidates, const TrialRows& rows)
     for (const QString& c : candidates) {
         if (!QFileInfo(c).isFile()) {
             removeAll(candidates, rows);
-            throw FileException(QStringLiteral("F2"), QStringLiteral("Conversion failed (output not found)."));
+            throw FileException(errid::F2);
         }
         std::error_code ec;
         const auto size = fs::file_size(fsPath(c), ec);
         if (ec) {
             removeAll(candidates, rows);
-            throw FileException(rows.sizeId, rows.sizeText.arg(osErrorText(ec, c)));
+            throw FileException(rows.size, osErrorText(ec, c));
         }
         sizes << size;
     }
@@ -46,6 +46,6 @@ qsizetype keepSmallest(const QStringList& candidates, const TrialRows& rows)
     for (qsizetype i = 0; i < candidates.size(); ++i)
         if (i != best)
             if (const auto error = removeFile(candidates[i]))
-                throw FileException(rows.dropId, rows.dropText.arg(*error));
+                throw FileException(rows.drop, *error);
     return best;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/error_ids.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,15 +9,12 @@
 // rest removed. Used by Smallest Lossless (its format pool), Intelligent effort (effort 7
 // against 9) and the downscaler's effort trial.
 
-// The rows a trial gives when a file cannot be handled. Each text takes the system's
+// The rows a trial gives when a file cannot be handled; each message takes the system's
 // reason as %1.
 struct TrialRows {
-    QString sizeId;       // a candidate's size cannot be read
-    QString sizeText;
-    QString dropId;       // a larger candidate cannot be removed
-    QString dropText;
-    QString cleanupId;    // after a failure, a candidate cannot be removed
-    QString cleanupText;
+    ErrorEntry size;     // a candidate's size cannot be read
+    ErrorEntry drop;     // a larger candidate cannot be removed
+    ErrorEntry cleanup;  // after a failure, a candidate cannot be removed
 };
 
 // Returns the index of the smallest candidate (the first of equal sizes); every other one is

@@ -29,10 +29,10 @@ int run(const ToolRunner& runner, const QStringList& args, const QStringList& fi
 }
 }  // namespace
 
-QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode, bool jpg_to_jxl_lossless,
+QStringList getArgs(const ToolRegistry& reg, const QString& encoder, MetadataMode mode, bool jpg_to_jxl_lossless,
                     bool keepColour)
 {
-    if (mode != QLatin1String("Encoder - Wipe"))
+    if (mode != MetadataMode::EncoderWipe)
         return {};
     if (encoder == reg.CJXL_PATH)
         return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
@@ -45,21 +45,21 @@ QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QStri
     return {};
 }
 
-QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode, bool turnedUpright)
+QStringList exifToolArgs(const QString& src, const QString& dst, MetadataMode mode, bool turnedUpright)
 {
-    if (mode == QLatin1String("ExifTool - Wipe"))
+    if (mode == MetadataMode::ExifToolWipe)
         // Everything goes except the colour profile, which is excluded from the deletion,
         // and the colour-space tag, which is copied back from the file itself.
         return {"-all=", "--icc_profile:all", "-tagsFromFile", "@", "-ColorSpace", "-overwrite_original", dst};
-    if (mode == QLatin1String("ExifTool - Preserve"))
+    if (mode == MetadataMode::ExifToolPreserve)
         return turnedUpright ? QStringList{"-tagsfromfile", src, "--Orientation", "-overwrite_original", dst}
                              : QStringList{"-tagsfromfile", src, "-overwrite_original", dst};
-    if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
+    if (mode == MetadataMode::ExifToolUnsafeWipe)
         return {"-all=", "-overwrite_original", dst};
     return {};
 }
 
-int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode,
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, MetadataMode mode,
                 bool turnedUpright)
 {
     // ExifTool rewrites a file through "<file>_exiftool_tmp"; one that fails or is stopped
@@ -73,28 +73,28 @@ int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst
                 QFile::remove(path);
         }
     } guard{dst + QStringLiteral("_exiftool_tmp")};
-    if (mode == QLatin1String("ExifTool - Wipe"))
+    if (mode == MetadataMode::ExifToolWipe)
         return deleteMetadata(runner, dst);
-    if (mode == QLatin1String("ExifTool - Preserve"))
+    if (mode == MetadataMode::ExifToolPreserve)
         return copyMetadata(runner, src, dst, turnedUpright);
-    if (mode == QLatin1String("ExifTool - Unsafe Wipe"))
+    if (mode == MetadataMode::ExifToolUnsafeWipe)
         return deleteMetadataUnsafe(runner, dst);
     return 0;
 }
 
 int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright)
 {
-    return run(runner, exifToolArgs(src, dst, QStringLiteral("ExifTool - Preserve"), turnedUpright), {src, dst});
+    return run(runner, exifToolArgs(src, dst, MetadataMode::ExifToolPreserve, turnedUpright), {src, dst});
 }
 
 int deleteMetadata(const ToolRunner& runner, const QString& dst)
 {
-    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Wipe")), {dst});
+    return run(runner, exifToolArgs({}, dst, MetadataMode::ExifToolWipe), {dst});
 }
 
 int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
 {
-    return run(runner, exifToolArgs({}, dst, QStringLiteral("ExifTool - Unsafe Wipe")), {dst});
+    return run(runner, exifToolArgs({}, dst, MetadataMode::ExifToolUnsafeWipe), {dst});
 }
 
 }  // namespace metadata

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tool_runner.h"
+#include "model/options.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,17 +13,17 @@ namespace metadata {
 // `keepColour`: the image read carries an ICC profile or colour chunks. ImageMagick's
 // "-strip" would drop them (and the image's colours with them); "+profile !icc,*" drops
 // every profile but the colour profile, and "+set comment" the comment, instead.
-QStringList getArgs(const ToolRegistry& reg, const QString& encoder, const QString& mode,
+QStringList getArgs(const ToolRegistry& reg, const QString& encoder, MetadataMode mode,
                     bool jpg_to_jxl_lossless = false, bool keepColour = false);
 
 // ExifTool's arguments for a mode (without the program), or empty when the mode runs nothing.
 // `turnedUpright`: the result's pixels were turned as the source's EXIF orientation asked, so
 // that orientation must not be copied onto it.
-QStringList exifToolArgs(const QString& src, const QString& dst, const QString& mode, bool turnedUpright = false);
+QStringList exifToolArgs(const QString& src, const QString& dst, MetadataMode mode, bool turnedUpright = false);
 
 // Each returns ExifTool's exit code: 0 also when nothing was run, -1 when ExifTool was ended
 // by a signal (crashed, or stopped by a scheduler) before it finished.
-int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, const QString& mode,
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, MetadataMode mode,
                 bool turnedUpright = false);
 int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright = false);
 int deleteMetadata(const ToolRunner& runner, const QString& dst);

@@ -79,21 +79,26 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
     return candidate;
 }
 
-std::optional<QString> getExtension(const QString& format)
+std::optional<QString> getExtension(Format format)
 {
-    if (format == QLatin1String("JPEG XL"))
+    switch (format) {
+    case Format::JpegXl:
         return QStringLiteral("jxl");
-    if (format == QLatin1String("PNG"))
+    case Format::Png:
         return QStringLiteral("png");
-    if (format == QLatin1String("AVIF"))
+    case Format::Avif:
         return QStringLiteral("avif");
-    if (format == QLatin1String("WebP"))
+    case Format::WebP:
         return QStringLiteral("webp");
-    if (format == QLatin1String("JPEG"))
+    case Format::Jpeg:
         return QStringLiteral("jpg");
-    if (format == QLatin1String("Smallest Lossless"))
+    case Format::SmallestLossless:
         return std::nullopt;
-    throw GenericException(QStringLiteral("PG0"), QStringLiteral("No extension declared for %1").arg(format));
+    case Format::LosslessJpegRecompression:
+    case Format::JpegReconstruction:
+        break;
+    }
+    throw GenericException(errid::PG0, options::text(format));
 }
 
 QString normalizePath(const QString& path)

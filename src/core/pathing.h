@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/options.h"
+
 #include <QSet>
 #include <QString>
 
@@ -10,9 +12,9 @@
 QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
                           bool add_rnd = false, const QSet<QString>* reserved = nullptr);
 
-// The extension of a plain target format; none for "Smallest Lossless".
-// Any other text: GenericException "PG0".
-std::optional<QString> getExtension(const QString& format);
+// The extension of a plain target format; none for Smallest Lossless. The two JPEG
+// recompression targets have none declared: GenericException "PG0".
+std::optional<QString> getExtension(Format format);
 
 // The folder an item's result goes to. Creates nothing.
 QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,

@@ -9,22 +9,28 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
-bool Proxy::isProxyNeeded(const QString& _format, const QString& src_ext, bool jpegli, bool downscaling_enabled)
+bool Proxy::isProxyNeeded(Format format, const QString& src_ext, bool jpegli, bool downscaling_enabled)
 {
-    if (_format == QLatin1String("PNG"))
+    if (format == Format::Png)
         return false;
     if (downscaling_enabled)
         return !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
-    if (_format == QLatin1String("JPEG XL"))
+    switch (format) {
+    case Format::JpegXl:
         return !ALLOWED_INPUT_CJXL.contains(src_ext);
-    if (_format == QLatin1String("AVIF"))
+    case Format::Avif:
         return !ALLOWED_INPUT_AVIFENC.contains(src_ext);
-    if (_format == QLatin1String("WebP"))
+    case Format::WebP:
         return !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
-    if (_format == QLatin1String("JPEG"))
+    case Format::Jpeg:
         return jpegli ? !ALLOWED_INPUT_CJPEGLI.contains(src_ext) : !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
-    if (_format == QLatin1String("Smallest Lossless"))
+    case Format::SmallestLossless:
         return true;
+    case Format::Png:
+    case Format::LosslessJpegRecompression:
+    case Format::JpegReconstruction:
+        break;
+    }
     return false;
 }
 
@@ -34,7 +40,7 @@ QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& sr
     proxy_path = reserveTemporaryFile(ctx, dst_dir, file_name, QStringLiteral("png"));
     ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, decoderArgs, n);
     if (!QFileInfo(*proxy_path).isFile())
-        throw FileException(QStringLiteral("Proxy1"), QStringLiteral("Generating proxy failed. Output not found."));
+        throw FileException(errid::Proxy1);
     mendUnspecifiedCicp(*proxy_path);
     return *proxy_path;
 }
@@ -45,6 +51,6 @@ void Proxy::cleanup()
         return;
     QFile f(*proxy_path);
     if (f.exists() && !f.remove())
-        throw FileException(QStringLiteral("Proxy2"), QStringLiteral("Failed to clean up proxy. %1").arg(f.errorString()));
+        throw FileException(errid::Proxy2, f.errorString());
     proxy_path.reset();
 }

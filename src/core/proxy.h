@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch_context.h"
+#include "model/options.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@
 // while the item converts.
 class Proxy {
 public:
-    static bool isProxyNeeded(const QString& _format, const QString& src_ext, bool jpegli = false,
+    static bool isProxyNeeded(Format format, const QString& src_ext, bool jpegli = false,
                               bool downscaling_enabled = false);
 
     // Decodes `src` to a reserved PNG name in `dst_dir`; "Proxy1" when nothing was written.

@@ -90,23 +90,17 @@ void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileByte
 {
     if (work) {
         if (work->width * work->height > MAX_SOURCE_PIXELS)
-            throw FileException(QStringLiteral("S6"), QStringLiteral("Image too large: %1 x %2 pixels (the limit is %3 pixels).")
-                                                          .arg(work->width).arg(work->height).arg(MAX_SOURCE_PIXELS));
+            throw FileException(errid::S6, QString::number(work->width), QString::number(work->height),
+                                QString::number(MAX_SOURCE_PIXELS));
         if (work->pixels > MAX_SOURCE_PIXELS)
-            throw FileException(QStringLiteral("S9"),
-                                QStringLiteral("Image too large: %1 %2 of up to %3 x %4 pixels, %5 pixels in all (the limit is %6 pixels).")
-                                    .arg(work->frames)
-                                    .arg(work->pages ? QStringLiteral("pages") : QStringLiteral("frames"))
-                                    .arg(work->width)
-                                    .arg(work->height)
-                                    .arg(work->pixels)
-                                    .arg(MAX_SOURCE_PIXELS));
+            throw FileException(errid::S9, QString::number(work->frames),
+                                work->pages ? QStringLiteral("pages") : QStringLiteral("frames"),
+                                QString::number(work->width), QString::number(work->height),
+                                QString::number(work->pixels), QString::number(MAX_SOURCE_PIXELS));
     }
     const quint64 limit = maxSourceBytes(work ? std::optional<quint64>(work->pixels) : std::nullopt);
     if (fileBytes > limit)
-        throw FileException(QStringLiteral("S10"), QStringLiteral("File too large: %1 bytes for %2 (the limit is %3 bytes).")
-                                                       .arg(fileBytes)
-                                                       .arg(work ? QStringLiteral("%1 pixels").arg(work->pixels)
-                                                                 : QStringLiteral("an image of unknown size"))
-                                                       .arg(limit));
+        throw FileException(errid::S10, QString::number(fileBytes),
+                            work ? QStringLiteral("%1 pixels").arg(work->pixels) : QStringLiteral("an image of unknown size"),
+                            QString::number(limit));
 }

@@ -42,7 +42,7 @@ void discardFailedOutput(const QString& tool, int status, const QString& output)
                                      : QStringLiteral("%1 exited with code %2").arg(name).arg(status);
     klog::error(QStringLiteral("%1; removing its output %2").arg(how, output));
     QFile::remove(output);
-    throw FileException(QStringLiteral("F4"), QStringLiteral("Conversion failed (%1; its output was discarded).").arg(how));
+    throw FileException(errid::F4, how);
 }
 }  // namespace
 
@@ -103,7 +103,7 @@ QString ToolRunner::getDecoder(const QString& ext) const
         return m_registry.AVIFDEC_PATH;
     if (ALLOWED_INPUT_IMAGE_MAGICK.contains(e))
         return m_registry.IMAGE_MAGICK_PATH;
-    throw GenericException(QStringLiteral("C4"), QStringLiteral("Decoder for %1 was not found").arg(e));
+    throw GenericException(errid::C4, e);
 }
 
 QStringList ToolRunner::getDecoderArgs(const QString& decoderPath, int threads) const

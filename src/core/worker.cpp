@@ -58,11 +58,11 @@ void Worker::run()
         runChecks();
         setupConversion();
         if (!skip) {
-            if (params.format == kLJR)
+            if (params.format == Format::LosslessJpegRecompression)
                 losslesslyRecompressJPEG();
-            else if (params.format == kJR)
+            else if (params.format == Format::JpegReconstruction)
                 reconstructJPEG();
-            else if (params.format == kSL)
+            else if (params.format == Format::SmallestLossless)
                 smallestLossless();
             else
                 convert();
@@ -78,13 +78,13 @@ void Worker::run()
     } catch (const ConversionError& e) {
         logException(e.id(), e.msg());
     } catch (const OSError& e) {
-        logException(QStringLiteral("OSError"), e.text());
+        logException(errorRow(errid::OSError, e.text()));
     } catch (const fs::filesystem_error& e) {
-        logException(QStringLiteral("OSError"), osErrorText(e.code(), QString::fromStdString(e.path1().string())));
+        logException(errorRow(errid::OSError, osErrorText(e.code(), QString::fromStdString(e.path1().string()))));
     } catch (const std::exception& e) {
-        logException(QStringLiteral("Exception"), QString::fromUtf8(e.what()));
+        logException(errorRow(errid::Exception, QString::fromUtf8(e.what())));
     } catch (...) {
-        logException(QStringLiteral("Exception"), QStringLiteral("Unknown error"));
+        logException(errorRow(errid::Exception, QStringLiteral("Unknown error")));
     }
 
     // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
@@ -129,7 +129,7 @@ QString Worker::makeAlias(const QString& target, const QString& name)
     if (m_aliasDir->isValid())
         fs::create_symlink(fsPath(target), fsPath(alias), ec);
     if (ec)
-        throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+        throw FileException(errid::C0);
     m_aliases << alias;
     return alias;
 }

@@ -40,6 +40,7 @@ public:
     void run() override;
 
     void logException(const QString& id, const QString& msg);
+    void logException(const std::pair<QString, QString>& row) { logException(row.first, row.second); }
     bool needsCmykProxy() const;
     bool needsLowBitProxy() const;
     bool needsUprightProxy() const;

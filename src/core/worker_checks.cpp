@@ -23,8 +23,8 @@ bool Worker::needsCmykProxy() const
 {
     if (!JPEG_ALIASES.contains(item_ext) || params.downscaling.enabled)
         return false;
-    const bool directReader = params.format == QLatin1String("JPEG XL") || params.format == QLatin1String("AVIF")
-                              || (params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI"));
+    const bool directReader = params.format == Format::JpegXl || params.format == Format::Avif
+                              || (params.format == Format::Jpeg && settings->jpg_encoder == JpegEncoder::Jpegli);
     if (!directReader)
         return false;
     return m_declared && m_declared->components == 4;
@@ -36,15 +36,15 @@ bool Worker::needsCmykProxy() const
 // (and the JPEG bitstream) instead.
 bool Worker::needsUprightProxy() const
 {
-    if (m_orientation <= 1 || params.format == kLJR || params.format == kJR)
+    if (m_orientation <= 1 || params.format == Format::LosslessJpegRecompression || params.format == Format::JpegReconstruction)
         return false;
-    return !(params.format == QLatin1String("JPEG XL") && params.lossless && settings->jxl_lossless_jpeg);
+    return !(params.format == Format::JpegXl && params.lossless && settings->jxl_lossless_jpeg);
 }
 
 // cjpegli refuses PNGs of 1, 2 or 4 bits per sample; ImageMagick's 8-bit proxy of them it takes.
 bool Worker::needsLowBitProxy() const
 {
-    return params.format == QLatin1String("JPEG") && settings->jpg_encoder == QLatin1String("JPEGLI")
+    return params.format == Format::Jpeg && settings->jpg_encoder == JpegEncoder::Jpegli
            && item_ext == QLatin1String("png") && !params.downscaling.enabled && m_declared && m_declared->bitDepth > 0
            && m_declared->bitDepth < 8;
 }
@@ -52,7 +52,7 @@ bool Worker::needsLowBitProxy() const
 void Worker::runChecks()
 {
     if (!QFileInfo(org_item_abs_path).isFile())
-        throw FileException(QStringLiteral("C0"), QStringLiteral("File not found"));
+        throw FileException(errid::C0);
     // Read before anything reads the source (which moves its access time) or can replace it
     // (a result may take its very name).
     const QFileInfo src(org_item_abs_path);
@@ -61,7 +61,7 @@ void Worker::runChecks()
     m_srcPermissions = src.permissions();
     m_srcIdentity = fileIdentity(org_item_abs_path);
     if (const auto error = readAccessError(org_item_abs_path))
-        throw FileException(QStringLiteral("S7"), QStringLiteral("Cannot read the file. %1").arg(osErrorText(*error, org_item_abs_path)));
+        throw FileException(errid::S7, osErrorText(*error, org_item_abs_path));
     // Nothing decodes the source before its declared size, frames and pages are known to be
     // within the limits: the program's own header reads (PNG, GIF, JPEG), or the tools'
     // structure-only answers for the rest.
@@ -79,7 +79,7 @@ void Worker::runChecks()
     checkForMultipage(item_ext, m_tools.pages);
     m_orientation = JPEG_ALIASES.contains(item_ext) ? facts.orientation : 0;
     if (facts.damage)
-        m_warnings.append({QStringLiteral("W1"), QStringLiteral("Source is damaged (%1); the result may be incomplete.").arg(*facts.damage)});
+        m_warnings.append(errorRow(errid::W1, *facts.damage));
 }
 
 void Worker::setupConversion()
@@ -89,8 +89,7 @@ void Worker::setupConversion()
     std::error_code ec;
     fs::create_directories(fsPath(output_dir), ec);
     if (ec || !fs::is_directory(fsPath(output_dir)))
-        throw FileException(QStringLiteral("S0"), QStringLiteral("Failed to create output directory. %1")
-                                                      .arg(osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir)));
+        throw FileException(errid::S0, osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), output_dir));
     output_dir = QFileInfo(output_dir).absoluteFilePath();
     // Tools are given paths as text: a folder whose path is not valid UTF-8 is written
     // through a link of a plain name.
@@ -99,25 +98,25 @@ void Worker::setupConversion()
     // A folder that takes no new files (read-only mount, no rights) would otherwise only show
     // up as a tool's missing output.
     if (const auto error = writeAccessError(output_dir))
-        throw FileException(QStringLiteral("S8"), QStringLiteral("Cannot write to the output folder. %1").arg(osErrorText(*error, output_dir)));
+        throw FileException(errid::S8, osErrorText(*error, output_dir));
 
     const auto size = fs::file_size(fsPath(org_item_abs_path), ec);
     if (ec)
-        throw FileException(QStringLiteral("S1"), QStringLiteral("Geting file size failed. %1").arg(osErrorText(ec, org_item_abs_path)));
+        throw FileException(errid::S1, osErrorText(ec, org_item_abs_path));
 
     const qint64 free = getFreeSpaceLeft(output_dir);
     if (free != -1 && free <= 2 * qint64(size) + 10485760)
-        throw FileException(QStringLiteral("S2"), QStringLiteral("No space left on device."));
+        throw FileException(errid::S2);
 
-    if (params.format == kJR) {
+    if (params.format == Format::JpegReconstruction) {
         if (item_ext != QLatin1String("jxl"))
-            throw FileException(QStringLiteral("S3"), QStringLiteral("Only JPEG XL images are allowed."));
+            throw FileException(errid::S3);
         output_ext = ToolRunner::extensionJxl(m_tools.jxlinfo);
         if (output_ext == QLatin1String("png") && !params.jxl_png_fallback)
-            throw FileException(QStringLiteral("S4"), QStringLiteral("Reconstruction data not found."));
-    } else if (params.format == kLJR) {
+            throw FileException(errid::S4);
+    } else if (params.format == Format::LosslessJpegRecompression) {
         if (!JPEG_ALIASES.contains(item_ext))
-            throw FileException(QStringLiteral("S5"), QStringLiteral("Only JPEG images are allowed."));
+            throw FileException(errid::S5);
         output_ext = QStringLiteral("jxl");
     } else {
         output_ext = getExtension(params.format).value_or(QString());
@@ -126,13 +125,13 @@ void Worker::setupConversion()
     if (!output_ext.isEmpty()) {
         output = reserveTempPath(item_name, output_ext);
         final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
-        if (params.if_file_exists == QLatin1String("Skip") && QFileInfo(final_output).isFile()) {
+        if (params.if_file_exists == Collision::Skip && QFileInfo(final_output).isFile()) {
             skip = true;
             return;
         }
     }
 
-    if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == QLatin1String("JPEGLI"),
+    if (Proxy::isProxyNeeded(params.format, item_ext, settings->jpg_encoder == JpegEncoder::Jpegli,
                              params.downscaling.enabled)
         || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
         QStringList decoderArgs;

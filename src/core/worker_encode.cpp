@@ -22,14 +22,14 @@ void Worker::convert()
 {
     const ToolRegistry& reg = ctx->runner.registry();
     const AppSettings& s = *settings;
-    const QString& format = params.format;
+    const Format format = params.format;
     const QString q = QString::number(params.quality);
     const QString e = QString::number(params.effort);
     const QString t = QString::number(available_threads);
     QString tool;
     QStringList args;
 
-    if (format == QLatin1String("JPEG XL")) {
+    if (format == Format::JpegXl) {
         tool = reg.CJXL_PATH;
         args = QStringList(4);
         args[0] = params.lossless ? QStringLiteral("-q 100") : QStringLiteral("-q ") + q;
@@ -45,13 +45,13 @@ void Worker::convert()
         }
         if (!params.lossless && params.jxl_modular)
             args << QStringLiteral("--modular=1");
-    } else if (format == QLatin1String("AVIF")) {
+    } else if (format == Format::Avif) {
         tool = reg.AVIFENC_PATH;
         args << QStringLiteral("-q ") + q << QStringLiteral("-s ") + e << QStringLiteral("-j ") + t;
         if (params.avif_chroma_subsampling != QLatin1String("Default"))
             args << QStringLiteral("-y ") + stripColons(params.avif_chroma_subsampling);
-    } else if (format == QLatin1String("JPEG")) {
-        if (s.jpg_encoder == QLatin1String("JPEGLI")) {
+    } else if (format == Format::Jpeg) {
+        if (s.jpg_encoder == JpegEncoder::Jpegli) {
             tool = reg.CJPEGLI_PATH;
             args << QStringLiteral("-q ") + q;
             if (s.disable_progressive_jpegli)
@@ -64,7 +64,7 @@ void Worker::convert()
             if (params.jpg_chroma_subsampling != QLatin1String("Default"))
                 args << QStringLiteral("-sampling-factor ") + params.jpg_chroma_subsampling;
         }
-    } else if (format == QLatin1String("WebP")) {
+    } else if (format == Format::WebP) {
         tool = reg.IMAGE_MAGICK_PATH;
         args << (params.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality ") + q);
         // ImageMagick carries a JPEG's own quality over to the WebP encoder, which then
@@ -74,14 +74,14 @@ void Worker::convert()
         args << (available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
                                        : QStringLiteral("-define webp:thread-level=0"));
         args << QStringLiteral("-define webp:method=") + e;
-    } else if (format == QLatin1String("PNG")) {
+    } else if (format == Format::Png) {
         tool = ctx->runner.getDecoder(item_ext);
         args = ctx->runner.getDecoderArgs(tool, available_threads);
     } else {
-        throw GenericException(QStringLiteral("Exception"), QStringLiteral("Unknown format %1").arg(format));
+        throw GenericException(errid::UnknownFormat, options::text(format));
     }
 
-    const bool keepColour = tool == reg.IMAGE_MAGICK_PATH && params.misc.keep_metadata == QLatin1String("Encoder - Wipe")
+    const bool keepColour = tool == reg.IMAGE_MAGICK_PATH && params.misc.keep_metadata == MetadataMode::EncoderWipe
                             && hasColourData(item_abs_path);
     args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless, keepColour);
 
@@ -104,20 +104,20 @@ void Worker::convert()
         scl_params->args = &args;
         scl_params->jxl_int_e = params.intelligent_effort;
         Downscaler downscaler(ctx->runner, [this](const QString& ext) { return reserveTempPath(item_name, ext); });
-        if (format == QLatin1String("PNG"))
+        if (format == Format::Png)
             downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
         else
             downscaler.downscale(*scl_params);
         return;
     }
-    if (format == QLatin1String("JPEG XL") && params.intelligent_effort) {
+    if (format == Format::JpegXl && params.intelligent_effort) {
         intelligentEffortTrial(tool, args);
         return;
     }
     ctx->runner.convert(tool, item_abs_path, output, args, n);
     // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
     // keeps the colour profile: oxipng removes all but what affects how the image looks.
-    if (keepColour && format == QLatin1String("PNG") && QFileInfo(output).isFile())
+    if (keepColour && format == Format::Png && QFileInfo(output).isFile())
         ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
 }
 
@@ -133,7 +133,7 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
         std::error_code ec;
         fs::remove(fsPath(e7), ec);
         if (ec)
-            throw FileException(QStringLiteral("C1"), osErrorText(ec, e7));
+            throw FileException(errid::C1, osErrorText(ec, e7));
         throw CancellationException();
     }
 
@@ -141,12 +141,11 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
     ctx->runner.convert(tool, item_abs_path, e9, args, n);
 
     // Equal sizes keep effort 7.
-    const QString c2 = QStringLiteral("C2"), text = QStringLiteral("%1");
-    const QString keep = QStringList{e7, e9}[keepSmallest({e7, e9}, {c2, text, c2, text, c2, text})];
+    const QString keep = QStringList{e7, e9}[keepSmallest({e7, e9}, {errid::C2, errid::C2, errid::C2})];
     std::error_code ec;
     fs::rename(fsPath(keep), fsPath(output), ec);
     if (ec)
-        throw FileException(QStringLiteral("C2"), osErrorText(ec, keep));
+        throw FileException(errid::C2, osErrorText(ec, keep));
 }
 
 void Worker::losslesslyRecompressJPEG()
@@ -172,18 +171,17 @@ void Worker::smallestLossless()
     const bool deep = header && header->bitDepth > 8;
     const bool webp = pool.webp && (!deep || (!pool.png && !pool.jxl));
     if (pool.webp && deep && webp)
-        m_warnings.append({QStringLiteral("W3"), QStringLiteral("WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits.")
-                                                     .arg(header->bitDepth)});
+        m_warnings.append(errorRow(errid::W3, QString::number(header->bitDepth)));
     QList<std::pair<QString, QString>> paths;  // extension, temporary path, in pool order
     for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), webp},
                                   std::pair{QStringLiteral("jxl"), pool.jxl}})
         if (on)
             paths.append({ext, reserveTempPath(item_name, ext)});
     if (paths.isEmpty())
-        throw GenericException(QStringLiteral("SL0"), QStringLiteral("No formats selected."));
+        throw GenericException(errid::SL0);
 
     const QString t = QString::number(available_threads);
-    const QString& mode = params.misc.keep_metadata;
+    const MetadataMode mode = params.misc.keep_metadata;
     if (settings->jxl_lossless_jpeg)
         jpg_to_jxl_lossless = JPEG_ALIASES.contains(item_ext);
     const QStringList pngArgs = QStringList{params.max_compression ? QStringLiteral("-o 4") : QStringLiteral("-o 2"),
@@ -193,7 +191,7 @@ void Worker::smallestLossless()
         QStringList{available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
                                           : QStringLiteral("-define webp:thread-level=0"),
                     QStringLiteral("-define webp:method=6"), QStringLiteral("-define webp:lossless=true")}
-        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, mode == QLatin1String("Encoder - Wipe") && hasColourData(item_abs_path));
+        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, mode == MetadataMode::EncoderWipe && hasColourData(item_abs_path));
     const QStringList jxlArgs =
         QStringList{QStringLiteral("-q 100"), params.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
                     QStringLiteral("--num_threads=") + t,
@@ -207,8 +205,7 @@ void Worker::smallestLossless()
             if (!ec)
                 fs::permissions(fsPath(path), fs::status(fsPath(item_abs_path)).permissions(), ec);
             if (ec)
-                throw FileException(QStringLiteral("SL1"),
-                                    QStringLiteral("Failed to copy file. %1").arg(osErrorText(ec, item_abs_path)));
+                throw FileException(errid::SL1, osErrorText(ec, item_abs_path));
             ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
         } else if (ext == QLatin1String("webp")) {
             ctx->runner.convert(reg.IMAGE_MAGICK_PATH, item_abs_path, path, webpArgs, n);
@@ -221,9 +218,7 @@ void Worker::smallestLossless()
     for (const auto& entry : paths)
         candidates << entry.second;
     // Equal sizes keep the earlier format of the pool (PNG, WebP, JPEG XL).
-    const qsizetype best = keepSmallest(candidates, {QStringLiteral("SL2"), QStringLiteral("Failed to get file sizes. %1"),
-                                                     QStringLiteral("SL4"), QStringLiteral("Failed to delete tmp files. %1"),
-                                                     QStringLiteral("SL3"), QStringLiteral("Failed to delete tmp files. %1")});
+    const qsizetype best = keepSmallest(candidates, {errid::SL2, errid::SL4, errid::SL3});
 
     output = paths[best].second;
     output_ext = paths[best].first;

@@ -23,13 +23,13 @@ void Worker::finishConversion()
         item_abs_path = org_item_abs_path;
     }
     if (!QFileInfo(output).isFile())
-        throw FileException(QStringLiteral("F2"), QStringLiteral("Conversion failed (output not found)."));
+        throw FileException(errid::F2);
     std::error_code ec;
     const auto size = fs::file_size(fsPath(output), ec);
     if (ec)
-        throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, output)));
+        throw FileException(errid::F1, osErrorText(ec, output));
     if (size == 0)
-        throw FileException(QStringLiteral("F3"), QStringLiteral("Conversion failed (output is empty)."));
+        throw FileException(errid::F3);
 
     finishTemporaryResult();
     placeResult();
@@ -39,19 +39,19 @@ void Worker::finishConversion()
 // once it is complete, so a stop at any moment leaves either no result or a whole one.
 void Worker::finishTemporaryResult()
 {
-    const QString& mode = params.if_file_exists;
+    const Collision mode = params.if_file_exists;
     // Nothing to finish when the name is already taken and the result would be dropped.
-    if (mode == QLatin1String("Skip") && QFileInfo::exists(final_output))
+    if (mode == Collision::Skip && QFileInfo::exists(final_output))
         return;
 
-    if (params.format != kLJR && params.format != kJR) {
+    if (params.format != Format::LosslessJpegRecompression && params.format != Format::JpegReconstruction) {
         const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata, m_turnedUpright);
         // ExifTool ended by a signal may have left the metadata half-done: the file is
         // not the result the user asked for.
         if (status == -1) {
             if (task_status::wasCanceled())
                 throw CancellationException();
-            throw FileException(QStringLiteral("P4"), QStringLiteral("ExifTool did not finish; the result was discarded."));
+            throw FileException(errid::P4);
         }
     }
 
@@ -64,7 +64,7 @@ void Worker::finishTemporaryResult()
         out.close();
         ok = ok && out.setPermissions(m_srcPermissions);
         if (!ok)
-            throw FileException(QStringLiteral("P0"), QStringLiteral("Failed to apply attributes. %1").arg(out.errorString().isEmpty() ? error : out.errorString()));
+            throw FileException(errid::P0, out.errorString().isEmpty() ? error : out.errorString());
     }
 }
 
@@ -75,12 +75,12 @@ void Worker::finishTemporaryResult()
 void Worker::placeResult()
 {
     QMutexLocker lock(&ctx->mutex);
-    const QString& mode = params.if_file_exists;
+    const Collision mode = params.if_file_exists;
     m_resultIdentity = fileIdentity(output);
     const QString finalPath = QFileInfo(final_output).absoluteFilePath();
     std::error_code ec;
 
-    if (mode == QLatin1String("Replace")) {
+    if (mode == Collision::Replace) {
         const QString canonical = QFileInfo(finalPath).canonicalFilePath();
         const bool ownSource = !canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath();
         const bool otherSource = !ownSource && !canonical.isEmpty() && ctx->sources.contains(canonical);
@@ -88,21 +88,20 @@ void Worker::placeResult()
         if (!otherSource && !otherResult) {
             ec = moveReplace(output, final_output);
             if (ec)
-                throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+                throw FileException(errid::F1, osErrorText(ec, final_output));
             ctx->placed.insert(finalPath);
             return;
         }
         const QString taken = QFileInfo(final_output).fileName();
         final_output = placeUnderNewName();
         ctx->placed.insert(QFileInfo(final_output).absoluteFilePath());
-        m_warnings.append({QStringLiteral("W2"),
-                           QStringLiteral("%1 is %2 of this batch and was not replaced; the result was saved as %3.")
-                               .arg(taken, otherSource ? QStringLiteral("another image") : QStringLiteral("the result of another image"),
-                                    QFileInfo(final_output).fileName())});
+        m_warnings.append(errorRow(errid::W2, taken,
+                                   otherSource ? QStringLiteral("another image") : QStringLiteral("the result of another image"),
+                                   QFileInfo(final_output).fileName()));
         return;
     }
 
-    if (mode == QLatin1String("Skip")) {
+    if (mode == Collision::Skip) {
         ec = moveNoReplace(output, final_output);
         if (ec == std::errc::file_exists) {
             std::error_code ignored;
@@ -111,7 +110,7 @@ void Worker::placeResult()
             return;
         }
         if (ec)
-            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, final_output)));
+            throw FileException(errid::F1, osErrorText(ec, final_output));
         return;
     }
     final_output = placeUnderNewName();
@@ -128,8 +127,8 @@ QString Worker::placeUnderNewName()
         if (!ec)
             return candidate;
         if (ec != std::errc::file_exists)
-            throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. %1").arg(osErrorText(ec, candidate)));
+            throw FileException(errid::F1, osErrorText(ec, candidate));
         refused.insert(candidate);  // taken meanwhile, or a folder or link of that name
     }
-    throw FileException(QStringLiteral("F1"), QStringLiteral("Conversion could not finish. No free name for %1.").arg(item_name));
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
 }

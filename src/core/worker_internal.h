@@ -11,7 +11,4 @@ namespace fs = std::filesystem;
 
 inline QString stripColons(QString s) { return s.remove(QLatin1Char(':')); }
 
-inline const QString kLJR = QStringLiteral("Lossless JPEG Recompression");
-inline const QString kJR = QStringLiteral("JPEG Reconstruction");
-inline const QString kSL = QStringLiteral("Smallest Lossless");
 }  // namespace worker_internal

@@ -18,7 +18,7 @@ using namespace worker_internal;
 void Worker::postConversionRoutines()
 {
     if (!fileIdentity(final_output))
-        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+        throw FileException(errid::P2);
     if (params.delete_original)
         deleteOriginal();
 }
@@ -30,23 +30,23 @@ void Worker::deleteOriginal()
 {
     const auto result = fileIdentity(final_output);
     if (!result || !m_resultIdentity || !result->sameFile(*m_resultIdentity))
-        throw FileException(QStringLiteral("P2"), QStringLiteral("Output not found."));
+        throw FileException(errid::P2);
     const auto source = fileIdentity(org_item_abs_path);
     if (source && source->sameFile(*result))
         return;  // "Replace" put the result in the source's place
     if (!source || !m_srcIdentity || *source != *m_srcIdentity)
-        throw FileException(QStringLiteral("P3"), QStringLiteral("The file changed during conversion; it was kept."));
-    if (!m_nativeSource.isEmpty() && params.delete_original_mode == QLatin1String("To Trash")) {
+        throw FileException(errid::P3);
+    if (!m_nativeSource.isEmpty() && params.delete_original_mode == DeleteMode::ToTrash) {
         // The trash takes the file under a readable name (a second link to it), then the
         // name that is not valid UTF-8 goes.
         const QFileInfo info(m_nativeSource);
         if (hasEscapedBytes(info.absolutePath()))
-            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. The trash cannot take a file from a folder whose name is not valid UTF-8."));
+            throw FileException(errid::P1, QStringLiteral("The trash cannot take a file from a folder whose name is not valid UTF-8."));
         const QString readable = getUniqueFilePath(info.absolutePath(), displayPath(item_name), displayPath(item_ext), true);
         std::error_code ec;
         fs::create_hard_link(fsPath(m_nativeSource), fsPath(readable), ec);
         if (ec)
-            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, readable)));
+            throw FileException(errid::P1, osErrorText(ec, readable));
         try {
             moveToTrash(readable);
         } catch (...) {
@@ -58,13 +58,13 @@ void Worker::deleteOriginal()
         std::error_code ec;
         fs::remove(fsPath(m_nativeSource), ec);
         if (ec)
-            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(osErrorText(ec, displayPath(m_nativeSource))));
-    } else if (params.delete_original_mode == QLatin1String("To Trash")) {
+            throw FileException(errid::P1, osErrorText(ec, displayPath(m_nativeSource)));
+    } else if (params.delete_original_mode == DeleteMode::ToTrash) {
         moveToTrash(org_item_abs_path);
     } else {
         QFile src(org_item_abs_path);
         if (!src.remove())
-            throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(src.errorString()));
+            throw FileException(errid::P1, src.errorString());
     }
 }
 
@@ -79,12 +79,11 @@ void Worker::moveToTrash(const QString& path)
     if (!QFile::moveToTrash(path, &inTrash)) {
         const QString reason = QFileInfo::exists(path) ? QStringLiteral("The file could not be moved to the trash.")
                                                        : QStringLiteral("No such file or directory");
-        throw FileException(QStringLiteral("P1"), QStringLiteral("Failed to delete original file. %1").arg(reason));
+        throw FileException(errid::P1, reason);
     }
     if (inTrash.isEmpty() || QDir::isRelativePath(inTrash)) {
         if (!inTrash.isEmpty())
             QFile::rename(inTrash, path);  // put it back where the user had it
-        throw FileException(QStringLiteral("P1"),
-                            QStringLiteral("Failed to delete original file. The trash folder could not be found."));
+        throw FileException(errid::P1, QStringLiteral("The trash folder could not be found."));
     }
 }

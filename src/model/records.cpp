@@ -58,6 +58,24 @@ Field textField(const char* key, QString& v, QStringList allowed = {})
             }};
 }
 
+// A choice stored by its text; any other text is refused with the list of allowed ones.
+template <typename E>
+Field choiceField(const char* key, E& v)
+{
+    return {key, [&v] { return ordered_json(s(options::text(v))); },
+            [&v](const ordered_json& j, const QString& path) -> QString {
+                if (!j.is_string())
+                    return QStringLiteral("%1: expected a text").arg(path);
+                const QString x = q(j.get<std::string>());
+                const auto value = options::parse<E>(x);
+                if (!value)
+                    return QStringLiteral("%1: \"%2\" is not one of \"%3\"")
+                        .arg(path, x, options::texts<E>().join(QStringLiteral("\", \"")));
+                v = *value;
+                return {};
+            }};
+}
+
 Field recordField(const char* key, std::vector<Field> fields);
 
 ordered_json toJsonOf(const std::vector<Field>& fields)
@@ -94,7 +112,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
 {
     const QStringList chroma{"Default", "4:4:4", "4:2:2", "4:2:0"};
     return {
-        textField("format", p.format, FORMATS),
+        choiceField("format", p.format),
         intField("quality", p.quality, 0, 100),
         boolField("lossless", p.lossless),
         boolField("max_compression", p.max_compression),
@@ -104,19 +122,19 @@ std::vector<Field> fieldsOf(ConversionParams& p)
         textField("avif_chroma_subsampling", p.avif_chroma_subsampling, chroma + QStringList{"4:0:0"}),
         textField("jpegli_chroma_subsampling", p.jpegli_chroma_subsampling, chroma),
         textField("jpg_chroma_subsampling", p.jpg_chroma_subsampling, chroma),
-        textField("if_file_exists", p.if_file_exists, {"Rename", "Replace", "Skip"}),
+        choiceField("if_file_exists", p.if_file_exists),
         boolField("custom_output_dir", p.custom_output_dir),
         textField("custom_output_dir_path", p.custom_output_dir_path),
         boolField("keep_dir_struct", p.keep_dir_struct),
         boolField("delete_original", p.delete_original),
-        textField("delete_original_mode", p.delete_original_mode, {"To Trash", "Permanently"}),
+        choiceField("delete_original_mode", p.delete_original_mode),
         recordField("smallest_format_pool",
                     {boolField("png", p.smallest_format_pool.png), boolField("webp", p.smallest_format_pool.webp),
                      boolField("jxl", p.smallest_format_pool.jxl)}),
         boolField("jxl_png_fallback", p.jxl_png_fallback),
         recordField("downscaling",
                     {boolField("enabled", p.downscaling.enabled),
-                     textField("mode", p.downscaling.mode, DOWNSCALING_MODES),
+                     choiceField("mode", p.downscaling.mode),
                      intField("percent", p.downscaling.percent, 1, 99),
                      intField("width", p.downscaling.width, 1, MAX_RES_PX),
                      intField("height", p.downscaling.height, 1, MAX_RES_PX),
@@ -124,7 +142,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
                      intField("shortest_side", p.downscaling.shortest_side, 1, MAX_RES_PX),
                      intField("longest_side", p.downscaling.longest_side, 1, MAX_RES_PX),
                      textField("resample", p.downscaling.resample, QStringList{"Default"} + ALLOWED_RESAMPLING)}),
-        recordField("misc", {textField("keep_metadata", p.misc.keep_metadata, METADATA_MODES),
+        recordField("misc", {choiceField("keep_metadata", p.misc.keep_metadata),
                              boolField("attributes", p.misc.attributes)}),
     };
 }
@@ -155,7 +173,7 @@ std::vector<Field> fieldsOf(AppSettings& a)
         textField("cjpegli_args", a.cjpegli_args),
         textField("im_args", a.im_args),
         boolField("enable_quality_precision_snapping", a.enable_quality_precision_snapping),
-        textField("jpg_encoder", a.jpg_encoder, {"JPEGLI", "libjpeg"}),
+        choiceField("jpg_encoder", a.jpg_encoder),
         boolField("jxl_lossless_jpeg", a.jxl_lossless_jpeg),
         boolField("play_sound_on_finish", a.play_sound_on_finish),
         volume,
@@ -179,37 +197,44 @@ ordered_json toJson(const AppSettings& a)
 QString applyJson(const ordered_json& json, ConversionParams& into) { return applyOf(fieldsOf(into), json, {}); }
 QString applyJson(const ordered_json& json, AppSettings& into) { return applyOf(fieldsOf(into), json, {}); }
 
-std::pair<std::optional<int>, std::optional<int>> formatDefaults(const QString& format)
+std::pair<std::optional<int>, std::optional<int>> formatDefaults(Format format)
 {
-    if (format == QLatin1String("JPEG XL"))
+    switch (format) {
+    case Format::JpegXl:
         return {80, 7};
-    if (format == QLatin1String("AVIF"))
+    case Format::Avif:
         return {70, 6};
-    if (format == QLatin1String("WebP"))
+    case Format::WebP:
         return {90, 6};
-    if (format == QLatin1String("JPEG"))
+    case Format::Jpeg:
         return {90, std::nullopt};
-    if (format == QLatin1String("Lossless JPEG Recompression"))
+    case Format::LosslessJpegRecompression:
         return {std::nullopt, 9};
+    case Format::Png:
+    case Format::JpegReconstruction:
+    case Format::SmallestLossless:
+        break;
+    }
     return {std::nullopt, std::nullopt};
 }
 
 QString validate(const ConversionParams& p, const AppSettings& s)
 {
-    const QString& f = p.format;
+    const Format f = p.format;
+    const QString name = options::text(f);
     int qmin = 1, qmax = 100, emin = 0, emax = 10;
-    if (f == "JPEG XL" || f == "AVIF")
+    if (f == Format::JpegXl || f == Format::Avif)
         qmin = 0, qmax = 99;
-    else if (f == "WebP")
+    else if (f == Format::WebP)
         qmax = 99;
-    if (f == "JPEG XL" || f == "Lossless JPEG Recompression")
+    if (f == Format::JpegXl || f == Format::LosslessJpegRecompression)
         emin = 1, emax = s.enable_jxl_effort_10 ? 10 : 9;
-    else if (f == "WebP")
+    else if (f == Format::WebP)
         emax = 6;
     if (p.quality < qmin || p.quality > qmax)
-        return QStringLiteral("quality: %1 is outside %2..%3 for %4").arg(p.quality).arg(qmin).arg(qmax).arg(f);
+        return QStringLiteral("quality: %1 is outside %2..%3 for %4").arg(p.quality).arg(qmin).arg(qmax).arg(name);
     if (p.effort < emin || p.effort > emax)
-        return QStringLiteral("effort: %1 is outside %2..%3 for %4").arg(p.effort).arg(emin).arg(emax).arg(f);
+        return QStringLiteral("effort: %1 is outside %2..%3 for %4").arg(p.effort).arg(emin).arg(emax).arg(name);
     return {};
 }
 

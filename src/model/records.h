@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/options.h"
 #include "model/utils.h"
 
 #include <QString>
@@ -14,7 +15,7 @@
 
 struct Downscaling {
     bool enabled = false;
-    QString mode = QStringLiteral("Resolution");
+    DownscalingMode mode = DownscalingMode::Resolution;
     int percent = 80;
     int width = 2000;
     int height = 2000;
@@ -25,7 +26,7 @@ struct Downscaling {
 };
 
 struct Misc {
-    QString keep_metadata = QStringLiteral("Encoder - Wipe");
+    MetadataMode keep_metadata = MetadataMode::EncoderWipe;
     bool attributes = false;
 };
 
@@ -36,7 +37,7 @@ struct SmallestFormatPool {
 };
 
 struct ConversionParams {
-    QString format = QStringLiteral("JPEG XL");
+    Format format = Format::JpegXl;
     int quality = 80;
     bool lossless = false;
     bool max_compression = false;
@@ -46,12 +47,12 @@ struct ConversionParams {
     QString avif_chroma_subsampling = QStringLiteral("Default");
     QString jpegli_chroma_subsampling = QStringLiteral("Default");
     QString jpg_chroma_subsampling = QStringLiteral("Default");
-    QString if_file_exists = QStringLiteral("Rename");
+    Collision if_file_exists = Collision::Rename;
     bool custom_output_dir = false;
     QString custom_output_dir_path;
     bool keep_dir_struct = false;
     bool delete_original = false;
-    QString delete_original_mode = QStringLiteral("To Trash");
+    DeleteMode delete_original_mode = DeleteMode::ToTrash;
     SmallestFormatPool smallest_format_pool;
     bool jxl_png_fallback = true;
     Downscaling downscaling;
@@ -72,7 +73,7 @@ struct AppSettings {
     QString cjpegli_args;
     QString im_args;
     bool enable_quality_precision_snapping = false;
-    QString jpg_encoder = QStringLiteral("JPEGLI");
+    JpegEncoder jpg_encoder = JpegEncoder::Jpegli;
     bool jxl_lossless_jpeg = false;
     bool play_sound_on_finish = false;
     double play_sound_on_finish_vol = 0.6;
@@ -80,9 +81,9 @@ struct AppSettings {
 
 // One per downscaling worker; `args` is shared with the encoder step (changes show there).
 struct ScalingParams {
-    QString mode;
+    DownscalingMode mode = DownscalingMode::Resolution;
     QString enc;
-    QString format;
+    Format format = Format::JpegXl;
     bool jxl_int_e = false;
     QString src;
     QString dst;
@@ -101,11 +102,6 @@ struct ScalingParams {
 
 namespace records {
 
-inline const QStringList FORMATS{"JPEG XL", "AVIF", "WebP", "JPEG", "PNG", "Lossless JPEG Recompression",
-                                 "JPEG Reconstruction", "Smallest Lossless"};
-inline const QStringList METADATA_MODES{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe",
-                                        "ExifTool - Preserve", "ExifTool - Unsafe Wipe"};
-inline const QStringList DOWNSCALING_MODES{"Resolution", "Percent", "Shortest Side", "Longest Side", "File Size"};
 inline constexpr int MAX_RES_PX = 999999999;
 inline constexpr int MAX_FILE_SIZE = 1048576;
 
@@ -119,7 +115,7 @@ QString applyJson(const ordered_json& json, ConversionParams& into);
 QString applyJson(const ordered_json& json, AppSettings& into);
 
 // The window's per-format defaults of quality and effort (absent where the format has none).
-std::pair<std::optional<int>, std::optional<int>> formatDefaults(const QString& format);
+std::pair<std::optional<int>, std::optional<int>> formatDefaults(Format format);
 
 // Checks the ranges that depend on the format (quality, effort) and on the settings.
 QString validate(const ConversionParams& p, const AppSettings& s);

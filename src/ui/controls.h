@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/options.h"
+
 #include <QComboBox>
 #include <QPoint>
 #include <QScrollArea>
@@ -31,6 +33,20 @@ public:
 protected:
     void wheelEvent(QWheelEvent* event) override;
 };
+
+// A combo box that lists a choice's texts, and the choice its current text names (the
+// first choice while it is empty).
+template <typename E>
+void addChoices(QComboBox* box)
+{
+    box->addItems(options::texts<E>());
+}
+
+template <typename E>
+E choiceOf(const QComboBox* box)
+{
+    return options::parse<E>(box->currentText()).value_or(options::Names<E>::table.front().first);
+}
 
 class ComboBox : public QComboBox {
     Q_OBJECT

@@ -23,7 +23,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
 
     downscale_cb = wm.addWidget("downscale_cb", new QCheckBox("Downscale", this));
     mode_cmb = wm.addWidget("mode_cmb", new ComboBox(this));
-    mode_cmb->addItems(records::DOWNSCALING_MODES);
+    addChoices<DownscalingMode>(mode_cmb);
     QLabel* mode_l = label("mode_l", "Scale to");
     QLabel* percent_l = label("percent_l", "Percent");
     percent_sb = spin("percent_sb", 99, " %");
@@ -43,7 +43,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
     date_time_cb = wm.addWidget("date_time_cb", new QCheckBox("Preserve Date && Time", this));
     QLabel* metadata_l = label("metadata_l", "Metadata");
     metadata_cmb = wm.addWidget("metadata_cmb", new ComboBox(this));
-    metadata_cmb->addItems(records::METADATA_MODES);
+    addChoices<MetadataMode>(metadata_cmb);
     metadata_cmb->setMinimumWidth(180);
 
     connect(downscale_cb, &QCheckBox::stateChanged, this, [this](int state) { toggleDownscaleUI(state == Qt::Checked); });
@@ -116,10 +116,10 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
 ConversionParams ModifyTab::getSettings() const
 {
     ConversionParams p;
-    p.downscaling = {downscale_cb->isChecked(), mode_cmb->currentText(), percent_sb->value(), pixel_w_sb->value(),
+    p.downscaling = {downscale_cb->isChecked(), choiceOf<DownscalingMode>(mode_cmb), percent_sb->value(), pixel_w_sb->value(),
                      pixel_h_sb->value(),       file_size_sb->value(),   shortest_sb->value(), longest_sb->value(),
                      getResampling()};
-    p.misc = {metadata_cmb->currentText(), date_time_cb->isChecked()};
+    p.misc = {choiceOf<MetadataMode>(metadata_cmb), date_time_cb->isChecked()};
     return p;
 }
 
@@ -146,12 +146,13 @@ void ModifyTab::toggleDownscaleUI(bool enabled)
 
 void ModifyTab::onModeChanged()
 {
-    const QString mode = mode_cmb->currentText();
-    const std::pair<const char*, const char*> tags[] = {
-        {"Resolution", "pixel"}, {"Percent", "percent"}, {"Shortest Side", "shortest"},
-        {"Longest Side", "longest"}, {"File Size", "file_size"}};
+    const DownscalingMode mode = choiceOf<DownscalingMode>(mode_cmb);
+    const std::pair<DownscalingMode, const char*> tags[] = {
+        {DownscalingMode::Resolution, "pixel"},    {DownscalingMode::Percent, "percent"},
+        {DownscalingMode::ShortestSide, "shortest"}, {DownscalingMode::LongestSide, "longest"},
+        {DownscalingMode::FileSize, "file_size"}};
     for (const auto& [m, tag] : tags)
-        wm.setVisibleByTag(tag, mode == QLatin1String(m));
+        wm.setVisibleByTag(tag, mode == m);
 }
 
 void ModifyTab::resetToDefault()

@@ -15,7 +15,7 @@
 
 namespace {
 struct PerFormat {
-    const char* format;
+    Format format;
     const char* variable;
     const char* widget;
     int fallback;  // booleans as 0/1
@@ -23,25 +23,18 @@ struct PerFormat {
 };
 // What each format remembers; `jxl_int_effort` is stored only, never applied.
 const PerFormat kPerFormat[] = {
-    {"JPEG XL", "jxl_quality", "quality_sl", 80, false},
-    {"JPEG XL", "jxl_effort", "effort_sb", 7, false},
-    {"JPEG XL", "jxl_int_effort", "int_effort_cb", 0, true},
-    {"JPEG XL", "jxl_lossless", "lossless_cb", 0, true},
-    {"AVIF", "avif_quality", "quality_sl", 70, false},
-    {"AVIF", "avif_speed", "effort_sb", 6, false},
-    {"WebP", "webp_quality", "quality_sl", 90, false},
-    {"WebP", "webp_effort", "effort_sb", 6, false},
-    {"WebP", "webp_lossless", "lossless_cb", 0, true},
-    {"JPEG", "jpg_quality", "quality_sl", 90, false},
-    {"Lossless JPEG Recompression", "jxl_lossless_jpeg_effort", "effort_sb", 9, false},
+    {Format::JpegXl, "jxl_quality", "quality_sl", 80, false},
+    {Format::JpegXl, "jxl_effort", "effort_sb", 7, false},
+    {Format::JpegXl, "jxl_int_effort", "int_effort_cb", 0, true},
+    {Format::JpegXl, "jxl_lossless", "lossless_cb", 0, true},
+    {Format::Avif, "avif_quality", "quality_sl", 70, false},
+    {Format::Avif, "avif_speed", "effort_sb", 6, false},
+    {Format::WebP, "webp_quality", "quality_sl", 90, false},
+    {Format::WebP, "webp_effort", "effort_sb", 6, false},
+    {Format::WebP, "webp_lossless", "lossless_cb", 0, true},
+    {Format::Jpeg, "jpg_quality", "quality_sl", 90, false},
+    {Format::LosslessJpegRecompression, "jxl_lossless_jpeg_effort", "effort_sb", 9, false},
 };
-const QString JXL = QStringLiteral("JPEG XL");
-const QString AVIF = QStringLiteral("AVIF");
-const QString WEBP = QStringLiteral("WebP");
-const QString JPEG = QStringLiteral("JPEG");
-const QString LJR = QStringLiteral("Lossless JPEG Recompression");
-const QString JR = QStringLiteral("JPEG Reconstruction");
-const QString SL = QStringLiteral("Smallest Lossless");
 }  // namespace
 
 OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* parent, const QString& configDir)
@@ -54,11 +47,11 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     threads_sb = wm.addWidget("threads_sb", new SpinBox(this));
     threads_sb->setRange(1, std::max(1, maxThreads));
     duplicates_cmb = wm.addWidget("duplicates_cmb", new ComboBox(this));
-    duplicates_cmb->addItems({"Rename", "Replace", "Skip"});
+    addChoices<Collision>(duplicates_cmb);
     clear_after_conv_cb = wm.addWidget("clear_after_conv_cb", new QCheckBox("Clear File List", this));
     delete_original_cb = wm.addWidget("delete_original_cb", new QCheckBox("Delete Original", this));
     delete_original_cmb = wm.addWidget("delete_original_cmb", new ComboBox(this));
-    delete_original_cmb->addItems({"To Trash", "Permanently"});
+    addChoices<DeleteMode>(delete_original_cmb);
     choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton("Source Folder", this));
     choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton("Custom", this));
     choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
@@ -67,7 +60,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
     keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox("Keep Folder Structure", this));
     format_cmb = wm.addWidget("format_cmb", new ComboBox(this));
-    format_cmb->addItems(records::FORMATS);
+    addChoices<Format>(format_cmb);
     format_cmb->setMinimumWidth(220);
     effort_l = wm.addWidget("effort_l", new QLabel("Effort", this), {"effort"});
     effort_sb = wm.addWidget("effort_sb", new SpinBox(this));
@@ -189,9 +182,9 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     onOutputToggled();
 }
 
-QString OutputTab::format() const
+Format OutputTab::format() const
 {
-    return format_cmb->currentText();
+    return choiceOf<Format>(format_cmb);
 }
 
 void OutputTab::setQualityRange(int min, int max)
@@ -205,7 +198,7 @@ void OutputTab::saveFormatState()
     if (!prev_format)
         return;
     for (const PerFormat& row : kPerFormat) {
-        if (*prev_format != QLatin1String(row.format))
+        if (*prev_format != row.format)
             continue;
         QWidget* w = wm.getWidget(row.widget);
         if (auto* cb = qobject_cast<QCheckBox*>(w))
@@ -219,9 +212,9 @@ void OutputTab::saveFormatState()
 
 void OutputTab::loadFormatState()
 {
-    const QString current = format();
+    const Format current = format();
     for (const PerFormat& row : kPerFormat) {
-        if (current != QLatin1String(row.format) || QLatin1String(row.variable) == QLatin1String("jxl_int_effort"))
+        if (current != row.format || QLatin1String(row.variable) == QLatin1String("jxl_int_effort"))
             continue;
         wm.applyVar(row.variable, row.widget, row.isBool ? ordered_json(row.fallback != 0) : ordered_json(row.fallback));
     }
@@ -230,23 +223,24 @@ void OutputTab::loadFormatState()
 void OutputTab::onFormatChange()
 {
     saveFormatState();
-    const QString f = format();
+    const Format f = format();
     prev_format = f;
 
-    const bool jxl = f == JXL, avif = f == AVIF, webp = f == WEBP, jpeg = f == JPEG, ljr = f == LJR;
+    const bool jxl = f == Format::JpegXl, avif = f == Format::Avif, webp = f == Format::WebP, jpeg = f == Format::Jpeg,
+               ljr = f == Format::LosslessJpegRecompression;
     wm.setVisibleByTag("quality_all", jxl || avif || webp || jpeg);
     int_effort_cb->setVisible(jxl);
     effort_sb->setVisible(jxl || avif || webp || ljr);
     effort_l->setVisible(jxl || avif || webp || ljr);
     wm.setVisibleByTag("jxl_advanced", jxl);
     wm.setVisibleByTag("lossless", jxl || webp);
-    wm.setVisibleByTag("format_pool", f == SL);
-    max_compression_cb->setVisible(f == SL);
+    wm.setVisibleByTag("format_pool", f == Format::SmallestLossless);
+    max_compression_cb->setVisible(f == Format::SmallestLossless);
     chroma_subsampling_l->setVisible(jpeg || avif);
-    chroma_subsampling_jpg_cmb->setVisible(jpeg && jpg_encoder == QLatin1String("libjpeg"));
-    chroma_subsampling_jpegli_cmb->setVisible(jpeg && jpg_encoder == QLatin1String("JPEGLI"));
+    chroma_subsampling_jpg_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Libjpeg);
+    chroma_subsampling_jpegli_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Jpegli);
     chroma_subsampling_avif_cmb->setVisible(avif);
-    jxl_png_fallback_cb->setVisible(f == JR);
+    jxl_png_fallback_cb->setVisible(f == Format::JpegReconstruction);
 
     if (avif) {
         effort_l->setText("Speed");
@@ -310,21 +304,11 @@ void OutputTab::chooseOutput()
 void OutputTab::resetToDefault()
 {
     wm.cleanVars();
-    const QString f = format();
-    if (f == JXL) {
-        quality_sl->setValue(80);
-        effort_sb->setValue(7);
-    } else if (f == AVIF) {
-        quality_sl->setValue(70);
-        effort_sb->setValue(6);
-    } else if (f == JPEG) {
-        quality_sl->setValue(90);
-    } else if (f == WEBP) {
-        quality_sl->setValue(90);
-        effort_sb->setValue(6);
-    } else if (f == LJR) {
-        effort_sb->setValue(9);
-    }
+    const auto [quality, effort] = records::formatDefaults(format());
+    if (quality)
+        quality_sl->setValue(*quality);
+    if (effort)
+        effort_sb->setValue(*effort);
     for (QCheckBox* cb : {int_effort_cb, jxl_modular_cb, lossless_cb, max_compression_cb, keep_dir_struct_cb,
                           delete_original_cb, clear_after_conv_cb})
         cb->setChecked(false);
@@ -351,12 +335,12 @@ ConversionParams OutputTab::getSettings() const
     p.avif_chroma_subsampling = chroma_subsampling_avif_cmb->currentText();
     p.jpegli_chroma_subsampling = chroma_subsampling_jpegli_cmb->currentText();
     p.jpg_chroma_subsampling = chroma_subsampling_jpg_cmb->currentText();
-    p.if_file_exists = duplicates_cmb->currentText();
+    p.if_file_exists = choiceOf<Collision>(duplicates_cmb);
     p.custom_output_dir = choose_output_ct_rb->isChecked();
     p.custom_output_dir_path = choose_output_ct_le->text();
     p.keep_dir_struct = keep_dir_struct_cb->isChecked();
     p.delete_original = delete_original_cb->isChecked();
-    p.delete_original_mode = delete_original_cmb->currentText();
+    p.delete_original_mode = choiceOf<DeleteMode>(delete_original_cmb);
     p.smallest_format_pool = {smallest_lossless_png_cb->isChecked(), smallest_lossless_webp_cb->isChecked(),
                               smallest_lossless_jxl_cb->isChecked()};
     p.jxl_png_fallback = jxl_png_fallback_cb->isChecked();
@@ -389,7 +373,7 @@ void OutputTab::saveState()
 void OutputTab::setJxlEffort10Enabled(bool enabled)
 {
     enable_jxl_effort_10 = enabled;
-    if (format() == JXL)
+    if (format() == Format::JpegXl)
         effort_sb->setRange(1, enabled ? 10 : 9);
 }
 
@@ -400,8 +384,8 @@ void OutputTab::enableQualityPrecisionSnapping(bool enabled)
 
 void OutputTab::onJPGEncoderChanged(const QString& encoder)
 {
-    jpg_encoder = encoder;
-    const bool jpeg = format() == JPEG;
-    chroma_subsampling_jpegli_cmb->setVisible(jpeg && encoder == QLatin1String("JPEGLI"));
-    chroma_subsampling_jpg_cmb->setVisible(jpeg && encoder == QLatin1String("libjpeg"));
+    jpg_encoder = options::parse<JpegEncoder>(encoder).value_or(JpegEncoder::Jpegli);
+    const bool jpeg = format() == Format::Jpeg;
+    chroma_subsampling_jpegli_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Jpegli);
+    chroma_subsampling_jpg_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Libjpeg);
 }

@@ -54,12 +54,12 @@ private:
     void onDeleteOriginalChanged();
     void onOutputToggled();
     void chooseOutput();
-    QString format() const;
+    Format format() const;
 
-    std::optional<QString> prev_format;
+    std::optional<Format> prev_format;
     int MAX_THREAD_COUNT;
     bool enable_jxl_effort_10 = false;
-    QString jpg_encoder;
+    JpegEncoder jpg_encoder = JpegEncoder::Jpegli;
 
     Slider* threads_sl;
     SpinBox* threads_sb;

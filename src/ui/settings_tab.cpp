@@ -38,7 +38,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     play_sound_on_finish_vol_sb->setMinimumWidth(150);
     jpg_encoder_l = wm.addWidget("jpg_encoder_l", new QLabel("JPEG Encoder", this));
     jpg_encoder_cmb = wm.addWidget("jpg_encoder_cmb", new ComboBox(this));
-    jpg_encoder_cmb->addItems({"JPEGLI", "libjpeg"});
+    addChoices<JpegEncoder>(jpg_encoder_cmb);
     jpg_encoder_cmb->setMinimumWidth(150);
     custom_args_cb = check("custom_args_cb", "Additional Encoder Parameters");
     auto edit = [this](const char* id) {
@@ -201,7 +201,7 @@ AppSettings SettingsTab::getSettings() const
     s.cjpegli_args = cjpegli_args_te->toPlainText();
     s.im_args = im_args_te->toPlainText();
     s.enable_quality_precision_snapping = quality_prec_snap_cb->isChecked();
-    s.jpg_encoder = jpg_encoder_cmb->currentText();
+    s.jpg_encoder = choiceOf<JpegEncoder>(jpg_encoder_cmb);
     s.jxl_lossless_jpeg = jxl_lossless_jpeg_cb->isChecked();
     s.play_sound_on_finish = play_sound_on_finish_cb->isChecked();
     s.play_sound_on_finish_vol = std::round(play_sound_on_finish_vol_sb->value()) / 100.0;

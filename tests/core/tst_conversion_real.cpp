@@ -213,7 +213,7 @@ void TestConversionReal::proxySources()
     else
         m_run.convert(m_reg.IMAGE_MAGICK_PATH, m_src.filePath("photo.png"), src);
     ConversionParams p;
-    p.format = format;
+    p.format = *options::parse<Format>(format);
     if (format == "WebP")
         p.effort = 4;
     const Report r = runWorker(m_reg, src, p);

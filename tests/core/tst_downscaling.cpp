@@ -285,7 +285,7 @@ void TestDownscaling::proxyDecision()
     QFETCH(QStringList, needed);
     QStringList got;
     for (const QString& ext : ALLOWED_INPUT)
-        if (Proxy::isProxyNeeded(format, ext, jpegli, downscaling))
+        if (Proxy::isProxyNeeded(*options::parse<Format>(format), ext, jpegli, downscaling))
             got << ext;
     QStringList want = needed;
     want.sort();

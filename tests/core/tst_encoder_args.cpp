@@ -161,7 +161,7 @@ void TestEncoderArgs::exifToolModes()
     const QString src = m_work.filePath("m.jpg");
     QVERIFY(touch(src));
     ConversionParams p = paramsFrom(R"({"format":"WebP"})");
-    p.misc.keep_metadata = mode;
+    p.misc.keep_metadata = *options::parse<MetadataMode>(mode);
     QVERIFY(runWorker(m_tools.reg, src, p).ok());
     const auto calls = m_tools.calls(m_tools.reg.EXIFTOOL_PATH);
     if (expected.isEmpty()) {

@@ -24,6 +24,7 @@ private slots:
     void outputDir_data();
     void outputDir();
     void outsideAnchorLogs();
+    void errorMessagesKeepNames();
 };
 
 void TestPathing::uniqueNames_data()
@@ -127,18 +128,18 @@ void TestPathing::longNamesFitTemporaryNames()
 
 void TestPathing::extensions()
 {
-    QCOMPARE(*getExtension("JPEG XL"), QString("jxl"));
-    QCOMPARE(*getExtension("PNG"), QString("png"));
-    QCOMPARE(*getExtension("AVIF"), QString("avif"));
-    QCOMPARE(*getExtension("WebP"), QString("webp"));
-    QCOMPARE(*getExtension("JPEG"), QString("jpg"));
-    QVERIFY(!getExtension("Smallest Lossless").has_value());
+    QCOMPARE(*getExtension(Format::JpegXl), QString("jxl"));
+    QCOMPARE(*getExtension(Format::Png), QString("png"));
+    QCOMPARE(*getExtension(Format::Avif), QString("avif"));
+    QCOMPARE(*getExtension(Format::WebP), QString("webp"));
+    QCOMPARE(*getExtension(Format::Jpeg), QString("jpg"));
+    QVERIFY(!getExtension(Format::SmallestLossless).has_value());
     try {
-        getExtension("TIFF");
+        getExtension(Format::JpegReconstruction);
         QFAIL("no exception");
     } catch (const GenericException& e) {
         QCOMPARE(e.id(), QString("PG0"));
-        QCOMPARE(e.msg(), QString("No extension declared for TIFF"));
+        QCOMPARE(e.msg(), QString("No extension declared for JPEG Reconstruction"));
     }
 }
 
@@ -176,6 +177,19 @@ void TestPathing::outsideAnchorLogs()
     klog::setSink(nullptr);
     QCOMPARE(g_lines.size(), 1);
     QVERIFY(g_lines[0].startsWith("[ERROR] [Pathing] Failed to calculate relative path. "));
+}
+
+// A file name may hold "%1" or "%2": it goes into a message as it is, never filled in again.
+void TestPathing::errorMessagesKeepNames()
+{
+    const auto [id, msg] = errorRow(errid::W2, QStringLiteral("a%2b.jxl"), QStringLiteral("another image"),
+                                    QStringLiteral("a%1b (1).jxl"));
+    QCOMPARE(id, QString("W2"));
+    QCOMPARE(msg, QString("a%2b.jxl is another image of this batch and was not replaced; the result was saved as a%1b (1).jxl."));
+    const FileException e(errid::F1, QStringLiteral("No free name for %2.jxl."));
+    QCOMPARE(e.id(), QString("F1"));
+    QCOMPARE(e.msg(), QString("Conversion could not finish. No free name for %2.jxl."));
+    QCOMPARE(FileException(errid::F2).msg(), QString("Conversion failed (output not found)."));
 }
 
 QTEST_GUILESS_MAIN(TestPathing)

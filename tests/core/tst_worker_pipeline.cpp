@@ -396,7 +396,7 @@ void TestWorkerPipeline::deleteOriginal()
     const QString src = m_work.filePath("gone.jpg");
     QVERIFY(touch(src));
     ConversionParams p = paramsFrom(R"({"format":"JPEG XL","delete_original":true})");
-    p.delete_original_mode = mode;
+    p.delete_original_mode = *options::parse<DeleteMode>(mode);
     QVERIFY(runWorker(m_tools.reg, src, p).ok());
     QCOMPARE(filesIn(m_work.path()), QStringList{"gone.jxl"});
     if (mode == "To Trash")
@@ -587,7 +587,7 @@ void TestWorkerPipeline::safetyChecks()
     p.custom_output_dir_path = m_work.filePath("new/deep");
     QVERIFY(!BatchDriver::safetyChecks(p, 1, &notices));
     QVERIFY(QFileInfo(m_work.filePath("new/deep")).isDir());
-    p.format = "Smallest Lossless";
+    p.format = Format::SmallestLossless;
     p.smallest_format_pool = {false, false, false};
     QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->text, QString("Select at least one format."));
     p.smallest_format_pool.webp = true;

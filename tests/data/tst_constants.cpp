@@ -1,6 +1,7 @@
 #include "model/utils.h"
 #include "model/allowed_input.h"
 #include "model/constants.h"
+#include "model/records.h"
 #include "model/tool_registry.h"
 
 #include "test_support.h"
@@ -21,6 +22,7 @@ private slots:
     void extensionRule_data();
     void extensionRule();
     void helpers();
+    void choicesKeepTheirTexts();
 };
 
 void TestConstants::constantsPerSystem_data()
@@ -153,6 +155,58 @@ void TestConstants::helpers()
     ordered_json rec = {{"format", "JPEG XL"}, {"misc", {{"keep_metadata", "Encoder - Wipe"}, {"attributes", false}}}};
     QCOMPARE(QString::fromStdString(dictToList(rec).dump()),
              QString(R"([["format","JPEG XL"],["misc",[["keep_metadata","Encoder - Wipe"],["attributes",false]]]])"));
+}
+
+namespace {
+// Every value's text parses back to that value, and nothing else parses.
+template <typename E>
+void checkRoundTrip()
+{
+    for (const QString& t : options::texts<E>()) {
+        const auto v = options::parse<E>(t);
+        QVERIFY2(v.has_value(), qPrintable(t));
+        QCOMPARE(options::text(*v), t);
+        QVERIFY(!options::parse<E>(t.toLower()).has_value() || t == t.toLower());
+        QVERIFY(!options::parse<E>(t + ' ').has_value());
+    }
+}
+}  // namespace
+
+// The texts are what the state files, the params files and the report hold: they may never
+// change, nor their order (the combo boxes list them in this order, the first is the default).
+void TestConstants::choicesKeepTheirTexts()
+{
+    QCOMPARE(options::texts<Format>(),
+             (QStringList{"JPEG XL", "AVIF", "WebP", "JPEG", "PNG", "Lossless JPEG Recompression",
+                          "JPEG Reconstruction", "Smallest Lossless"}));
+    QCOMPARE(options::texts<Collision>(), (QStringList{"Rename", "Replace", "Skip"}));
+    QCOMPARE(options::texts<MetadataMode>(), (QStringList{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe",
+                                                          "ExifTool - Preserve", "ExifTool - Unsafe Wipe"}));
+    QCOMPARE(options::texts<DownscalingMode>(),
+             (QStringList{"Resolution", "Percent", "Shortest Side", "Longest Side", "File Size"}));
+    QCOMPARE(options::texts<DeleteMode>(), (QStringList{"To Trash", "Permanently"}));
+    QCOMPARE(options::texts<JpegEncoder>(), (QStringList{"JPEGLI", "libjpeg"}));
+    checkRoundTrip<Format>();
+    checkRoundTrip<Collision>();
+    checkRoundTrip<MetadataMode>();
+    checkRoundTrip<DownscalingMode>();
+    checkRoundTrip<DeleteMode>();
+    checkRoundTrip<JpegEncoder>();
+
+    // The records write the texts and refuse any other, naming the allowed ones.
+    ConversionParams p;
+    p.format = Format::SmallestLossless;
+    p.if_file_exists = Collision::Skip;
+    p.misc.keep_metadata = MetadataMode::ExifToolUnsafeWipe;
+    const ordered_json j = records::toJson(p);
+    QCOMPARE(j["format"].get<std::string>(), std::string("Smallest Lossless"));
+    QCOMPARE(j["if_file_exists"].get<std::string>(), std::string("Skip"));
+    QCOMPARE(j["misc"]["keep_metadata"].get<std::string>(), std::string("ExifTool - Unsafe Wipe"));
+    ConversionParams back;
+    QVERIFY(records::applyJson(j, back).isEmpty());
+    QCOMPARE(records::toJson(back).dump(), j.dump());
+    QCOMPARE(records::applyJson(ordered_json::parse(R"({"if_file_exists":"rename"})"), back),
+             QString(R"(if_file_exists: "rename" is not one of "Rename", "Replace", "Skip")"));
 }
 
 QTEST_GUILESS_MAIN(TestConstants)

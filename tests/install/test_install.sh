@@ -27,4 +27,9 @@ out=$("$P/bin/kestrova-cli" --verbose "$work/img" 2>&1)
 echo "$out" | grep -q "$P/share/kestrova/bin/linux/cjxl" || { echo "did not use the installed tools"; echo "$out"; exit 1; }
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 "$P/bin/kestrova-cli" --version | grep -qF "$version"
+# The AppStream release and the manual page carry the project's version too.
+grep -qF "<release version=\"$version\"" "$P/share/metainfo/org.example.kestrova.metainfo.xml" \
+    || { echo "AppStream release is not $version"; exit 1; }
+head -1 "$P/share/man/man1/kestrova-cli.1" | grep -qF "\"Kestrova $version\"" \
+    || { echo "manual page is not for $version"; exit 1; }
 echo "install: ok"

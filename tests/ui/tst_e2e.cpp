@@ -90,7 +90,7 @@ void TestEndToEnd::wholeSession()
     MainWindow again;
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
-    QCOMPARE(again.outputTab()->getSettings().format, QString("WebP"));
+    QCOMPARE(options::text(again.outputTab()->getSettings().format), QString("WebP"));
     QVERIFY(again.modifyTab()->getSettings().misc.attributes);
     QCOMPARE(theme::current(), QString("light"));
     QVERIFY(!qobject_cast<QCheckBox*>(again.settingsTab()->wm.getWidget("dark_theme_cb"))->isChecked());

@@ -59,7 +59,7 @@ void TestTabs::outputFirstStart()
 {
     OutputTab tab(8, AppSettings{}, nullptr, m_dir.path());
     const ConversionParams p = tab.getSettings();
-    QCOMPARE(p.format, QString("JPEG XL"));
+    QCOMPARE(options::text(p.format), QString("JPEG XL"));
     QCOMPARE(p.quality, 80);
     QCOMPARE(p.effort, 7);
     QCOMPARE(w<SpinBox>(tab.wm, "effort_sb")->maximum(), 9);
@@ -67,7 +67,7 @@ void TestTabs::outputFirstStart()
     QCOMPARE(w<SpinBox>(tab.wm, "quality_sb")->minimum(), 0);
     QVERIFY(!p.intelligent_effort && !p.lossless);
     QCOMPARE(tab.getUsedThreadCount(), 7);
-    QCOMPARE(p.if_file_exists, QString("Rename"));
+    QCOMPARE(options::text(p.if_file_exists), QString("Rename"));
     QVERIFY(!p.custom_output_dir);
     QVERIFY(!w<QLineEdit>(tab.wm, "choose_output_ct_le")->isEnabled());
     QVERIFY(!w<QCheckBox>(tab.wm, "keep_dir_struct_cb")->isEnabled());
@@ -127,7 +127,7 @@ void TestTabs::outputResetForgets()
     tab.resetToDefault();
     QCOMPARE(tab.getSettings().quality, 90);
     QCOMPARE(tab.getSettings().effort, 6);
-    QCOMPARE(tab.getSettings().format, QString("WebP"));
+    QCOMPARE(options::text(tab.getSettings().format), QString("WebP"));
     setWidgets(tab.wm, {{"format_cmb", "AVIF"}});
     QCOMPARE(tab.getSettings().quality, 70);
 }
@@ -156,7 +156,7 @@ void TestTabs::outputStateFile()
                           "chroma_subsampling_jpegli_cmb", "chroma_subsampling_avif_cmb", "chroma_subsampling_jpg_cmb",
                           "jxl_png_fallback_cb"}));
     OutputTab next(4, AppSettings{}, nullptr, m_dir.path());
-    QCOMPARE(next.getSettings().format, QString("AVIF"));
+    QCOMPARE(options::text(next.getSettings().format), QString("AVIF"));
     QCOMPARE(next.getSettings().quality, 50);
     // Written with 16 threads, read with 8: clamped.
     {
@@ -224,9 +224,9 @@ void TestTabs::modifyTab()
         tab.show();
         const ConversionParams p = tab.getSettings();
         QVERIFY(!p.downscaling.enabled);
-        QCOMPARE(p.downscaling.mode, QString("Resolution"));
+        QCOMPARE(options::text(p.downscaling.mode), QString("Resolution"));
         QCOMPARE(p.downscaling.width, 2000);
-        QCOMPARE(p.misc.keep_metadata, QString("Encoder - Wipe"));
+        QCOMPARE(options::text(p.misc.keep_metadata), QString("Encoder - Wipe"));
         QVERIFY(!w<ComboBox>(tab.wm, "mode_cmb")->isEnabled());
         QVERIFY(w<SpinBox>(tab.wm, "pixel_w_sb")->isVisible());
         QVERIFY(!w<ComboBox>(tab.wm, "resample_cmb")->isVisible());
@@ -249,9 +249,9 @@ void TestTabs::modifyTab()
     // The start-up preference switches downscaling off; the other values remain.
     ModifyTab again(AppSettings{}, nullptr, m_dir.path());
     QVERIFY(!again.getSettings().downscaling.enabled);
-    QCOMPARE(again.getSettings().downscaling.mode, QString("File Size"));
+    QCOMPARE(options::text(again.getSettings().downscaling.mode), QString("File Size"));
     again.resetToDefault();
-    QCOMPARE(again.getSettings().downscaling.mode, QString("Resolution"));
+    QCOMPARE(options::text(again.getSettings().downscaling.mode), QString("Resolution"));
     QCOMPARE(again.getSettings().downscaling.percent, 80);
 }
 
@@ -265,7 +265,7 @@ void TestTabs::settingsTab()
         QVERIFY(qApp->styleSheet().contains("QTableWidget, QHeaderView { background-color: #202124; }"));
         QVERIFY(s.disable_delete_startup && s.disable_downscaling_startup);
         QCOMPARE(s.play_sound_on_finish_vol, 0.6);
-        QCOMPARE(s.jpg_encoder, QString("JPEGLI"));
+        QCOMPARE(options::text(s.jpg_encoder), QString("JPEGLI"));
         QVERIFY(!w<SpinBox>(tab.wm, "play_sound_on_finish_vol_sb")->isEnabled());
         QVERIFY(!w<QTextEdit>(tab.wm, "cjxl_args_te")->isEnabled());
         QCOMPARE(tab.currentCategory(), QString("General"));
