@@ -10,6 +10,7 @@
 #include "model/log.h"
 #include "core/process.h"
 #include "core/report.h"
+#include "core/results_file.h"
 #include "model/constants.h"
 #include "core/task_status.h"
 #include "core/time_left.h"
@@ -20,10 +21,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QThread>
 #include <QTimer>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <unistd.h>
@@ -99,10 +102,23 @@ int main(int argc, char* argv[])
         "Converts images and folders of images with the Kestrova engine.\n\n"
         "--params and --settings take a JSON object with any of the record's keys, or the window's own\n"
         "state files (OutputTab.json, ModifyTab.json, SettingsTab.json); --params may be given twice.\n"
-        "Exit codes: 0 no errors, 1 some files failed, 2 usage error or refused batch, 130 interrupted.\n\n"
+        "Exit codes: 0 no errors, 1 some files failed (or, with --strict, converted with warnings),\n"
+        "2 usage error or refused batch (also when --report, --results or --failed-list cannot be written),\n"
+        "130 interrupted.\n\n"
+        "--results writes one row per file as each file ends: CSV columns source, result, status\n"
+        "(converted, skipped, failed, canceled), id, message, warnings (\"ID: message\" joined by \" | \"),\n"
+        "source_bytes, result_bytes, width, height, seconds; JSON Lines with the same keys when FILE\n"
+        "ends in .jsonl. --failed-list writes the failed files' paths for a retry with --files-from.\n\n"
+        "--json writes one object per line: {\"event\":\"started\",n,source}, {\"event\":\"exception\",\n"
+        "n,id,message,warning,source,result,source_bytes,result_bytes} for every error or warning row,\n"
+        "{\"event\":\"completed\",n,source,status,result,source_bytes,result_bytes,seconds,done,total},\n"
+        "{\"event\":\"canceled\",n,source} and at the end {\"event\":\"summary\",converted,failed,\n"
+        "warnings,canceled,skipped,existing,source_bytes,result_bytes,seconds}.\n\n"
         "Examples:\n"
         "  kestrova-cli --params jxl.json --report report.csv ~/Pictures/trip\n"
-        "  kestrova-cli --from-gui --shard 0/4 --json /archive"));
+        "  kestrova-cli --from-gui --shard 0/4 --json /archive\n"
+        "  kestrova-cli --params jxl.json --failed-list failed.txt ~/Pictures\n"
+        "  kestrova-cli --params jxl.json --files-from failed.txt"));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption paramsOpt(QStringLiteral("params"),
@@ -126,7 +142,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption filesFromOpt(QStringLiteral("files-from"),
                                           QStringLiteral("Read more paths from FILE, one per line (- for standard input)."),
                                           QStringLiteral("FILE"));
-    const QCommandLineOption nulOpt(QStringLiteral("0"), QStringLiteral("Paths in --files-from are separated by NUL."));
+    const QCommandLineOption nulOpt(QStringLiteral("0"),
+                                    QStringLiteral("Paths in --files-from and --failed-list are separated by NUL."));
+    const QCommandLineOption resultsOpt(QStringLiteral("results"),
+                                        QStringLiteral("Write one row per file to FILE as it ends (CSV, or JSON Lines "
+                                                       "for a .jsonl name)."),
+                                        QStringLiteral("FILE"));
+    const QCommandLineOption failedListOpt(QStringLiteral("failed-list"),
+                                           QStringLiteral("Write the paths of the files that failed to FILE, one per line."),
+                                           QStringLiteral("FILE"));
     const QCommandLineOption shardOpt(QStringLiteral("shard"),
                                       QStringLiteral("Convert only shard K of N (K from 0 to N-1), chosen by a stable "
                                                      "hash of each file's absolute path."),
@@ -137,8 +161,8 @@ int main(int argc, char* argv[])
                                      QStringLiteral("Write progress events as JSON lines on standard output."));
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
-    parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, filesFromOpt, nulOpt, shardOpt,
-                       dryRunOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
+    parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
+                       filesFromOpt, nulOpt, shardOpt, dryRunOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     // Arguments as given, also file names that are not valid UTF-8.
@@ -270,6 +294,28 @@ int main(int argc, char* argv[])
     for (const Notice& n : notices)
         err(QStringLiteral("%1: %2").arg(n.title, oneLine(n.text)));
 
+    // The results files are created before anything converts: one that cannot be written
+    // refuses the batch, rather than a batch whose record is lost.
+    ResultsFile results;
+    FailedList failedList;
+    if (parser.isSet(resultsOpt))
+        if (const QString e = results.open(parser.value(resultsOpt)); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --results: cannot write %1: %2").arg(escaped(parser.value(resultsOpt)), e));
+            return 2;
+        }
+    if (parser.isSet(failedListOpt))
+        if (const QString e = failedList.open(parser.value(failedListOpt), parser.isSet(nulOpt)); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --failed-list: cannot write %1: %2").arg(escaped(parser.value(failedListOpt)), e));
+            return 2;
+        }
+    bool recordLost = false;
+    auto record = [&](const QString& option, const QString& error) {
+        if (error.isEmpty() || recordLost)
+            return;
+        recordLost = true;
+        err(QStringLiteral("kestrova-cli: %1: writing failed: %2").arg(option, error));
+    };
+
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
 
@@ -292,15 +338,35 @@ int main(int argc, char* argv[])
         std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
         std::fflush(stderr);
     };
-    QObject::connect(&driver, &BatchDriver::exception, [&](const QString& id, const QString& msg, const QString& src) {
-        rows.append({id, msg, src});
-        if (isWarningId(id))
-            ++warnings;
-        if (json)
-            event({{"event", "exception"}, {"id", u8(id)}, {"message", u8(msg)}, {"source", u8(src)}});
-        if (tty)
-            std::fputs("\r\x1b[2K", stderr);
-        err(QStringLiteral("[%1] %2: %3").arg(id, escaped(src), oneLine(msg)));
+    QObject::connect(&driver, &BatchDriver::exception,
+                     [&](const QString& id, const QString& msg, const QString& src, const QString& path) {
+                         rows.append({id, msg, src});  // the shared report names no files
+                         if (isWarningId(id))
+                             ++warnings;
+                         if (tty)
+                             std::fputs("\r\x1b[2K", stderr);
+                         err(QStringLiteral("[%1] %2: %3").arg(id, escaped(displayPath(path)), oneLine(msg)));
+                     });
+    // What the JSON events tell of an item's files.
+    auto files = [&](ordered_json e, const Outcome& o) {
+        e["source"] = u8(displayPath(o.source));
+        e["result"] = o.result.isEmpty() ? ordered_json(nullptr) : ordered_json(u8(displayPath(o.result)));
+        e["source_bytes"] = o.sourceBytes >= 0 ? ordered_json(o.sourceBytes) : ordered_json(nullptr);
+        e["result_bytes"] = o.resultBytes >= 0 ? ordered_json(o.resultBytes) : ordered_json(nullptr);
+        return e;
+    };
+    QHash<int, Outcome> ended;  // items whose record came, until their "completed" event
+    QObject::connect(&driver, &BatchDriver::outcome, [&](const Outcome& o) {
+        record(QStringLiteral("--results"), results.write(o));
+        record(QStringLiteral("--failed-list"), failedList.write(o));
+        if (!json)
+            return;
+        if (o.status == OutcomeStatus::Failed)
+            event(files({{"event", "exception"}, {"n", o.n}, {"id", u8(o.id)}, {"message", u8(o.message)}, {"warning", false}}, o));
+        for (const auto& [id, message] : o.warnings)
+            event(files({{"event", "exception"}, {"n", o.n}, {"id", u8(id)}, {"message", u8(message)}, {"warning", true}}, o));
+        if (o.status != OutcomeStatus::Canceled)
+            ended.insert(o.n, o);
     });
     QObject::connect(&timeLeft, &TimeLeft::update_time_left, [&](const QString& text) {
         timeLeftText = text;
@@ -309,9 +375,15 @@ int main(int argc, char* argv[])
     QObject::connect(&driver, &BatchDriver::itemCompleted, [&](int n, int done, int all) {
         timeLeft.addCompletedItem();
         progress(done);
-        if (json)
-            event({{"event", "completed"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}, {"done", done},
-                   {"total", all}});
+        if (json) {
+            const Outcome o = ended.take(n);
+            ordered_json e = files({{"event", "completed"}, {"n", n}}, o);
+            e["status"] = u8(outcome::statusText(o.status));
+            e["seconds"] = std::round(o.seconds * 1000.0) / 1000.0;
+            e["done"] = done;
+            e["total"] = all;
+            event(e);
+        }
     });
     QObject::connect(&driver, &BatchDriver::workerStarted, [&](int n) {
         if (json)
@@ -359,19 +431,34 @@ int main(int argc, char* argv[])
         }
     }
 
-    const int failed = int(rows.size()) - warnings;
+    Q_UNUSED(completed);
+    Q_UNUSED(canceled);
+    const BatchTotals& t = driver.totals();
+    const int failed = t.failed;
     if (json)
-        event({{"event", "summary"}, {"converted", completed - failed}, {"failed", failed}, {"warnings", warnings},
-               {"canceled", canceled}, {"skipped", rejected}, {"seconds", clock.elapsed() / 1000.0}});
-    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5 in %6 s")
-            .arg(completed - failed)
+        event({{"event", "summary"},
+               {"converted", t.converted},
+               {"failed", t.failed},
+               {"warnings", warnings},
+               {"canceled", t.canceled},
+               {"skipped", rejected},
+               {"existing", t.skipped},
+               {"source_bytes", t.sourceBytes},
+               {"result_bytes", t.resultBytes},
+               {"seconds", clock.elapsed() / 1000.0}});
+    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5%6, %7 in %8 s")
+            .arg(t.converted)
             .arg(failed)
-            .arg(canceled)
+            .arg(t.canceled)
             .arg(rejected)
+            .arg(t.skipped > 0 ? QStringLiteral(", %1 skipped (result already there)").arg(t.skipped) : QString())
             .arg(warnings > 0 ? QStringLiteral(", %1 with warnings").arg(warnings) : QString())
+            .arg(formatSaving(t.sourceBytes, t.resultBytes))
             .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
     if (g_interrupts > 0)
         return 130;
+    if (recordLost)
+        return 2;
     if (failed > 0 || (warnings > 0 && parser.isSet(strictOpt)))
         return 1;
     return 0;

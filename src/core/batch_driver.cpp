@@ -75,6 +75,8 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     task_status::reset();
     m_ctx = std::move(ctx);
     m_canceled = 0;
+    m_totals = {};
+    m_clock.start();
     m_running = true;
     ++m_batchId;
     m_params = params;
@@ -106,10 +108,11 @@ void BatchDriver::feed()
         connect(s, &WorkerSignals::completed, this, [this, batch](int n) { onCompleted(batch, n); });
         connect(s, &WorkerSignals::canceled, this, [this, batch](int n) { onCanceled(batch, n); });
         connect(s, &WorkerSignals::exception, this,
-                [this, batch](const QString& id, const QString& msg, const QString& src) {
+                [this, batch](const QString& id, const QString& msg, const QString& src, const QString& path) {
                     if (batch == m_batchId)
-                        emit exception(id, msg, src);
+                        emit exception(id, msg, src, path);
                 });
+        connect(s, &WorkerSignals::finished, this, [this, batch](const Outcome& o) { onOutcome(batch, o); });
         m_pool->start(worker);
     }
 }
@@ -124,6 +127,14 @@ void BatchDriver::onCompleted(quint64 batch, int n)
     emit itemCompleted(n, m_items.getCompletedItemCount(), m_items.getItemCount());
     feed();
     checkFinished();
+}
+
+void BatchDriver::onOutcome(quint64 batch, const Outcome& o)
+{
+    if (batch != m_batchId)
+        return;
+    m_totals.add(o);
+    emit outcome(o);
 }
 
 void BatchDriver::onCanceled(quint64 batch, int n)
@@ -143,6 +154,7 @@ void BatchDriver::checkFinished()
         m_running = false;
         // Every worker has reported: no tool of the batch runs any more.
         m_ctx->toolTemp.reset();
+        m_totals.seconds = double(m_clock.nsecsElapsed()) / 1e9;
         emit batchFinished(m_items.getCompletedItemCount(), m_canceled);
     }
 }

@@ -2,9 +2,11 @@
 
 #include "core/batch_context.h"
 #include "model/items.h"
+#include "model/outcome.h"
 #include "model/records.h"
 #include "core/thread_manager.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -42,6 +44,8 @@ public:
               int usedThreadCount);
 
     const Items& items() const { return m_items; }
+    // What the outcomes of the current (or last) batch add up to.
+    const BatchTotals& totals() const { return m_totals; }
     bool isRunning() const { return m_running; }
     QThreadPool* threadPool() const { return m_pool; }
     const ToolRegistry& registry() const { return m_registry; }
@@ -51,12 +55,16 @@ signals:
     // After the item has been counted: `done` of `total` are complete.
     void itemCompleted(int n, int done, int total);
     void workerCanceled(int n);
-    void exception(const QString& id, const QString& message, const QString& source);
+    // `source` is the file's name as shown, `path` its absolute path.
+    void exception(const QString& id, const QString& message, const QString& source, const QString& path);
+    // Every item's record, before its `itemCompleted` or `workerCanceled`.
+    void outcome(const Outcome& outcome);
     // Every worker of the batch has reported (completed or canceled).
     void batchFinished(int completed, int canceled);
 
 private:
     void onCompleted(quint64 batch, int n);
+    void onOutcome(quint64 batch, const Outcome& o);
     void onCanceled(quint64 batch, int n);
     void checkFinished();
     void feed();
@@ -68,6 +76,8 @@ private:
     Items m_items;
     std::shared_ptr<BatchContext> m_ctx;
     int m_canceled = 0;
+    BatchTotals m_totals;
+    QElapsedTimer m_clock;
     bool m_running = false;
     // Reports of an earlier batch (its workers may still be running after a cancel) carry an
     // older id and are ignored.

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -45,7 +46,17 @@ Worker::~Worker()
 
 void Worker::run()
 {
+    QElapsedTimer clock;
+    clock.start();
+    Outcome outcome;
+    outcome.n = n;
+    outcome.source = org_item_abs_path;
+    outcome.sourceBytes = QFileInfo(org_item_abs_path).size();
+    if (!QFileInfo::exists(org_item_abs_path))
+        outcome.sourceBytes = -1;
     if (task_status::wasCanceled()) {
+        outcome.status = OutcomeStatus::Canceled;
+        emit m_signals->finished(outcome);
         emit m_signals->canceled(n);
         return;
     }
@@ -76,16 +87,18 @@ void Worker::run()
     } catch (const CancellationException&) {
         canceled = true;
     } catch (const ConversionError& e) {
-        logException(e.id(), e.msg());
+        m_failure = {e.id(), e.msg()};
     } catch (const OSError& e) {
-        logException(errorRow(errid::OSError, e.text()));
+        m_failure = errorRow(errid::OSError, e.text());
     } catch (const fs::filesystem_error& e) {
-        logException(errorRow(errid::OSError, osErrorText(e.code(), QString::fromStdString(e.path1().string()))));
+        m_failure = errorRow(errid::OSError, osErrorText(e.code(), QString::fromStdString(e.path1().string())));
     } catch (const std::exception& e) {
-        logException(errorRow(errid::Exception, QString::fromUtf8(e.what())));
+        m_failure = errorRow(errid::Exception, QString::fromUtf8(e.what()));
     } catch (...) {
-        logException(errorRow(errid::Exception, QStringLiteral("Unknown error")));
+        m_failure = errorRow(errid::Exception, QStringLiteral("Unknown error"));
     }
+    if (m_failure)
+        logException(m_failure->first, m_failure->second);
 
     // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
     if (proxy.proxyExists()) {
@@ -98,17 +111,47 @@ void Worker::run()
     releaseTemps();
     removeAliases();
 
+    finishOutcome(outcome, canceled);
+    outcome.seconds = double(clock.nsecsElapsed()) / 1e9;
+    emit m_signals->finished(outcome);
     if (canceled)
         emit m_signals->canceled(n);
     else
         emit m_signals->completed(n);
 }
 
+void Worker::finishOutcome(Outcome& o, bool canceled) const
+{
+    if (m_nativeSource.size())
+        o.source = m_nativeSource;
+    if (m_placed)
+        o.result = m_placed->path;
+    if (canceled) {
+        o.status = OutcomeStatus::Canceled;
+    } else if (m_failure) {
+        o.status = OutcomeStatus::Failed;
+        o.id = m_failure->first;
+        o.message = m_failure->second;
+    } else if (skip) {
+        o.status = OutcomeStatus::Skipped;
+        o.result = QFileInfo(final_output).absoluteFilePath();
+    } else {
+        o.status = OutcomeStatus::Converted;
+    }
+    if (m_placed)
+        o.warnings = m_warnings;  // reported with the converted item
+    if (m_placed) {
+        o.resultBytes = m_placed->bytes;
+        o.width = m_placed->width;
+        o.height = m_placed->height;
+    }
+}
+
 void Worker::logException(const QString& id, const QString& msg)
 {
     // Always the user's file: never a proxy or a link standing in for it.
     const QString& shown = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
-    emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()));
+    emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()), shown);
 }
 
 // A source whose path is not valid UTF-8 is read, by Kestrova and by the tools, through a

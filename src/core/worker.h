@@ -5,6 +5,7 @@
 #include "core/placement.h"
 #include "core/proxy.h"
 #include "core/resource_guard.h"
+#include "model/outcome.h"
 #include "model/records.h"
 
 #include <QDateTime>
@@ -25,11 +26,15 @@ signals:
     void started(int n);
     void completed(int n);
     void canceled(int n);
-    void exception(const QString& id, const QString& message, const QString& source);
+    // `source` is the file's name as shown, `path` its absolute path.
+    void exception(const QString& id, const QString& message, const QString& source, const QString& path);
+    // The item's record, right before `completed` or `canceled`.
+    void finished(const Outcome& outcome);
 };
 
 // Converts one image of a batch on a pool thread. Every error of the item becomes one
-// `exception` followed by `completed`; a canceled item reports only `canceled`.
+// `exception`; then `finished` carries the item's record, followed by `completed`, or by
+// `canceled` for a canceled item.
 class Worker : public QRunnable {
 public:
     Worker(int n, const QString& item_abs_path, const QString& anchor_path, const ConversionParams& params,
@@ -103,5 +108,16 @@ private:
     int m_orientation = 0;         // the source's EXIF orientation (JPEG), 0 when none
     bool m_turnedUpright = false;  // its proxy's pixels were turned upright
     std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
+    std::optional<DeclaredWork> m_work;      // the source's pixel size, as the checks learnt it
+    void finishOutcome(Outcome& o, bool canceled) const;
+    std::optional<std::pair<QString, QString>> m_failure;  // the error row that ended the item
+    struct Placed {
+        QString path;
+        qint64 bytes = -1;
+        int width = 0;
+        int height = 0;
+    };
+    Placed measureResult() const;
+    std::optional<Placed> m_placed;  // the result, once it has its final name
     ToolView m_tools;                        // what the tools told of the source, asked once
 };

@@ -73,6 +73,7 @@ void Worker::runChecks()
     const std::optional<DeclaredWork> work =
         m_declared ? DeclaredWork::of(m_declared->width, m_declared->height, quint64(std::max(1, facts.frames.value_or(1))))
                    : m_tools.work;
+    m_work = work;
     checkSourceBudget(work, quint64(std::max<qint64>(0, src.size())));
     checkForConflicts(item_ext, params.format, params.downscaling.enabled, facts.frames);
     checkForJxlAnimation(m_tools.jxlinfo, item_ext, params.format);

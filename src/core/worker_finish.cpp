@@ -8,6 +8,8 @@
 #include "core/task_status.h"
 
 #include <QDir>
+
+#include <climits>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -31,8 +33,32 @@ void Worker::finishConversion()
     if (size == 0)
         throw FileException(errid::F3);
 
+    // The pixel size is read before the attributes are applied: reading moves the access time.
+    const Placed measured = measureResult();
     finishTemporaryResult();
     placeResult();
+    if (!skip) {
+        m_placed = measured;
+        m_placed->path = QFileInfo(final_output).absoluteFilePath();
+        m_placed->bytes = QFileInfo(final_output).size();
+    }
+}
+
+// The result's pixel size for its outcome: from the result's header where the program reads
+// it, else from the source when nothing changed the pixel count (no downscaling; a turn
+// upright swaps the sides).
+Worker::Placed Worker::measureResult() const
+{
+    Placed placed;
+    if (const auto header = declaredImageSize(output)) {
+        placed.width = int(header->width);
+        placed.height = int(header->height);
+    } else if (m_work && !params.downscaling.enabled && m_work->width <= quint64(INT_MAX) && m_work->height <= quint64(INT_MAX)) {
+        const bool turned = m_turnedUpright && m_orientation >= 5;
+        placed.width = int(turned ? m_work->height : m_work->width);
+        placed.height = int(turned ? m_work->width : m_work->height);
+    }
+    return placed;
 }
 
 // Metadata and attributes go onto the temporary file: the result takes its final name only

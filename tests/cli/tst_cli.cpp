@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <csignal>
@@ -16,6 +18,7 @@ class TestCli : public QObject {
 private slots:
     void initTestCase();
     void mixedFolderWithRealTools();
+    void resultsAndRetryOfTheFailed();
     void refusals_data();
     void refusals();
     void anchorsAndReportWithFakes();
@@ -58,7 +61,7 @@ void TestCli::mixedFolderWithRealTools()
                                       R"("custom_output_dir_path":"%1"})").arg(out).toUtf8();
     const Result r = cli({"--threads", "2", "--report", report, dir}, params);
     QCOMPARE(r.code, 1);  // one broken file
-    QVERIFY2(r.err.contains("[F2] broken.png: Conversion failed (output not found)."), qPrintable(r.err));
+    QVERIFY2(r.err.contains("[F2] " + dir + "/broken.png: Conversion failed (output not found)."), qPrintable(r.err));
     QVERIFY(r.err.contains("4 converted, 1 failed, 0 canceled, 1 skipped"));
     QCOMPARE(filesIn(out), (QStringList{"a.avif", "b.avif"}));
     QCOMPARE(filesIn(out + "/sub"), (QStringList{"c.avif", "d.avif"}));
@@ -73,6 +76,73 @@ void TestCli::mixedFolderWithRealTools()
                                     R"("if_file_exists":"Skip","custom_output_dir_path":"%1"})").arg(out).toUtf8();
     QCOMPARE(cli({dir}, skip).code, 1);
     QCOMPARE(filesIn(out).size(), 2);
+}
+
+// Good, broken and duplicate names in two folders: the end line counts bytes, --results has
+// one row per file with full paths, --failed-list feeds a retry of exactly the failed files.
+void TestCli::resultsAndRetryOfTheFailed()
+{
+    const QString dir = m_tmp.filePath("retry");
+    const QString magick = m_real.registry().IMAGE_MAGICK_PATH;
+    for (const QString f : {"a/x.png", "b/x.png", "a/y.png"}) {
+        QDir().mkpath(QFileInfo(dir + "/" + f).path());
+        m_real.runProcess({magick, "-size", "40x30", "gradient:red-blue", dir + "/" + f});
+    }
+    QVERIFY(touch(dir + "/a/broken.png", "not an image"));
+    QVERIFY(touch(dir + "/b/broken.png", "not an image either"));
+    const QString csvPath = m_tmp.filePath("results.csv"), jsonl = m_tmp.filePath("results.jsonl");
+    const QString failed = m_tmp.filePath("failed.txt");
+    const QByteArray params = R"({"format":"WebP","lossless":true})";
+    Result r = cli({"--threads", "2", "--results", csvPath, "--failed-list", failed, dir}, params);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.contains(QRegularExpression(QStringLiteral(
+                 "3 converted, 2 failed, 0 canceled, 0 skipped \\(not an accepted image\\), [0-9.]+ k?B → [0-9.]+ k?B "
+                 "\\([+−][0-9]+\\.[0-9] %\\) in [0-9.]+ s"))),
+             qPrintable(r.err));
+
+    QFile f(csvPath);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QString("source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds"));
+    QCOMPARE(lines.size(), 6);
+    QMap<QString, QStringList> byPath;
+    for (const QString& line : lines.mid(1))
+        byPath.insert(line.section(',', 0, 0), line.split(','));
+    const QStringList good = byPath.value(dir + "/b/x.png");
+    QCOMPARE(good.value(1), dir + "/b/x.webp");
+    QCOMPARE(good.value(2), QString("converted"));
+    QCOMPARE(good.value(6).toLongLong(), QFileInfo(dir + "/b/x.png").size());
+    QCOMPARE(good.value(7).toLongLong(), QFileInfo(dir + "/b/x.webp").size());
+    QCOMPARE(good.value(8) + "x" + good.value(9), QString("40x30"));
+    const QStringList bad = byPath.value(dir + "/b/broken.png");
+    QCOMPARE(bad.mid(1, 5), (QStringList{"", "failed", "F2", "Conversion failed (output not found).", ""}));
+    QCOMPARE(bad.value(6).toLongLong(), qint64(19));
+    QVERIFY(bad.value(7).isEmpty());
+
+    QFile list(failed);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QStringList failedPaths = QString::fromUtf8(list.readAll()).split('\n', Qt::SkipEmptyParts);
+    failedPaths.sort();
+    QCOMPARE(failedPaths, (QStringList{dir + "/a/broken.png", dir + "/b/broken.png"}));
+
+    // Mended, the failed files alone convert from the list; the others are not touched.
+    for (const QString& p : failedPaths)
+        m_real.runProcess({magick, "-size", "20x10", "xc:green", "PNG:" + p});
+    const QDateTime before = QFileInfo(dir + "/a/x.webp").lastModified();
+    r = cli({"--results", jsonl, "--files-from", failed}, params);
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.err.contains("2 converted, 0 failed"));
+    QCOMPARE(QFileInfo(dir + "/a/x.webp").lastModified(), before);
+    QVERIFY(QFileInfo(dir + "/a/broken.webp").size() > 0 && QFileInfo(dir + "/b/broken.webp").size() > 0);
+    QFile j(jsonl);
+    QVERIFY(j.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = j.readAll().split('\n');
+    QCOMPARE(rows.size(), 3);  // two lines and the empty rest
+    const ordered_json row = ordered_json::parse(rows[0].toStdString());
+    QCOMPARE(row["status"].get<std::string>(), std::string("converted"));
+    QCOMPARE(row["width"].get<int>(), 20);
+    QVERIFY(row["id"].is_null());
+    QVERIFY(QString::fromStdString(row["result"].get<std::string>()).endsWith("/broken.webp"));
 }
 
 void TestCli::refusals_data()

@@ -261,7 +261,7 @@ void TestCliNoLoss::damagedSourceWarns()
                 QFile::remove(dir + "/" + f);
         const Result r = cli((strict ? QStringList{"--strict"} : QStringList{}) + QStringList{dir});
         QCOMPARE(r.code, strict ? 1 : 0);
-        QVERIFY2(r.err.contains("[W1] cut.jpg: Source is damaged (premature end of data); the result may be incomplete."),
+        QVERIFY2(r.err.contains("[W1] " + dir + "/cut.jpg: Source is damaged (premature end of data); the result may be incomplete."),
                  qPrintable(r.err));
         QVERIFY2(r.err.contains("2 converted, 0 failed, 0 canceled, 0 skipped (not an accepted image), 1 with warnings"),
                  qPrintable(r.err));
@@ -330,7 +330,7 @@ void TestCliNoLoss::oneEventOneLine()
     const Result r = cli({"--threads", "1", dir});
     QCOMPARE(r.code, 1);
     const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
-    QVERIFY2(lines.contains("[F2] bad\\nname\\\\.png: Conversion failed (output not found)."), qPrintable(r.err));
+    QVERIFY2(lines.contains("[F2] " + dir + "/bad\\nname\\\\.png: Conversion failed (output not found)."), qPrintable(r.err));
     QCOMPARE(lines.size(), 2);  // the row and the end line
 }
 

@@ -208,7 +208,12 @@ def check_run(name, events, rc, sources_root, before, out_roots, cases=None, all
 
     # Sources: unchanged, or (Delete Original) gone with a result in place.
     after = snapshot(sources_root)
-    completed_ok = {os.path.basename(e["source"]) for e in events if e["event"] == "completed"} - set(by_source)
+    # Rows name the full path of their source.
+    completed_ok = {os.path.basename(e["source"]) for e in events if e["event"] == "completed"} - {
+        os.path.basename(src) for src in by_source}
+    for src in by_source:
+        if not os.path.isabs(src):
+            fail(name, f"row source {src!r} is not a full path")
     for rel, fp in before.items():
         if rel not in after:
             if not (allow_delete and os.path.basename(rel) in completed_ok):

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <utility>
+
+// How an item of a batch ended.
+enum class OutcomeStatus {
+    Converted,  // a result was placed (perhaps with warnings)
+    Skipped,    // "Skip": the result's name was taken, nothing was written
+    Failed,     // an error row; a result may exist when a step after placing it failed
+    Canceled,   // the batch was canceled before or while the item converted
+};
+
+// The record every item of a batch ends with. The worker makes it; the batch driver streams
+// it to the front ends (and whatever else listens) and keeps only totals.
+struct Outcome {
+    int n = -1;              // the item's index in its batch
+    QString source;          // absolute path of the user's file, as the batch was given it
+    QString result;          // absolute path of the result; for Skipped, the file already there
+    OutcomeStatus status = OutcomeStatus::Failed;
+    QString id;              // the error row's id and message (Failed only)
+    QString message;
+    QList<std::pair<QString, QString>> warnings;  // (id, message) rows of a converted item
+    qint64 sourceBytes = -1;  // -1: unknown
+    qint64 resultBytes = -1;
+    int width = 0;  // the result's pixel size; 0 when not known
+    int height = 0;
+    double seconds = 0.0;
+};
+Q_DECLARE_METATYPE(Outcome)
+
+namespace outcome {
+
+inline QString statusText(OutcomeStatus s)
+{
+    switch (s) {
+    case OutcomeStatus::Converted:
+        return QStringLiteral("converted");
+    case OutcomeStatus::Skipped:
+        return QStringLiteral("skipped");
+    case OutcomeStatus::Failed:
+        return QStringLiteral("failed");
+    case OutcomeStatus::Canceled:
+        return QStringLiteral("canceled");
+    }
+    return {};
+}
+
+}  // namespace outcome
+
+// What a batch's outcomes add up to.
+struct BatchTotals {
+    int converted = 0;
+    int skipped = 0;
+    int failed = 0;
+    int canceled = 0;
+    int withWarnings = 0;   // converted items that carry warnings
+    qint64 sourceBytes = 0;  // of the converted items
+    qint64 resultBytes = 0;  // their results
+    double seconds = 0.0;    // the batch's wall-clock time
+
+    void add(const Outcome& o)
+    {
+        switch (o.status) {
+        case OutcomeStatus::Converted:
+            ++converted;
+            if (!o.warnings.isEmpty())
+                ++withWarnings;
+            if (o.sourceBytes >= 0 && o.resultBytes >= 0) {
+                sourceBytes += o.sourceBytes;
+                resultBytes += o.resultBytes;
+            }
+            break;
+        case OutcomeStatus::Skipped:
+            ++skipped;
+            break;
+        case OutcomeStatus::Failed:
+            ++failed;
+            break;
+        case OutcomeStatus::Canceled:
+            ++canceled;
+            break;
+        }
+    }
+    int items() const { return converted + skipped + failed + canceled; }
+};
+
+// "27.5 MB → 7.5 MB (−72.7 %)": decimal units, as file managers show sizes.
+QString formatBytes(qint64 bytes);
+QString formatSaving(qint64 before, qint64 after);
