@@ -1,6 +1,9 @@
 #include "ui/exception_view.h"
 
+#include "core/native_names.h"
 #include "model/constants.h"
+
+#include <QDir>
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -47,7 +50,7 @@ ExceptionView::ExceptionView(QWidget* parent)
     };
 }
 
-void ExceptionView::addItem(const QString& _id, const QString& exception, const QString& source)
+void ExceptionView::addItem(const QString& _id, const QString& exception, const QString& source, const QString& path)
 {
     const int row = m_table->rowCount();
     m_table->insertRow(row);
@@ -55,6 +58,8 @@ void ExceptionView::addItem(const QString& _id, const QString& exception, const 
     id->setTextAlignment(Qt::AlignCenter);
     auto* src = new QTableWidgetItem(source);
     src->setTextAlignment(Qt::AlignCenter);
+    if (!path.isEmpty())
+        src->setToolTip(QDir::toNativeSeparators(displayPath(path)));
     m_table->setItem(row, 0, id);
     m_table->setItem(row, 1, new QTableWidgetItem(exception));
     m_table->setItem(row, 2, src);

@@ -13,7 +13,8 @@ class ExceptionView : public QDialog {
 public:
     explicit ExceptionView(QWidget* parent = nullptr);
 
-    void addItem(const QString& _id, const QString& exception, const QString& source);
+    // `source` is the file's name as shown; its full `path` is the cell's tooltip.
+    void addItem(const QString& _id, const QString& exception, const QString& source, const QString& path = {});
     void clear();
     void updateReportHeader(const QList<report::ReportData>& records);
     void resizeToContent();

@@ -17,6 +17,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMimeData>
+#include <QScreen>
+#include <QTableWidget>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QThreadPool>
@@ -43,6 +45,13 @@ void MainWindow::createBatchSide()
     connect(progress_dialog, &ProgressDialog::canceled, this, [] { task_status::cancel(); });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
     exception_view = new ExceptionView(this);
+    m_summary = new BatchSummary(this);
+    connect(m_summary, &BatchSummary::showExceptions, this, [this] {
+        exception_view->resizeToContent();
+        exception_view->show();
+        exception_view->raise();
+        placeBeside(exception_view, m_summary);
+    });
 }
 
 // The Settings tab comes first: its record configures the other tabs.
@@ -81,6 +90,7 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
     connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
+    connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) { m_resultFolders.add(o); });
 }
 
 // Size, the tab bar with its Alt+1 ... Alt+5 shortcuts, and the tabs as the central widget.
@@ -137,6 +147,8 @@ void MainWindow::convert()
 
     exception_view->close();
     exception_view->clear();
+    m_summary->close();
+    m_resultFolders.clear();
     exception_view->updateReportHeader({output_tab->getReportData(), modify_tab->getReportData()});
 
     const QList<Item> items = input_tab->getItems();
@@ -186,10 +198,6 @@ void MainWindow::endBatch()
     time_left->stopCounting();
     if (settings.play_sound_on_finish)
         finished_sound.play(settings.play_sound_on_finish_vol);
-    if (!exception_view->isEmpty() && !settings.no_exceptions) {
-        exception_view->resizeToContent();
-        exception_view->show();
-    }
     if (output_tab->isClearAfterConvChecked())
         input_tab->clearInput();
 }
@@ -207,8 +215,40 @@ void MainWindow::onBatchFinished(int, int canceled)
         progress_dialog->finished();
         time_left->stopCounting();
         setUIEnabled(true);
+    } else if (!m_closing) {
+        showSummary();
     }
     emit batchEnded();
+}
+
+// Every batch that ran to its end says what it did, and where the results are; its error
+// rows open beside it.
+void MainWindow::showSummary()
+{
+    m_summary->setOutcome(m_driver->totals(), m_resultFolders, exception_view->table()->rowCount());
+    m_summary->show();
+    m_summary->raise();
+    if (!exception_view->isEmpty() && !settings_tab->getSettings().no_exceptions) {
+        exception_view->resizeToContent();
+        exception_view->show();
+        placeBeside(exception_view, m_summary);
+    }
+}
+
+// Moves `second` next to `first`: to its right where the screen has room, else below it.
+void MainWindow::placeBeside(QWidget* second, const QWidget* first)
+{
+    const QScreen* screen = first->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect a = first->frameGeometry();
+    QPoint at(a.right() + 8, a.top());
+    if (at.x() + second->frameGeometry().width() > room.right())
+        at = QPoint(a.left(), a.bottom() + 8);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - second->frameGeometry().width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - second->frameGeometry().height())));
+    second->move(at);
 }
 
 void MainWindow::setUIEnabled(bool enabled)

@@ -3,6 +3,7 @@
 #include "core/batch_driver.h"
 #include "ui/sound_player.h"
 #include "core/time_left.h"
+#include "ui/batch_summary.h"
 #include "ui/notifications.h"
 
 #include <QMainWindow>
@@ -40,6 +41,7 @@ public:
     SettingsTab* settingsTab() const { return settings_tab; }
     ExceptionView* exceptionView() const { return exception_view; }
     ProgressDialog* progressDialog() const { return progress_dialog; }
+    BatchSummary* batchSummary() const { return m_summary; }
     Notifications& notificationsBox() { return notifications; }
     BatchDriver& driver() { return *m_driver; }
     bool isConverting() const { return m_driver->isRunning(); }
@@ -62,6 +64,8 @@ private:
     void arrangeWindow();
     void onBatchFinished(int completed, int canceled);
     void endBatch();
+    void showSummary();
+    void placeBeside(QWidget* second, const QWidget* first);
 
     std::unique_ptr<BatchDriver> m_driver;
     TimeLeft* time_left;
@@ -74,6 +78,8 @@ private:
     ModifyTab* modify_tab;
     AboutTab* about_tab;
     ExceptionView* exception_view;
+    BatchSummary* m_summary;
+    ResultFolders m_resultFolders;
     SoundPlayer finished_sound;
     bool m_closing = false;
 };

@@ -1,5 +1,5 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
-// progress dialog during a real batch, and the exception view afterwards.
+// progress dialog during a real batch, and the summary with the exception view afterwards.
 // Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs]
 // ("list": the window only; "tabs": every tab in the dark and the light theme)
 
@@ -16,6 +16,8 @@
 #include "ui/widget_manager.h"
 
 #include <QPushButton>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QThread>
 
 #include <QApplication>
@@ -92,10 +94,18 @@ int main(int argc, char* argv[])
         w.convert();
         QTimer::singleShot(2500, [&] { shot("progress.png"); });
     });
+    // The summary, with the exception view where the window placed it; then a row's tooltip.
     QObject::connect(&w, &MainWindow::batchEnded, [&] {
-        QTimer::singleShot(500, [&] {
-            w.exceptionView()->move(120, 160);
-            QTimer::singleShot(500, [&] {
+        QTimer::singleShot(800, [&] {
+            shot("summary.png");
+            QTableWidget* table = w.exceptionView()->table();
+            if (table->rowCount() == 0) {
+                app.quit();
+                return;
+            }
+            const QRect cell = table->visualItemRect(table->item(0, 2));
+            QToolTip::showText(table->viewport()->mapToGlobal(cell.center()), table->item(0, 2)->toolTip(), table);
+            QTimer::singleShot(600, [&] {
                 shot("exceptions.png");
                 app.quit();
             });

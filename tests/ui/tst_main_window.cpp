@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTest>
@@ -184,6 +185,28 @@ void TestMainWindow::wholeBatchFromDrop()
     QCOMPARE(view->rows().size(), 1);
     QCOMPARE(view->rows()[0].id, QString("F2"));
     QCOMPARE(view->rows()[0].source, QString("broken.png"));
+    QCOMPARE(view->table()->item(0, 2)->toolTip(), dir + "/broken.png");  // which broken.png
+    // The summary says what happened and where the results are; the rows open beside it.
+    BatchSummary* summary = w.batchSummary();
+    QVERIFY(summary->isVisible());
+    qint64 before = 0, after = 0;
+    for (const QString& f : outputs) {
+        after += QFileInfo(dir + "/" + f).size();
+        before += QFileInfo(dir + "/" + QString(f).replace(".webp", ".png")).size();
+    }
+    QVERIFY2(summary->text().startsWith("3 of 4 files were converted.\nFiles: 3 converted, 1 failed\nSize: " + formatSaving(before, after) + "\nTime: "),
+             qPrintable(summary->text()));
+    QVERIFY2(summary->text().endsWith("\nSaved in: " + dir), qPrintable(summary->text()));
+    QVERIFY(summary->exceptionsButton()->isVisibleTo(summary));
+    QVERIFY(view->frameGeometry().left() >= summary->frameGeometry().right()
+            || view->frameGeometry().top() >= summary->frameGeometry().bottom());
+    QString opened;
+    summary->openFolder = [&](const QString& folder) {
+        opened = folder;
+        return true;
+    };
+    QTest::mouseClick(summary->openFolderButton(), Qt::LeftButton);
+    QCOMPARE(opened, dir);
     const QString report = m_tmp.filePath("report.csv");
     view->askForFile = [&] { return QUrl::fromLocalFile(report); };
     view->saveToFile();
@@ -215,6 +238,7 @@ void TestMainWindow::cancelMidBatch()
     QVERIFY(ended.wait(60000));
     QVERIFY(w.tabWidget()->isEnabled());
     QCOMPARE(w.progressDialog()->dialog(), nullptr);
+    QVERIFY(!w.batchSummary()->isVisible());  // a canceled batch has no summary
     const QStringList results = filesIn(dir).filter(".jxl");
     QVERIFY2(results.size() < 8, qPrintable(results.join(',')));
     for (const QString& f : filesIn(dir))
@@ -228,6 +252,9 @@ void TestMainWindow::cancelMidBatch()
     QVERIFY(ended.wait(60000));
     QCOMPARE(filesIn(dir).filter(".jxl").size(), results.size() + 8);
     QCOMPARE(w.exceptionView()->rows().size(), 0);
+    QVERIFY(w.batchSummary()->isVisible());
+    QVERIFY2(w.batchSummary()->text().startsWith("All 8 files were converted.\nFiles: 8 converted, 0 failed\n"), qPrintable(w.batchSummary()->text()));
+    QVERIFY(!w.batchSummary()->exceptionsButton()->isVisibleTo(w.batchSummary()));
 }
 
 void TestMainWindow::closeDuringBatch()

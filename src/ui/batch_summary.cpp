@@ -1,0 +1,159 @@
+#include "ui/batch_summary.h"
+
+#include "core/native_names.h"
+#include "model/constants.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFormLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+// A batch over a whole archive can place results in very many folders; only this many are
+// kept apart, the rest only make the count grow.
+constexpr int kFolderBound = 4096;
+
+QString commonFolder(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    const QStringList x = a.split(QLatin1Char('/')), y = b.split(QLatin1Char('/'));
+    QStringList same;
+    for (qsizetype i = 0; i < std::min(x.size(), y.size()) && x[i] == y[i]; ++i)
+        same << x[i];
+    const QString joined = same.join(QLatin1Char('/'));
+    return joined.isEmpty() ? QStringLiteral("/") : joined;
+}
+
+QLabel* valueLabel(QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    l->setWordWrap(true);
+    return l;
+}
+}  // namespace
+
+void ResultFolders::clear()
+{
+    m_folders.clear();
+    m_more = 0;
+    m_common.clear();
+}
+
+void ResultFolders::add(const Outcome& o)
+{
+    if (o.result.isEmpty() || o.status != OutcomeStatus::Converted)
+        return;
+    const QString folder = QFileInfo(o.result).absolutePath();
+    if (!m_folders.contains(folder)) {
+        if (m_folders.size() < kFolderBound)
+            m_folders.insert(folder);
+        else
+            ++m_more;
+    }
+    m_common = commonFolder(m_common, folder);
+}
+
+QString formatDuration(double seconds)
+{
+    if (seconds < 60.0)
+        return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
+    const qint64 s = qRound64(seconds);
+    if (s < 3600)
+        return QStringLiteral("%1 m %2 s").arg(s / 60).arg(s % 60);
+    return QStringLiteral("%1 h %2 m").arg(s / 3600).arg((s % 3600) / 60);
+}
+
+BatchSummary::BatchSummary(QWidget* parent)
+    : QDialog(parent),
+      m_heading(new QLabel(this)),
+      m_counts(valueLabel(this)),
+      m_bytes(valueLabel(this)),
+      m_time(valueLabel(this)),
+      m_where(valueLabel(this)),
+      m_open(new QPushButton(QStringLiteral("Open Folder"), this)),
+      m_exceptions(new QPushButton(QStringLiteral("Show Exceptions"), this))
+{
+    setWindowTitle(QStringLiteral("Conversion Finished"));
+    setWindowIcon(QIcon(Constants::get().ICON_SVG));
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight);
+    form->addRow(QStringLiteral("Files:"), m_counts);
+    form->addRow(QStringLiteral("Size:"), m_bytes);
+    form->addRow(QStringLiteral("Time:"), m_time);
+    form->addRow(QStringLiteral("Saved in:"), m_where);
+
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(m_exceptions, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_open, QDialogButtonBox::ActionRole);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    buttons->addButton(close, QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_exceptions, &QPushButton::clicked, this, &BatchSummary::showExceptions);
+    connect(m_open, &QPushButton::clicked, this, [this] {
+        if (!m_folder.isEmpty())
+            openFolder(m_folder);
+    });
+    openFolder = [](const QString& folder) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    };
+
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    m_heading->setFont(bold);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_heading);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+}
+
+void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders, int rowCount)
+{
+    QStringList counts{QStringLiteral("%1 converted").arg(t.converted)};
+    if (t.withWarnings > 0)
+        counts.last() += QStringLiteral(" (%1 with warnings)").arg(t.withWarnings);
+    counts << QStringLiteral("%1 failed").arg(t.failed);
+    if (t.skipped > 0)
+        counts << QStringLiteral("%1 skipped (result already there)").arg(t.skipped);
+    if (t.canceled > 0)
+        counts << QStringLiteral("%1 canceled").arg(t.canceled);
+    m_counts->setText(counts.join(QStringLiteral(", ")));
+    const int items = t.items();
+    if (t.failed == 0 && t.canceled == 0)
+        m_heading->setText(items == 1 ? QStringLiteral("The file was converted.") : QStringLiteral("All %1 files were converted.").arg(items));
+    else
+        m_heading->setText(QStringLiteral("%1 of %2 files were converted.").arg(t.converted + t.skipped).arg(items));
+    m_bytes->setText(t.converted > 0 ? formatSaving(t.sourceBytes, t.resultBytes) : QStringLiteral("nothing converted"));
+    m_time->setText(formatDuration(t.seconds));
+
+    m_folder = folders.common();
+    const QString shown = QDir::toNativeSeparators(displayPath(m_folder));
+    if (m_folder.isEmpty())
+        m_where->setText(QStringLiteral("no new files"));
+    else if (folders.count() == 1)
+        m_where->setText(shown);
+    else
+        m_where->setText(QStringLiteral("%1 folders under %2").arg(folders.count()).arg(shown));
+    m_where->setToolTip(shown);
+    m_open->setEnabled(!m_folder.isEmpty() && QFileInfo(m_folder).isDir());
+    m_exceptions->setVisible(rowCount > 0);
+    m_exceptions->setText(QStringLiteral("Show Exceptions (%1)").arg(rowCount));
+    adjustSize();
+}
+
+QString BatchSummary::text() const
+{
+    return QStringLiteral("%1\nFiles: %2\nSize: %3\nTime: %4\nSaved in: %5")
+        .arg(m_heading->text(), m_counts->text(), m_bytes->text(), m_time->text(), m_where->text());
+}
