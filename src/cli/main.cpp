@@ -414,6 +414,7 @@ int main(int argc, char* argv[])
     if (total > 0) {
         timeLeft.startCounting(total);  // right before the workers are submitted
         driver.start(opt.params, opt.settings, items, opt.threads);
+        items = {};  // the driver keeps its own list; a million paths need not be held twice
         app.exec();
         timeLeft.stopCounting();
         if (tty)

@@ -93,7 +93,12 @@ void TestCli::resultsAndRetryOfTheFailed()
     const QString csvPath = m_tmp.filePath("results.csv"), jsonl = m_tmp.filePath("results.jsonl");
     const QString failed = m_tmp.filePath("failed.txt");
     const QByteArray params = R"({"format":"WebP","lossless":true})";
-    Result r = cli({"--threads", "2", "--results", csvPath, "--failed-list", failed, dir}, params);
+    // A results file that cannot be written refuses the batch before anything converts.
+    Result r = cli({"--results", m_tmp.filePath("no/such/folder.csv"), dir}, params);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("--results: cannot write"), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(dir + "/a/x.webp"));
+    r = cli({"--threads", "2", "--results", csvPath, "--failed-list", failed, dir}, params);
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.contains(QRegularExpression(QStringLiteral(
                  "3 converted, 2 failed, 0 canceled, 0 skipped \\(not an accepted image\\), [0-9.]+ k?B → [0-9.]+ k?B "
