@@ -444,6 +444,7 @@ void TestWorkerPipeline::driverCountsEveryItem()
     QSignalSpy rows(&driver, &BatchDriver::exception);
     QSignalSpy done(&driver, &BatchDriver::batchFinished);
     QSignalSpy started(&driver, &BatchDriver::workerStarted);
+    QSignalSpy outcomes(&driver, &BatchDriver::outcome);
     QCOMPARE(driver.start(paramsFrom(R"({"format":"AVIF"})"), AppSettings(), items, 3), 6);
     QVERIFY(done.wait(10000));
     QCOMPARE(completed.size(), 6);
@@ -451,8 +452,46 @@ void TestWorkerPipeline::driverCountsEveryItem()
     QCOMPARE(completed.last().at(1).toInt(), 6);
     QCOMPARE(rows.size(), 1);  // the GIF
     QCOMPARE(rows[0][0].toString(), QString("CF0"));
+    QCOMPARE(rows[0][3].toString(), m_work.filePath("i3.gif"));  // the row's full path
     QCOMPARE(done[0][0].toInt(), 6);
     QCOMPARE(driver.threadPool()->maxThreadCount(), 3);
+
+    // One record per item, with the paths and sizes; the driver keeps the totals.
+    QCOMPARE(outcomes.size(), 6);
+    qint64 resultBytes = 0;
+    for (const auto& signal : outcomes) {
+        const Outcome o = signal[0].value<Outcome>();
+        if (o.source.endsWith(".gif")) {
+            QCOMPARE(o.status, OutcomeStatus::Failed);
+            QCOMPARE(o.id + "|" + o.message, QString("CF0|GIF -> AVIF conversion is not supported"));
+            QVERIFY(o.result.isEmpty());
+            QCOMPARE(o.resultBytes, qint64(-1));
+            continue;
+        }
+        QCOMPARE(o.status, OutcomeStatus::Converted);
+        QCOMPARE(o.result, QString(o.source).replace(".png", ".avif"));
+        QCOMPARE(o.sourceBytes, QFileInfo(o.source).size());
+        QCOMPARE(o.resultBytes, QFileInfo(o.result).size());
+        QVERIFY(o.resultBytes > 0 && o.seconds > 0);
+        resultBytes += o.resultBytes;
+    }
+    const BatchTotals& t = driver.totals();
+    QCOMPARE(t.converted, 5);
+    QCOMPARE(t.failed, 1);
+    QCOMPARE(t.skipped + t.canceled, 0);
+    QCOMPARE(t.resultBytes, resultBytes);
+
+    // Again under Skip: every name is taken, nothing is converted and nothing counts as such.
+    outcomes.clear();
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"AVIF","if_file_exists":"Skip"})"), AppSettings(), items, 3), 6);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(driver.totals().skipped, 5);
+    QCOMPARE(driver.totals().converted, 0);
+    for (const auto& signal : outcomes) {
+        const Outcome o = signal[0].value<Outcome>();
+        if (o.status == OutcomeStatus::Skipped)
+            QCOMPARE(o.result, QString(o.source).replace(".png", ".avif"));  // the file already there
+    }
     // Nothing accepted: nothing starts.
     QCOMPARE(driver.start(ConversionParams(), AppSettings(), {{m_work.filePath("x.txt"), m_work.path()}}, 2), 0);
 }
@@ -477,6 +516,8 @@ void TestWorkerPipeline::driverCancel()
     QVERIFY(done.wait(10000));
     QCOMPARE(done[0][0].toInt(), 1);  // the running item finishes normally
     QCOMPARE(done[0][1].toInt(), 3);
+    QCOMPARE(driver.totals().converted, 1);
+    QCOMPARE(driver.totals().canceled, 3);
     QCOMPARE(filesIn(m_work.path()), (QStringList{"c0.avif", "c0.png", "c1.png", "c2.png", "c3.png"}));
     QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, kFakeBody));
 }
