@@ -11,6 +11,8 @@ PACKAGES=(
     # build
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev nlohmann-json3-dev
+    # the ledger: Qt's SQLite driver
+    libqt6sql6-sqlite
     # building the JPEG XL tools
     libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev
     # fetching the other tools and fonts
@@ -25,6 +27,8 @@ PACKAGES=(
     time bc
     # colour profiles (ProPhoto RGB and others) for the colour tests' fixtures
     colord-data
+    # the archive recipes' tests: a one-node Slurm cluster and GNU parallel
+    slurm-wlm munge parallel
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

@@ -61,6 +61,29 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
     return uniqueItems(out);
 }
 
+QList<Item> collectListed(const QStringList& paths, const QString& root, int* rejected, QStringList* outside)
+{
+    QList<Item> out;
+    const QString top = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString prefix = top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/');
+    for (const QString& p : paths) {
+        const QString abs = QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+        if (abs != top && !abs.startsWith(prefix)) {
+            outside->append(abs);
+            continue;
+        }
+        std::error_code ec;
+        const auto status = std::filesystem::status(fsPath(abs), ec);
+        if (std::filesystem::is_directory(status))
+            scan(abs, top, out, rejected);
+        else if (std::filesystem::is_regular_file(status) && ALLOWED_INPUT.contains(extensionOf(abs)))
+            out.append({abs, top});
+        else if (rejected)
+            ++*rejected;
+    }
+    return out;
+}
+
 QString loadParams(const QString& file, ConversionParams& into, int* threads, bool* fromState)
 {
     ordered_json json;

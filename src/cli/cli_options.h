@@ -21,6 +21,10 @@ struct CliOptions {
 // at their parents, and files anchor at their own folder. `rejected` counts files whose
 // extension is not accepted.
 QList<Item> collectItems(const QStringList& paths, int* rejected);
+// Items for the paths of a list (--files-from): every file, and every file of a listed
+// folder, anchors at `root`, so that a kept folder structure is the one under `root`.
+// Paths outside `root` are left out and listed in `outside`.
+QList<Item> collectListed(const QStringList& paths, const QString& root, int* rejected, QStringList* outside);
 
 // Reads a JSON object file over `into`: a record (any subset of its keys) or one of the
 // window's state files. An error text names the problem.

@@ -1,6 +1,7 @@
 // kestrova-cli: converts files and folders without a window, with the same engine,
 // checks, naming and report as the window.
 
+#include "cli/archive.h"
 #include "cli/cli_options.h"
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
@@ -11,6 +12,7 @@
 #include "core/process.h"
 #include "core/report.h"
 #include "core/results_file.h"
+#include "core/unique_items.h"
 #include "model/constants.h"
 #include "core/task_status.h"
 #include "core/time_left.h"
@@ -96,6 +98,12 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VERSION));
+    if (argc > 1 && QByteArray(argv[1]) == "merge") {
+        QStringList mergeArgs{QString::fromLocal8Bit(argv[0])};
+        for (int i = 2; i < argc; ++i)
+            mergeArgs << decodeNativeName(QByteArray(argv[i]));
+        return runMerge(mergeArgs);
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -148,6 +156,16 @@ int main(int argc, char* argv[])
                                         QStringLiteral("Write one row per file to FILE as it ends (CSV, or JSON Lines "
                                                        "for a .jsonl name)."),
                                         QStringLiteral("FILE"));
+    const QCommandLineOption ledgerOpt(QStringLiteral("ledger"),
+                                       QStringLiteral("Keep every file's outcome in the SQLite file FILE and skip the files "
+                                                      "it lists as done under the same settings (one ledger per shard)."),
+                                       QStringLiteral("FILE"));
+    const QCommandLineOption retryFailedOpt(QStringLiteral("retry-failed"),
+                                            QStringLiteral("With --ledger: also convert the files that failed before."));
+    const QCommandLineOption rootOpt(QStringLiteral("root"),
+                                     QStringLiteral("The folder whose structure the files of --files-from keep (default: "
+                                                    "the deepest folder holding them all)."),
+                                     QStringLiteral("DIR"));
     const QCommandLineOption failedListOpt(QStringLiteral("failed-list"),
                                            QStringLiteral("Write the paths of the files that failed to FILE, one per line."),
                                            QStringLiteral("FILE"));
@@ -162,7 +180,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
-                       filesFromOpt, nulOpt, shardOpt, dryRunOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
+                       ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, jsonOpt, strictOpt,
+                       verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     // Arguments as given, also file names that are not valid UTF-8.
@@ -227,9 +246,10 @@ int main(int argc, char* argv[])
         }
     }
     opt.paths = parser.positionalArguments();
+    QStringList listed;
     if (parser.isSet(filesFromOpt)) {
         QString e;
-        opt.paths += readPathList(parser.value(filesFromOpt), parser.isSet(nulOpt), &e);
+        listed = readPathList(parser.value(filesFromOpt), parser.isSet(nulOpt), &e);
         if (!e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: --files-from: %1").arg(e));
             return 2;
@@ -248,11 +268,11 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    if (opt.paths.isEmpty()) {
+    if (opt.paths.isEmpty() && !parser.isSet(filesFromOpt)) {
         err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
         return 2;
     }
-    for (const QString& p : opt.paths)
+    for (const QString& p : opt.paths + listed)
         if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p))))
             err(QStringLiteral("kestrova-cli: not found: %1").arg(escaped(p)));
 
@@ -268,8 +288,42 @@ int main(int argc, char* argv[])
 
     int rejected = 0;
     QList<Item> items = collectItems(opt.paths, &rejected);
+    if (!listed.isEmpty()) {
+        const QString root = parser.isSet(rootOpt) ? parser.value(rootOpt) : commonFolder(listed);
+        if (!QFileInfo(root).isDir()) {
+            err(QStringLiteral("kestrova-cli: --root: not a folder: %1").arg(escaped(root)));
+            return 2;
+        }
+        QStringList outside;
+        items = uniqueItems(items + collectListed(listed, root, &rejected, &outside));  // each file once
+        if (!outside.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --files-from: %1 paths are not under %2, e.g. %3")
+                    .arg(outside.size())
+                    .arg(escaped(root), escaped(outside.first())));
+            return 2;
+        }
+    }
     if (shardN > 1)
         items = inShard(items, shardK, shardN);
+
+    // The ledger takes out what an earlier run finished under the same settings, and every
+    // result of an earlier run.
+    Ledger ledger;
+    const qint64 settingsKey = Ledger::settingsKey(opt.params, opt.settings);
+    LedgerFiltered filtered;
+    if (parser.isSet(ledgerOpt)) {
+        const QString path = parser.value(ledgerOpt);
+        const bool readOnly = parser.isSet(dryRunOpt);
+        if (!(readOnly && !QFileInfo::exists(path))) {
+            if (const QString e = readOnly ? ledger.openReadOnly(path) : ledger.open(path); !e.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --ledger: %1").arg(e));
+                return 2;
+            }
+            if (!readOnly)
+                ledger.setSettings(records::toJson(opt.params));
+            items = filterByLedger(ledger, items, settingsKey, parser.isSet(retryFailedOpt), &filtered);
+        }
+    }
     const bool json = parser.isSet(jsonOpt);
     auto event = [&](const ordered_json& e) {
         const std::string line = e.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
@@ -279,8 +333,69 @@ int main(int argc, char* argv[])
     auto u8 = [](const QString& s) { return s.toStdString(); };
 
     if (parser.isSet(dryRunOpt)) {
-        for (const Item& item : items)
-            std::printf("%s\t%s\n", nativePath(item.first).constData(), nativePath(plannedOutput(item, opt.params)).constData());
+        // Under "Skip", a result that is already there means the file will be skipped.
+        const bool skip = opt.params.if_file_exists == Collision::Skip;
+        for (const Item& item : items) {
+            const QString planned = plannedOutput(item, opt.params);
+            const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
+            std::printf("%s\t%s%s\n", nativePath(item.first).constData(), nativePath(planned).constData(),
+                        taken ? "\tskip" : "");
+        }
+        if (items.isEmpty())
+            err(QStringLiteral("kestrova-cli: nothing to convert"));
+        return 0;
+    }
+
+    auto writeReport = [&](const QList<report::Row>& rows) {
+        if (!parser.isSet(reportOpt))
+            return true;
+        const report::ReportData data =
+            report::merge({report::outputSection(opt.params), report::modifySections(opt.params)});
+        QSaveFile file(parser.value(reportOpt));
+        if (!file.open(QIODevice::WriteOnly) || file.write(report::build(data, rows, currentOsName())) < 0
+            || !file.commit()) {
+            err(QStringLiteral("kestrova-cli: Failed to save file %1: %2").arg(parser.value(reportOpt), file.errorString()));
+            return false;
+        }
+        return true;
+    };
+    auto ledgerLine = [&] {
+        QStringList parts;
+        if (filtered.done > 0)
+            parts << QStringLiteral("%1 done before").arg(filtered.done);
+        if (filtered.failedBefore > 0)
+            parts << QStringLiteral("%1 failed before (--retry-failed converts them again)").arg(filtered.failedBefore);
+        if (filtered.results > 0)
+            parts << QStringLiteral("%1 results of earlier runs left out").arg(filtered.results);
+        return parts.isEmpty() ? QString() : QStringLiteral("ledger: ") + parts.join(QStringLiteral(", "));
+    };
+
+    // Nothing to convert (an empty shard, everything done before): an empty report and an
+    // empty results file, and success, so that a scheduler's job array stays green.
+    if (items.isEmpty()) {
+        if (parser.isSet(resultsOpt)) {
+            ResultsFile empty;
+            if (const QString e = empty.open(parser.value(resultsOpt)); !e.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --results: cannot write %1: %2").arg(escaped(parser.value(resultsOpt)), e));
+                return 2;
+            }
+        }
+        if (parser.isSet(failedListOpt)) {
+            FailedList empty;
+            if (const QString e = empty.open(parser.value(failedListOpt), parser.isSet(nulOpt)); !e.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --failed-list: cannot write %1: %2").arg(escaped(parser.value(failedListOpt)), e));
+                return 2;
+            }
+        }
+        if (!writeReport({}))
+            return 2;
+        if (const QString l = ledgerLine(); !l.isEmpty())
+            err(l);
+        if (json)
+            event({{"event", "summary"}, {"converted", 0}, {"failed", 0}, {"warnings", 0}, {"canceled", 0},
+                   {"skipped", rejected}, {"existing", 0}, {"ledger_done", filtered.done},
+                   {"ledger_failed", filtered.failedBefore}, {"source_bytes", 0}, {"result_bytes", 0}, {"seconds", 0}});
+        err(QStringLiteral("kestrova-cli: nothing to convert (%1 skipped: not an accepted image)").arg(rejected));
         return 0;
     }
 
@@ -357,6 +472,7 @@ int main(int argc, char* argv[])
     };
     QHash<int, Outcome> ended;  // items whose record came, until their "completed" event
     QObject::connect(&driver, &BatchDriver::outcome, [&](const Outcome& o) {
+        record(QStringLiteral("--ledger"), ledger.record(o, settingsKey));
         record(QStringLiteral("--results"), results.write(o));
         record(QStringLiteral("--failed-list"), failedList.write(o));
         if (!json)
@@ -402,7 +518,12 @@ int main(int argc, char* argv[])
 
     // Signal handlers only set flags; ending the tools happens here, outside the handler.
     QTimer stopWatch;
+    bool dropped = false;
     QObject::connect(&stopWatch, &QTimer::timeout, [&] {
+        if (g_interrupts > 0 && !dropped) {
+            dropped = true;
+            driver.dropQueue();
+        }
         if (g_stopNow) {
             stopWatch.stop();
             terminateRunningTools();
@@ -421,16 +542,10 @@ int main(int argc, char* argv[])
             std::fputs("\r\x1b[2K", stderr);
     }
 
-    if (parser.isSet(reportOpt)) {
-        const report::ReportData data =
-            report::merge({report::outputSection(opt.params), report::modifySections(opt.params)});
-        QSaveFile file(parser.value(reportOpt));
-        if (!file.open(QIODevice::WriteOnly) || file.write(report::build(data, rows, currentOsName())) < 0
-            || !file.commit()) {
-            err(QStringLiteral("kestrova-cli: Failed to save file %1: %2").arg(parser.value(reportOpt), file.errorString()));
-            return 2;
-        }
-    }
+    if (!writeReport(rows))
+        return 2;
+    if (const QString l = ledgerLine(); !l.isEmpty())
+        err(l);
 
     Q_UNUSED(completed);
     Q_UNUSED(canceled);
@@ -444,6 +559,8 @@ int main(int argc, char* argv[])
                {"canceled", t.canceled},
                {"skipped", rejected},
                {"existing", t.skipped},
+               {"ledger_done", filtered.done},
+               {"ledger_failed", filtered.failedBefore},
                {"source_bytes", t.sourceBytes},
                {"result_bytes", t.resultBytes},
                {"seconds", clock.elapsed() / 1000.0}});

@@ -93,6 +93,17 @@ void BatchDriver::feed()
 {
     const quint64 batch = m_batchId;
     const int count = m_items.getItemCount();
+    // A canceled batch drops the items that have no worker yet at once, however many: a
+    // scheduler's stop must not wait for a million workers that only say "canceled".
+    if (task_status::wasCanceled() && m_next < count) {
+        const int dropped = count - m_next;
+        m_next = count;
+        m_canceled += dropped;
+        m_totals.canceled += dropped;
+        klog::debug(QStringLiteral("%1 queued items dropped").arg(dropped));
+        emit queueDropped(dropped);
+        return;
+    }
     const int reported = m_items.getCompletedItemCount() + m_canceled;
     while (m_next < count && m_next - reported < m_ahead) {
         const int i = m_next++;
@@ -135,6 +146,14 @@ void BatchDriver::onOutcome(quint64 batch, const Outcome& o)
         return;
     m_totals.add(o);
     emit outcome(o);
+}
+
+void BatchDriver::dropQueue()
+{
+    if (!m_running)
+        return;
+    feed();
+    checkFinished();
 }
 
 void BatchDriver::onCanceled(quint64 batch, int n)

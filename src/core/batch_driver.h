@@ -44,6 +44,8 @@ public:
               int usedThreadCount);
 
     const Items& items() const { return m_items; }
+    // After task_status::cancel(): cancels every item that has no worker yet, at once.
+    void dropQueue();
     // What the outcomes of the current (or last) batch add up to.
     const BatchTotals& totals() const { return m_totals; }
     bool isRunning() const { return m_running; }
@@ -59,6 +61,9 @@ signals:
     void exception(const QString& id, const QString& message, const QString& source, const QString& path);
     // Every item's record, before its `itemCompleted` or `workerCanceled`.
     void outcome(const Outcome& outcome);
+    // After a cancel: the items that had no worker yet, canceled all at once (no per-item
+    // signals or records for them).
+    void queueDropped(int count);
     // Every worker of the batch has reported (completed or canceled).
     void batchFinished(int completed, int canceled);
 

@@ -51,9 +51,10 @@ void Worker::run()
     Outcome outcome;
     outcome.n = n;
     outcome.source = org_item_abs_path;
-    outcome.sourceBytes = QFileInfo(org_item_abs_path).size();
-    if (!QFileInfo::exists(org_item_abs_path))
-        outcome.sourceBytes = -1;
+    if (const QFileInfo info(org_item_abs_path); info.exists()) {
+        outcome.sourceBytes = info.size();
+        outcome.sourceModifiedMs = info.lastModified().toMSecsSinceEpoch();
+    }
     if (task_status::wasCanceled()) {
         outcome.status = OutcomeStatus::Canceled;
         emit m_signals->finished(outcome);

@@ -25,6 +25,7 @@ struct Outcome {
     QString message;
     QList<std::pair<QString, QString>> warnings;  // (id, message) rows of a converted item
     qint64 sourceBytes = -1;  // -1: unknown
+    qint64 sourceModifiedMs = -1;  // the source's modification time, as the item began
     qint64 resultBytes = -1;
     int width = 0;  // the result's pixel size; 0 when not known
     int height = 0;

@@ -42,7 +42,10 @@ void MainWindow::createBatchSide()
     m_driver = std::make_unique<BatchDriver>(ToolRegistry::program());
     time_left = new TimeLeft(this);
     progress_dialog = new ProgressDialog(this, QStringLiteral("Converting..."));
-    connect(progress_dialog, &ProgressDialog::canceled, this, [] { task_status::cancel(); });
+    connect(progress_dialog, &ProgressDialog::canceled, this, [this] {
+        task_status::cancel();
+        m_driver->dropQueue();
+    });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
     exception_view = new ExceptionView(this);
     m_summary = new BatchSummary(this);

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/outcome.h"
+#include "model/records.h"
+
+#include <QHash>
+#include <QLockFile>
+#include <QString>
+
+#include <functional>
+
+#include <memory>
+#include <optional>
+
+// The ledger: an SQLite file that keeps every item's outcome, so that a run over the same
+// files (a re-run after an interruption, a shard resubmitted by a scheduler) converts only
+// what is not done yet. Each outcome is stored under the source's path, size and
+// modification time and a hash of the settings that shape the result; it is committed as
+// soon as the item ends (write-ahead log), so a killed run loses only the items in flight.
+//
+// One program writes a ledger at a time (a lock file beside it refuses a second); SQLite's
+// locking is not reliable on network file systems, so a ledger belongs on a local disk.
+class Ledger {
+public:
+    Ledger();
+    ~Ledger();
+    Ledger(const Ledger&) = delete;
+    Ledger& operator=(const Ledger&) = delete;
+
+    // Opens (or creates) the ledger for writing; an error text names the problem.
+    QString open(const QString& path);
+    // Opens an existing ledger to read it only (merging shards' ledgers).
+    QString openReadOnly(const QString& path);
+    QString path() const { return m_path; }
+
+    // What a run with these settings has done to a source before.
+    enum class Seen { Never, Converted, Failed, Result };
+    // `settingsKey` from settingsKey(). A path the ledger lists as a result is a Result,
+    // whatever else it is.
+    Seen lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey);
+    // Stores an item's outcome (replacing an earlier one of the same source and settings).
+    // Canceled items are not stored: they are simply not done.
+    QString record(const Outcome& outcome, qint64 settingsKey);
+
+    // The settings the ledger was written with (for the merged report), as stored by
+    // setSettings; empty when none.
+    ordered_json settings();
+    void setSettings(const ordered_json& params);
+
+    // Every stored outcome, in the order they were stored.
+    template <typename F>
+    void forEach(F&& visit);
+
+    // A hash of what shapes a result: the conversion settings (not where a taken name goes,
+    // nor what happens to the source afterwards) and the encoder settings.
+    static qint64 settingsKey(const ConversionParams& params, const AppSettings& settings);
+
+private:
+    QString openWith(const QString& path, bool readOnly);
+    QString exec(const QString& sql);
+    qint64 folderId(const QString& folder, bool create);
+    void forEachRow(const std::function<void(const Outcome&)>& visit);
+
+    struct Statements;
+    std::unique_ptr<Statements> m_q;
+    QString m_connection;
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    QHash<QString, qint64> m_folders;  // folder path → id, as far as seen
+};
+
+template <typename F>
+void Ledger::forEach(F&& visit)
+{
+    forEachRow(std::function<void(const Outcome&)>(std::forward<F>(visit)));
+}
