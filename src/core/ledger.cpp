@@ -109,6 +109,10 @@ QString Ledger::openWith(const QString& path, bool readOnly)
                  : QStringList{
                        // Every item is its own transaction; with the write-ahead log a commit
                        // is an append, and what was committed survives the program's death.
+                       // One writer, and no reader while it writes: the log's index lives in
+                       // the process's memory, not in a shared file, which also keeps the
+                       // ledger usable where shared memory over a mount is not.
+                       QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
                        QStringLiteral("PRAGMA journal_mode=WAL"),
                        QStringLiteral("PRAGMA synchronous=NORMAL"),
                        QStringLiteral("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)"),
