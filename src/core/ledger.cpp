@@ -51,7 +51,7 @@ QList<std::pair<QString, QString>> warningsFrom(const QString& text)
 }  // namespace
 
 struct Ledger::Statements {
-    QSqlQuery findFolder, addFolder, isResult, find, store, storeResult;
+    QSqlQuery findFolder, addFolder, isResult, find, store, storeResult, findSettings, addSettings;
 };
 
 Ledger::Ledger() : m_connection(QStringLiteral("kestrova-ledger-%1").arg(g_connections++)) {}
@@ -117,6 +117,8 @@ QString Ledger::openWith(const QString& path, bool readOnly)
                        QStringLiteral("PRAGMA synchronous=NORMAL"),
                        QStringLiteral("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)"),
                        QStringLiteral("CREATE TABLE IF NOT EXISTS folders(id INTEGER PRIMARY KEY, path BLOB UNIQUE NOT NULL)"),
+                       // Settings hashes, by a small number each row carries instead.
+                       QStringLiteral("CREATE TABLE IF NOT EXISTS settings(id INTEGER PRIMARY KEY, hash INTEGER UNIQUE NOT NULL)"),
                        // Paths are stored as their bytes (a folder and a name), so names that
                        // are not valid UTF-8 keep them.
                        QStringLiteral("CREATE TABLE IF NOT EXISTS outcomes("
@@ -139,13 +141,15 @@ QString Ledger::openWith(const QString& path, bool readOnly)
             return QStringLiteral("%1: not a ledger of this program").arg(path);
     }
     m_q = std::make_unique<Statements>(Statements{QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db),
-                                                  QSqlQuery(db), QSqlQuery(db)});
+                                                  QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db)});
     bool ok = m_q->findFolder.prepare(QStringLiteral("SELECT id FROM folders WHERE path = ?"))
+              && m_q->findSettings.prepare(QStringLiteral("SELECT id FROM settings WHERE hash = ?"))
               && m_q->isResult.prepare(QStringLiteral("SELECT 1 FROM results WHERE folder = ? AND name = ?"))
               && m_q->find.prepare(QStringLiteral(
                   "SELECT size, mtime, status FROM outcomes WHERE folder = ? AND name = ? AND settings = ?"));
     if (!readOnly)
         ok = ok && m_q->addFolder.prepare(QStringLiteral("INSERT INTO folders(path) VALUES(?)"))
+             && m_q->addSettings.prepare(QStringLiteral("INSERT INTO settings(hash) VALUES(?)"))
              && m_q->store.prepare(QStringLiteral(
                  "INSERT OR REPLACE INTO outcomes(folder, name, settings, size, mtime, status, result_folder, result_name,"
                  " id, message, warnings, result_bytes, width, height, ms) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
@@ -177,6 +181,28 @@ qint64 Ledger::folderId(const QString& folder, bool create)
     return id;
 }
 
+qint64 Ledger::settingsId(qint64 hash, bool create)
+{
+    if (const auto it = m_settingsIds.constFind(hash); it != m_settingsIds.cend())
+        return *it;
+    QSqlQuery& find = m_q->findSettings;
+    find.bindValue(0, hash);
+    qint64 id = -1;
+    if (find.exec() && find.next())
+        id = find.value(0).toLongLong();
+    find.finish();
+    if (id < 0 && create) {
+        QSqlQuery& add = m_q->addSettings;
+        add.bindValue(0, hash);
+        if (add.exec())
+            id = add.lastInsertId().toLongLong();
+        add.finish();
+    }
+    if (id >= 0)
+        m_settingsIds.insert(hash, id);
+    return id;
+}
+
 Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey)
 {
     if (!m_q)
@@ -193,10 +219,13 @@ Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedM
     r.finish();
     if (result)
         return Seen::Result;
+    const qint64 settings = settingsId(settingsKey, false);
+    if (settings < 0)
+        return Seen::Never;
     QSqlQuery& f = m_q->find;
     f.bindValue(0, id);
     f.bindValue(1, bytes);
-    f.bindValue(2, settingsKey);
+    f.bindValue(2, settings);
     Seen seen = Seen::Never;
     if (f.exec() && f.next() && f.value(0).toLongLong() == size && f.value(1).toLongLong() == modifiedMs) {
         const int status = f.value(2).toInt();
@@ -212,6 +241,7 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
         return {};
     const auto [folder, name] = splitPath(o.source);
     const qint64 id = folderId(folder, true);
+    const qint64 settings = settingsId(settingsKey, true);
     qint64 resultFolder = -1;
     QByteArray resultName;
     if (!o.result.isEmpty()) {
@@ -219,14 +249,14 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
         resultFolder = folderId(rf, true);
         resultName = nativePath(rn);
     }
-    if (id < 0 || (!o.result.isEmpty() && resultFolder < 0))
+    if (id < 0 || settings < 0 || (!o.result.isEmpty() && resultFolder < 0))
         return QSqlDatabase::database(m_connection, false).lastError().text();
     const int status = o.status == OutcomeStatus::Converted ? kConverted : o.status == OutcomeStatus::Skipped ? kSkipped : kFailed;
     const QVariant null;
     QSqlQuery& s = m_q->store;
     s.bindValue(0, id);
     s.bindValue(1, nativePath(name));
-    s.bindValue(2, settingsKey);
+    s.bindValue(2, settings);
     s.bindValue(3, o.sourceBytes);
     s.bindValue(4, o.sourceModifiedMs);
     s.bindValue(5, status);

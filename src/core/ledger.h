@@ -59,6 +59,7 @@ private:
     QString openWith(const QString& path, bool readOnly);
     QString exec(const QString& sql);
     qint64 folderId(const QString& folder, bool create);
+    qint64 settingsId(qint64 hash, bool create);
     void forEachRow(const std::function<void(const Outcome&)>& visit);
 
     struct Statements;
@@ -67,6 +68,7 @@ private:
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QHash<QString, qint64> m_folders;  // folder path → id, as far as seen
+    QHash<qint64, qint64> m_settingsIds;
 };
 
 template <typename F>
