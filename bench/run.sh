@@ -5,7 +5,7 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
-cmake --build "$BUILD" --target bench_file_list bench_startup kestrova-cli >/dev/null
+cmake --build "$BUILD" --target bench_file_list bench_startup bench_ledger kestrova-cli >/dev/null
 out="${KESTROVA_BENCH_RESULTS:-$TOP/bench/results.txt}"
 quick=${1:-}
 {
@@ -16,15 +16,19 @@ quick=${1:-}
         bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 1
         bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 2 800x600 30
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 60
+        "$BUILD/bench/bench_ledger" 20000
+        bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 2000
     else
         "$BUILD/bench/bench_file_list"
-        bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli"
+        bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli" "1000 1000000"
         bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux"
         # Real photos where the system has wallpapers (Debian's desktop packages), else generated ones.
         mapfile -t photos < <(find /usr/share/backgrounds -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.png' \) \
                                   -size +1000k 2>/dev/null | sort | head -12)
         bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 4000x3000 300 "${photos[@]}"
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 300 --all
+        "$BUILD/bench/bench_ledger" 10000000
+        bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 1000000
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null
 } | tee -a "$out"

@@ -21,6 +21,7 @@ private slots:
     void filesFromKeepsStructureUnderRoot();
     void emptyShardSucceeds();
     void stopDropsTheQueueAtOnce();
+    void skipNeverNumbers();
 
 private:
     CliResult cli(const QStringList& args, const QByteArray& params = {});
@@ -239,6 +240,39 @@ void TestCliArchive::stopDropsTheQueueAtOnce()
     QVERIFY2(err.contains(QRegularExpression("0 converted, 0 failed, 3000 canceled")), qPrintable(err));
     QVERIFY(QFileInfo(report).size() > 0);
     QCOMPARE(filesIn(dir).size(), 3000);  // no result, no temporary file
+}
+
+// "Skip" never writes "name (1)": not for a.png and a.jpg of one batch (one result name),
+// not for two runs over the same files at once; what is skipped is counted as skipped.
+void TestCliArchive::skipNeverNumbers()
+{
+    const QString dir = m_tmp.filePath("skip");
+    for (int i = 0; i < 60; ++i)
+        QVERIFY(touch(QString("%1/p%2.png").arg(dir).arg(i)));
+    QVERIFY(touch(dir + "/p0.jpg"));
+    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, "sleep 0.02\n" + kFakeBody));
+    auto restore = qScopeGuard([&] { writeScript(m_fakes.reg.CJXL_PATH, kFakeBody); });
+    const QByteArray skip = R"({"if_file_exists":"Skip"})";
+    const QString params = m_tmp.filePath("skip.json");
+    QVERIFY(touch(params, skip));
+    QProcess first, second;
+    for (QProcess* p : {&first, &second})
+        p->start(m_exe, {"--tools-dir", m_fakes.dir.path(), "--threads", "2", "--params", params, "--json", dir});
+    int converted = 0, skipped = 0;
+    for (QProcess* p : {&first, &second}) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+        const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
+        const ordered_json summary = ordered_json::parse(lines[lines.size() - 2].toStdString());
+        converted += summary["converted"].get<int>();
+        skipped += summary["existing"].get<int>();
+    }
+    const QStringList results = filesIn(dir).filter(".jxl");
+    QCOMPARE(results.size(), 60);
+    QVERIFY2(filesIn(dir).filter(" (1)").isEmpty(), qPrintable(filesIn(dir).filter(" (1)").join(',')));
+    // 61 sources per run, 60 names: every result made once, everything else skipped.
+    QCOMPARE(converted, 60);
+    QCOMPARE(skipped, 2 * 61 - 60);
 }
 
 QTEST_GUILESS_MAIN(TestCliArchive)
