@@ -46,26 +46,6 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
     return out;
 }
 
-QString commonFolder(const QStringList& files)
-{
-    QStringList common;
-    bool first = true;
-    for (const QString& f : files) {
-        QStringList parts = QFileInfo(f).absolutePath().split(QLatin1Char('/'));
-        if (first) {
-            common = parts;
-            first = false;
-            continue;
-        }
-        qsizetype same = 0;
-        while (same < std::min(common.size(), parts.size()) && common[same] == parts[same])
-            ++same;
-        common.resize(same);
-    }
-    const QString joined = common.join(QLatin1Char('/'));
-    return joined.isEmpty() ? QStringLiteral("/") : joined;
-}
-
 int runMerge(const QStringList& arguments)
 {
     QCommandLineParser parser;

@@ -21,8 +21,5 @@ struct LedgerFiltered {
 QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 settingsKey, bool retryFailed,
                            LedgerFiltered* filtered);
 
-// The deepest folder that holds every one of the files.
-QString commonFolder(const QStringList& files);
-
 // `kestrova-cli merge`: the ledgers of a run's shards into one results file and one CSV report.
 int runMerge(const QStringList& arguments);

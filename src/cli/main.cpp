@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
+#include "core/pathing.h"
 #include "model/log.h"
 #include "core/process.h"
 #include "core/report.h"
@@ -289,7 +290,10 @@ int main(int argc, char* argv[])
     int rejected = 0;
     QList<Item> items = collectItems(opt.paths, &rejected);
     if (!listed.isEmpty()) {
-        const QString root = parser.isSet(rootOpt) ? parser.value(rootOpt) : commonFolder(listed);
+        QString root = parser.value(rootOpt);
+        if (root.isEmpty())  // the deepest folder that holds every listed file
+            for (const QString& f : listed)
+                root = commonFolder(root, QFileInfo(f).absolutePath());
         if (!QFileInfo(root).isDir()) {
             err(QStringLiteral("kestrova-cli: --root: not a folder: %1").arg(escaped(root)));
             return 2;
@@ -370,23 +374,29 @@ int main(int argc, char* argv[])
         return parts.isEmpty() ? QString() : QStringLiteral("ledger: ") + parts.join(QStringLiteral(", "));
     };
 
+    // Creates the --results and --failed-list files; false (after saying why) when one cannot be.
+    auto openRecords = [&](ResultsFile& results, FailedList& failedList) {
+        if (parser.isSet(resultsOpt))
+            if (const QString e = results.open(parser.value(resultsOpt)); !e.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --results: cannot write %1: %2").arg(escaped(parser.value(resultsOpt)), e));
+                return false;
+            }
+        if (parser.isSet(failedListOpt))
+            if (const QString e = failedList.open(parser.value(failedListOpt), parser.isSet(nulOpt)); !e.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --failed-list: cannot write %1: %2")
+                        .arg(escaped(parser.value(failedListOpt)), e));
+                return false;
+            }
+        return true;
+    };
+
     // Nothing to convert (an empty shard, everything done before): an empty report and an
     // empty results file, and success, so that a scheduler's job array stays green.
     if (items.isEmpty()) {
-        if (parser.isSet(resultsOpt)) {
-            ResultsFile empty;
-            if (const QString e = empty.open(parser.value(resultsOpt)); !e.isEmpty()) {
-                err(QStringLiteral("kestrova-cli: --results: cannot write %1: %2").arg(escaped(parser.value(resultsOpt)), e));
-                return 2;
-            }
-        }
-        if (parser.isSet(failedListOpt)) {
-            FailedList empty;
-            if (const QString e = empty.open(parser.value(failedListOpt), parser.isSet(nulOpt)); !e.isEmpty()) {
-                err(QStringLiteral("kestrova-cli: --failed-list: cannot write %1: %2").arg(escaped(parser.value(failedListOpt)), e));
-                return 2;
-            }
-        }
+        ResultsFile results;
+        FailedList failedList;
+        if (!openRecords(results, failedList))
+            return 2;
         if (!writeReport({}))
             return 2;
         if (const QString l = ledgerLine(); !l.isEmpty())
@@ -413,16 +423,8 @@ int main(int argc, char* argv[])
     // refuses the batch, rather than a batch whose record is lost.
     ResultsFile results;
     FailedList failedList;
-    if (parser.isSet(resultsOpt))
-        if (const QString e = results.open(parser.value(resultsOpt)); !e.isEmpty()) {
-            err(QStringLiteral("kestrova-cli: --results: cannot write %1: %2").arg(escaped(parser.value(resultsOpt)), e));
-            return 2;
-        }
-    if (parser.isSet(failedListOpt))
-        if (const QString e = failedList.open(parser.value(failedListOpt), parser.isSet(nulOpt)); !e.isEmpty()) {
-            err(QStringLiteral("kestrova-cli: --failed-list: cannot write %1: %2").arg(escaped(parser.value(failedListOpt)), e));
-            return 2;
-        }
+    if (!openRecords(results, failedList))
+        return 2;
     bool recordLost = false;
     auto record = [&](const QString& option, const QString& error) {
         if (error.isEmpty() || recordLost)

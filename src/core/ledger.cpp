@@ -159,23 +159,31 @@ QString Ledger::openWith(const QString& path, bool readOnly)
     return {};
 }
 
-qint64 Ledger::folderId(const QString& folder, bool create)
+namespace {
+// The id of a row holding `value` (a folder, a settings hash): found, or added when `create`;
+// -1 when there is none.
+qint64 findOrAdd(QSqlQuery& find, QSqlQuery& add, const QVariant& value, bool create)
 {
-    if (const auto it = m_folders.constFind(folder); it != m_folders.cend())
-        return *it;
-    QSqlQuery& find = m_q->findFolder;
-    find.bindValue(0, nativePath(folder));
     qint64 id = -1;
+    find.bindValue(0, value);
     if (find.exec() && find.next())
         id = find.value(0).toLongLong();
     find.finish();
     if (id < 0 && create) {
-        QSqlQuery& add = m_q->addFolder;
-        add.bindValue(0, nativePath(folder));
+        add.bindValue(0, value);
         if (add.exec())
             id = add.lastInsertId().toLongLong();
         add.finish();
     }
+    return id;
+}
+}  // namespace
+
+qint64 Ledger::folderId(const QString& folder, bool create)
+{
+    if (const auto it = m_folders.constFind(folder); it != m_folders.cend())
+        return *it;
+    const qint64 id = findOrAdd(m_q->findFolder, m_q->addFolder, nativePath(folder), create);
     if (id >= 0)
         m_folders.insert(folder, id);
     return id;
@@ -185,19 +193,7 @@ qint64 Ledger::settingsId(qint64 hash, bool create)
 {
     if (const auto it = m_settingsIds.constFind(hash); it != m_settingsIds.cend())
         return *it;
-    QSqlQuery& find = m_q->findSettings;
-    find.bindValue(0, hash);
-    qint64 id = -1;
-    if (find.exec() && find.next())
-        id = find.value(0).toLongLong();
-    find.finish();
-    if (id < 0 && create) {
-        QSqlQuery& add = m_q->addSettings;
-        add.bindValue(0, hash);
-        if (add.exec())
-            id = add.lastInsertId().toLongLong();
-        add.finish();
-    }
+    const qint64 id = findOrAdd(m_q->findSettings, m_q->addSettings, hash, create);
     if (id >= 0)
         m_settingsIds.insert(hash, id);
     return id;

@@ -145,3 +145,15 @@ QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_pa
         return custom;
     return custom == QLatin1String(".") ? item_dir_path : join(item_dir_path, custom);
 }
+
+QString commonFolder(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    const QStringList x = a.split(QLatin1Char('/')), y = b.split(QLatin1Char('/'));
+    qsizetype same = 0;
+    while (same < std::min(x.size(), y.size()) && x[same] == y[same])
+        ++same;
+    const QString joined = x.mid(0, same).join(QLatin1Char('/'));
+    return joined.isEmpty() ? QStringLiteral("/") : joined;
+}

@@ -20,6 +20,9 @@ std::optional<QString> getExtension(Format format);
 QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,
                      const QString& custom_dir_path, bool keep_dir_struct);
 
+// The deepest folder that holds both folders ("/" at least); `a` empty gives `b`.
+QString commonFolder(const QString& a, const QString& b);
+
 // Drops repeated separators, "." segments and a trailing separator; keeps ".." segments;
 // an empty text becomes ".".
 QString normalizePath(const QString& path);

@@ -1,6 +1,7 @@
 #include "ui/batch_summary.h"
 
 #include "core/native_names.h"
+#include "core/pathing.h"
 #include "model/constants.h"
 
 #include <QDesktopServices>
@@ -19,18 +20,6 @@ namespace {
 // A batch over a whole archive can place results in very many folders; only this many are
 // kept apart, the rest only make the count grow.
 constexpr int kFolderBound = 4096;
-
-QString commonFolder(const QString& a, const QString& b)
-{
-    if (a.isEmpty())
-        return b;
-    const QStringList x = a.split(QLatin1Char('/')), y = b.split(QLatin1Char('/'));
-    QStringList same;
-    for (qsizetype i = 0; i < std::min(x.size(), y.size()) && x[i] == y[i]; ++i)
-        same << x[i];
-    const QString joined = same.join(QLatin1Char('/'));
-    return joined.isEmpty() ? QStringLiteral("/") : joined;
-}
 
 QLabel* valueLabel(QWidget* parent)
 {
