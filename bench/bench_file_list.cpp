@@ -1,44 +1,112 @@
-// Adding a large folder to the file list: scan, insert, duplicate pass and sort, then the
-// same folder again (every row a duplicate). Prints one line per size.
+// Adding a large folder to the window's file list, as a user does: the Input tab shown, the
+// folder scanned in the background and merged into the sorted list batch by batch. Measures
+// the time until the list is complete, the longest the event loop went without running (the
+// longest frame a user would see), the peak memory of the process, and the same folder added
+// again (every row a duplicate). One size per run, so the peak belongs to that size.
+//
+//   bench_file_list [COUNT] [FOLDER]   FOLDER keeps the generated tree between runs
 
+#include "ui/file_view.h"
 #include "ui/input_tab.h"
+#include "ui/list_scanner.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+long peakKiB()
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// A tree of empty images: 1000 per folder, folders of folders past 100 folders.
+void makeTree(const QString& root, int count)
+{
+    const QString marker = QString("%1/.complete-%2").arg(root).arg(count);
+    if (QFile::exists(marker))
+        return;
+    const char* exts[] = {"png", "jpg", "webp", "avif", "jxl"};
+    for (int i = 0; i < count; ++i) {
+        const QString sub = QString("%1/g%2/d%3").arg(root).arg(i / 100000).arg(i / 1000);
+        if (i % 1000 == 0)
+            QDir().mkpath(sub);
+        const QByteArray path = QString("%1/IMG_%2.%3").arg(sub).arg(i, 7, 10, QChar('0')).arg(exts[i % 5]).toLocal8Bit();
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    QFile(marker).open(QIODevice::WriteOnly);
+}
+
+struct Run {
+    qint64 ms = 0;
+    qint64 longestFrameMs = 0;
+};
+
+// Adds the folder and waits until the list is complete, timing the event loop meanwhile.
+Run addAndWait(InputTab& tab, const QString& folder)
+{
+    Run run;
+    QElapsedTimer clock, frame;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 f = frame.restart();
+        if (f > 30) fprintf(stderr, "FRAME %lld at %lld\n", static_cast<long long>(f), static_cast<long long>(clock.elapsed()));
+        run.longestFrameMs = std::max(run.longestFrameMs, f);
+    });
+    QEventLoop loop;
+    QObject::connect(tab.file_view->scanner(), &ListScanner::finished, &loop, &QEventLoop::quit);
+    tab.askForFolder = [&] { return folder; };
+    clock.start();
+    frame.start();
+    tick.start();
+    tab.addFolder();
+    loop.exec();
+    fprintf(stderr, "END frame %lld at %lld\n", static_cast<long long>(frame.elapsed()), static_cast<long long>(clock.elapsed()));
+    run.longestFrameMs = std::max(run.longestFrameMs, frame.elapsed());
+    run.ms = clock.elapsed();
+    return run;
+}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QStringList exts{"png", "jpg", "webp", "avif", "jxl"};
-    QList<int> sizes{10000, 100000};
-    if (argc > 1)
-        sizes = {QString::fromLatin1(argv[1]).toInt()};
-    for (const int count : sizes) {
-        QTemporaryDir dir;
-        for (int i = 0; i < count; ++i) {
-            const QString sub = QString("%1/d%2").arg(dir.path()).arg(i / 1000);
-            if (i % 1000 == 0)
-                QDir().mkpath(sub);
-            QFile f(QString("%1/img%2.%3").arg(sub).arg(i).arg(exts[i % exts.size()]));
-            f.open(QIODevice::WriteOnly);
-        }
-        InputTab tab(AppSettings{});
-        tab.askForFolder = [&] { return dir.path(); };
-        QElapsedTimer t;
-        t.start();
-        tab.addFolder();
-        const qint64 first = t.restart();
-        tab.addFolder();
-        const qint64 again = t.elapsed();
-        std::printf("file_list files=%d rows=%d add_ms=%lld readd_ms=%lld\n", count,
-                    tab.file_view->topLevelItemCount(), first, again);
-        std::fflush(stdout);
-    }
-    return 0;
+    const int count = argc > 1 ? QString::fromLatin1(argv[1]).toInt() : 100000;
+    QTemporaryDir temp;
+    const QString root = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temp.path();
+    QDir().mkpath(root);
+    makeTree(root, count);
+    const long before = peakKiB();
+
+    InputTab tab(AppSettings{});
+    tab.resize(700, 320);
+    tab.show();
+    QApplication::processEvents();
+    const Run first = addAndWait(tab, root);
+    const int rows = tab.file_view->count();
+    const long peak = peakKiB();
+    const Run again = addAndWait(tab, root);
+    std::printf("file_list files=%d rows=%d add_ms=%lld longest_frame_ms=%lld peak_mb=%.1f base_mb=%.1f "
+                "readd_ms=%lld readd_longest_frame_ms=%lld\n",
+                count, rows, first.ms, first.longestFrameMs, peak / 1024.0, before / 1024.0, again.ms,
+                again.longestFrameMs);
+    std::fflush(stdout);
+    return rows == count && tab.file_view->count() == count ? 0 : 1;
 }

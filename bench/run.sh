@@ -19,7 +19,8 @@ quick=${1:-}
         "$BUILD/bench/bench_ledger" 20000
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 2000
     else
-        "$BUILD/bench/bench_file_list"
+        "$BUILD/bench/bench_file_list" 100000
+        "$BUILD/bench/bench_file_list" 1000000
         bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli" "1000 1000000"
         bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux"
         # Real photos where the system has wallpapers (Debian's desktop packages), else generated ones.

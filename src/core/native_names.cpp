@@ -2,10 +2,6 @@
 
 #include <QFile>
 
-#ifndef Q_OS_WIN
-#include <dirent.h>
-#include <sys/stat.h>
-#endif
 
 namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
@@ -99,31 +95,4 @@ QString displayPath(const QString& path)
         if (isEscape(c))
             c = QChar(0xFFFD);
     return out;
-}
-
-void nativeEntries(const QString& dir, bool all, QStringList* files, QStringList* folders)
-{
-#ifndef Q_OS_WIN
-    const QByteArray native = nativePath(dir);
-    DIR* d = ::opendir(native.constData());
-    if (!d)
-        return;
-    while (const dirent* e = ::readdir(d)) {
-        const QByteArray name(e->d_name);
-        if (name == "." || name == "..")
-            continue;
-        if (!all && QFile::encodeName(QFile::decodeName(name)) == name)
-            continue;
-        const QByteArray full = native + '/' + name;
-        struct stat st {};
-        const bool isDir = ::lstat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-        (isDir ? folders : files)->append(decodeNativeName(full));
-    }
-    ::closedir(d);
-#else
-    Q_UNUSED(dir);
-    Q_UNUSED(all);
-    Q_UNUSED(files);
-    Q_UNUSED(folders);
-#endif
 }

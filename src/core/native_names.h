@@ -21,9 +21,3 @@ bool hasEscapedBytes(const QString& path);
 
 // The path as a person reads it: every escaped byte shown as U+FFFD.
 QString displayPath(const QString& path);
-
-// The entries of `dir` that Qt's listing leaves out, as escaped absolute paths: files and
-// folders (not links to folders) whose names are not valid UTF-8. With `all`, every entry
-// (used for a folder whose own path is not valid UTF-8, which Qt cannot list at all). Nothing
-// on Windows, whose names are always valid.
-void nativeEntries(const QString& dir, bool all, QStringList* files, QStringList* folders);

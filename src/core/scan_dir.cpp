@@ -9,43 +9,113 @@
 
 #include <filesystem>
 
-QStringList scanDir(const QString& path)
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+#ifndef Q_OS_WIN
+QString nameOf(const char* bytes)
+{
+    // Most names are ASCII: no decoding needed.
+    const char* p = bytes;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        ++p;
+    if (!*p)
+        return QString::fromLatin1(bytes, p - bytes);
+    return decodeNativeName(QByteArray(bytes));
+}
+
+// One folder's files and sub-folders, straight from readdir: the entry type comes from the
+// listing, so only links (and file systems that do not report types) cost a stat.
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
+{
+    const QByteArray native = nativePath(dir);
+    DIR* d = ::opendir(native.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool isDir = false;
+        bool isLink = false;
+        if (e->d_type == DT_DIR) {
+            isDir = true;
+        } else if (e->d_type == DT_LNK) {
+            isLink = true;
+        } else if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            const QByteArray full = native + '/' + n;
+            if (::lstat(full.constData(), &st) == 0) {
+                isDir = S_ISDIR(st.st_mode);
+                isLink = S_ISLNK(st.st_mode);
+            }
+        }
+        if (isLink) {
+            // A link to a folder is neither listed nor followed; any other link is a file.
+            struct stat st {};
+            const QByteArray full = native + '/' + n;
+            if (::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                continue;
+        }
+        (isDir ? subdirs : files)->append(nameOf(n));
+    }
+    ::closedir(d);
+}
+#else
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
+{
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo e = it.fileInfo();
+        if (e.isDir()) {
+            if (!e.isSymLink())
+                subdirs->append(e.fileName());
+        } else {
+            files->append(e.fileName());
+        }
+    }
+}
+#endif
+}  // namespace
+
+bool scanDirEach(const QString& path, const FolderFilesSink& take)
 {
     // Asked of the system: a path that is not valid UTF-8 is out of Qt's reach.
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(fsPath(path), ec)))
         throw DirectoryNotFound(path);
-    QStringList files;
     if (!fs::is_directory(fs::status(fsPath(path), ec)))
-        return files;
-    QStringList stack{QFileInfo(path).absoluteFilePath()};
+        return true;
+    QString root = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList stack{root};
     while (!stack.isEmpty()) {
-        // The iterator takes file types from the directory listing itself, so listing a
-        // folder costs no stat per entry.
         const QString dir = stack.takeLast();
+        QStringList files;
         QStringList subdirs;
-        if (hasEscapedBytes(dir)) {
-            nativeEntries(dir, true, &files, &subdirs);
-        } else {
-            QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-            while (it.hasNext()) {
-                it.next();
-                const QFileInfo e = it.fileInfo();
-                if (e.isDir()) {
-                    if (!e.isSymLink())
-                        subdirs << e.absoluteFilePath();
-                } else {
-                    files << e.absoluteFilePath();
-                }
-            }
-            // Qt's listing leaves out names that are not valid UTF-8; they are seen too.
-            nativeEntries(dir, false, &files, &subdirs);
-        }
+        listFolder(dir, &files, &subdirs);
+        const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        if (!files.isEmpty() && !take(dir, std::move(files)))
+            return false;
         // Depth first, in listing order: push in reverse so the first sub-folder comes next.
         for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it)
-            stack << *it;
+            stack << prefix + *it;
     }
-    return files;
+    return true;
 }
 
+QStringList scanDir(const QString& path)
+{
+    QStringList out;
+    scanDirEach(path, [&out](const QString& dir, QStringList&& names) {
+        const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        for (const QString& n : names)
+            out << prefix + n;
+        return true;
+    });
+    return out;
+}

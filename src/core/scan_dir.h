@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <stdexcept>
 
 // Thrown by scanDir when nothing exists at the path.
@@ -18,6 +19,13 @@ private:
 
 // Every file below a folder, at any depth: a folder's own entries before those of its
 // sub-folders, sub-folders depth first, entries in the file system's order, hidden entries
-// included, unreadable sub-folders skipped. Links to folders are not followed, so link
-// cycles cannot trap the scan.
+// included, unreadable sub-folders skipped. Links to folders are neither listed nor followed,
+// so link cycles cannot trap the scan; links to files and dangling links are listed. Names
+// that are not valid UTF-8 are listed with their bytes escaped (see native_names.h).
 QStringList scanDir(const QString& path);
+
+// The same scan, one folder at a time: `take` gets each folder (absolute) and the names of its
+// files, in the order above, and returns false to stop the scan. Returns false when stopped.
+// Throws DirectoryNotFound like scanDir; a path that is a file lists nothing.
+using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names)>;
+bool scanDirEach(const QString& path, const FolderFilesSink& take);

@@ -1,224 +1,206 @@
 #include "ui/file_view.h"
 
-#include "core/fs_utils.h"
-#include "model/log.h"
 #include "core/native_names.h"
-#include "core/scan_dir.h"
-#include "model/allowed_input.h"
+#include "model/log.h"
+#include "ui/file_list_model.h"
+#include "ui/list_scanner.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QMimeData>
-#include <QSet>
 #include <QUrl>
 
-#include <filesystem>
-
-FileView::FileView(QWidget* parent) : QTreeWidget(parent)
+FileView::FileView(QWidget* parent)
+    : QTreeView(parent), m_model(new FileListModel(this)), m_scanner(new ListScanner(this))
 {
-    setColumnCount(3);
-    setHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Ext."), QStringLiteral("Location")});
+    setModel(m_model);
     setAcceptDrops(true);
-    setDragDropMode(QAbstractItemView::InternalMove);
+    setDragEnabled(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    setItemsExpandable(false);
     setStyleSheet(QStringLiteral("QTreeView::item:focus { border: none; outline: none; }"));
     header()->setSortIndicator(1, Qt::DescendingOrder);
+    m_model->sort(1, Qt::DescendingOrder);
+    connect(m_scanner, &ListScanner::found, this, [this](QList<FolderFiles>& files) { m_model->add(std::move(files)); });
+    connect(m_scanner, &ListScanner::finished, this, [this] {
+        resizeToContent();
+        scrollToLastItem();
+    });
+    connect(m_scanner, &ListScanner::missing, this, [this](const QString& path, bool chosen) {
+        if (chosen)
+            emit folderMissing(path);
+        else
+            klog::error(QStringLiteral("[FileView] Dropped path not found. %1").arg(path));
+    });
 }
-
-namespace {
-// A row whose sort compares the column texts directly: sorting 100 000 rows through the
-// generic item comparison (a QVariant per side and call) took most of a second.
-class FileItem : public QTreeWidgetItem {
-public:
-    static constexpr int Type = QTreeWidgetItem::UserType + 1;
-    explicit FileItem(const QStringList& texts) : QTreeWidgetItem(texts, Type), m_texts(texts) {}
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-        if (other.type() != Type || column < 0 || column >= m_texts.size())
-            return QTreeWidgetItem::operator<(other);
-        return m_texts[column] < static_cast<const FileItem&>(other).m_texts[column];
-    }
-
-private:
-    QStringList m_texts;
-};
-}  // namespace
 
 std::optional<FileView::Row> FileView::rowFor(const QString& absolutePath, const QString& anchor)
 {
     const QString name = absolutePath.mid(absolutePath.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!FileListModel::accepts(name))
+        return std::nullopt;
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot <= 0 || dot == name.size() - 1)
-        return std::nullopt;
-    const QString ext = name.mid(dot + 1);
-    if (!ALLOWED_INPUT.contains(ext.toLower()))
-        return std::nullopt;
-    return Row{displayPath(name.left(dot)), displayPath(ext), QDir::toNativeSeparators(absolutePath), anchor};
+    return Row{displayPath(name.left(dot)), displayPath(name.mid(dot + 1)), QDir::toNativeSeparators(absolutePath), anchor};
 }
 
-void FileView::addItems(const QList<Row>& rows)
+void FileView::addItems(const QList<Item>& items)
 {
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const Row& r : rows) {
-        auto* item = new FileItem(QStringList{r.name, r.ext, r.path});
-        item->setData(0, Qt::UserRole, r.anchor);
-        items << item;
-    }
-    addTopLevelItems(items);
-}
-
-void FileView::startAddingItems()
-{
-    setSortingEnabled(false);
-}
-
-void FileView::finishAddingItems()
-{
-    resizeToContent();
-    removeDuplicates();
-    scrollToLastItem();
-    if (!setting_sorting_disabled)
-        setSortingEnabled(true);
-}
-
-void FileView::removeDuplicates()
-{
-    QSet<QString> seen;
-    const int count = topLevelItemCount();
-    seen.reserve(count);
-    QList<int> doomed;
-    for (int i = count - 1; i >= 0; --i) {
-        const QString path = topLevelItem(i)->text(2);
-        if (seen.contains(path))
-            doomed << i;
+    QList<FolderFiles> files;
+    for (const Item& item : items) {
+        const qsizetype slash = item.first.lastIndexOf(QLatin1Char('/'));
+        const QString dir = slash <= 0 ? QStringLiteral("/") : item.first.left(slash);
+        if (!files.isEmpty() && files.last().dir == dir && files.last().anchor == item.second)
+            files.last().names << item.first.mid(slash + 1);
         else
-            seen.insert(path);
+            files.append(FolderFiles{dir, item.second, {item.first.mid(slash + 1)}});
     }
-    if (doomed.isEmpty())
-        return;
-    if (doomed.size() > 64) {
-        // Many duplicates (a folder added again): rebuild the list in one go, which is far
-        // cheaper than removing rows one by one.
-        const QList<QTreeWidgetItem*> all = invisibleRootItem()->takeChildren();
-        const QSet<int> drop(doomed.cbegin(), doomed.cend());
-        QList<QTreeWidgetItem*> keep;
-        keep.reserve(count - doomed.size());
-        for (int i = 0; i < all.size(); ++i) {
-            if (drop.contains(i))
-                delete all[i];
-            else
-                keep << all[i];
-        }
-        addTopLevelItems(keep);
-        return;
-    }
-    for (int i : doomed)  // highest first
-        delete takeTopLevelItem(i);
+    m_model->add(std::move(files));
+    resizeToContent();
+    scrollToLastItem();
+}
+
+void FileView::addFolder(const QString& folder)
+{
+    m_scanner->addFolder(folder);
+}
+
+bool FileView::adding() const
+{
+    return m_scanner->busy();
+}
+
+void FileView::cancelAdding()
+{
+    m_scanner->cancel();
 }
 
 void FileView::disableSorting(bool disabled)
 {
     setting_sorting_disabled = disabled;
+    m_model->setKeepSorted(!disabled);
     setSortingEnabled(!disabled);
 }
 
 QList<Item> FileView::getItems() const
 {
-    QList<Item> out;
-    const int count = topLevelItemCount();
-    out.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const QTreeWidgetItem* item = topLevelItem(i);
-        out.append({QDir::fromNativeSeparators(item->text(2)), item->data(0, Qt::UserRole).toString()});
-    }
-    return out;
+    return m_model->items();
+}
+
+int FileView::count() const
+{
+    return m_model->count();
+}
+
+QString FileView::text(int row, int column) const
+{
+    return m_model->text(row, column);
 }
 
 void FileView::clearAll()
 {
-    clear();
+    m_scanner->cancel();
+    m_model->clearAll();
     shift_start = QPersistentModelIndex();
 }
 
-QTreeWidgetItem* FileView::shiftStart() const
+int FileView::currentRow() const
 {
-    return shift_start.isValid() ? itemFromIndex(shift_start) : nullptr;
-}
-
-void FileView::selectAllItems()
-{
-    if (topLevelItemCount() > 0)
-        selectAll();
+    const QModelIndex i = currentIndex();
+    return i.isValid() ? i.row() : -1;
 }
 
 void FileView::setCurrentRow(int row)
 {
-    if (row < 0 || row >= topLevelItemCount())
+    if (row < 0 || row >= count())
         return;
-    setCurrentItem(topLevelItem(row));
+    selectionModel()->setCurrentIndex(m_model->index(row, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QList<int> FileView::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : selectionModel()->selectedRows())
+        rows << i.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void FileView::selectRows(const QList<int>& rows)
+{
+    QItemSelection selection;
+    for (const int r : rows)
+        if (r >= 0 && r < count())
+            selection.select(m_model->index(r, 0), m_model->index(r, m_model->columnCount() - 1));
+    selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void FileView::selectRange(int first, int last)
+{
+    const QItemSelection range(m_model->index(std::min(first, last), 0),
+                               m_model->index(std::max(first, last), m_model->columnCount() - 1));
+    selectionModel()->select(range, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+void FileView::selectAllItems()
+{
+    if (count() > 0)
+        selectAll();
 }
 
 void FileView::selectShift(int step)
 {
-    QTreeWidgetItem* current = currentItem();
-    if (!shift_start.isValid() && current)
-        shift_start = QPersistentModelIndex(indexFromItem(current));
-    if (!current || !shift_start.isValid())
+    const int current = currentRow();
+    if (!shift_start.isValid() && current >= 0)
+        shift_start = QPersistentModelIndex(m_model->index(current, 0));
+    if (current < 0 || !shift_start.isValid())
         return;
-    const int next = indexOfTopLevelItem(current) + step;
-    if (next >= 0 && next < topLevelItemCount())
-        setCurrentItem(topLevelItem(next), 0, QItemSelectionModel::NoUpdate);
-    const int a = shift_start.row();
-    const int b = indexOfTopLevelItem(currentItem());
+    const int next = current + step;
+    if (next >= 0 && next < count())
+        selectionModel()->setCurrentIndex(m_model->index(next, 0), QItemSelectionModel::NoUpdate);
     clearSelection();
-    for (int i = std::min(a, b); i <= std::max(a, b); ++i)
-        topLevelItem(i)->setSelected(true);
+    selectRange(shift_start.row(), currentRow());
 }
 
 void FileView::selectItemsAbove()
 {
-    QTreeWidgetItem* current = currentItem();
-    if (!current)
+    const int current = currentRow();
+    if (current < 0)
         return;
-    for (int i = 0; i <= indexOfTopLevelItem(current); ++i)
-        topLevelItem(i)->setSelected(true);
-    setCurrentItem(topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    selectRange(0, current);
+    selectionModel()->setCurrentIndex(m_model->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 void FileView::selectItemsBelow()
 {
-    QTreeWidgetItem* current = currentItem();
-    if (!current)
+    const int current = currentRow();
+    if (current < 0)
         return;
-    const int last = topLevelItemCount() - 1;
-    for (int i = indexOfTopLevelItem(current); i <= last; ++i)
-        topLevelItem(i)->setSelected(true);
-    setCurrentItem(topLevelItem(last), 0, QItemSelectionModel::NoUpdate);
+    const int last = count() - 1;
+    selectRange(current, last);
+    selectionModel()->setCurrentIndex(m_model->index(last, 0), QItemSelectionModel::NoUpdate);
 }
 
 void FileView::moveIndexUp()
 {
-    QTreeWidgetItem* current = currentItem();
-    if (!current)
+    const int current = currentRow();
+    if (current < 0)
         setCurrentRow(0);
-    else if (const int row = indexOfTopLevelItem(current); row > 0)
-        setCurrentRow(row - 1);
+    else if (current > 0)
+        setCurrentRow(current - 1);
 }
 
 void FileView::moveIndexDown()
 {
-    QTreeWidgetItem* current = currentItem();
-    if (!current)
+    const int current = currentRow();
+    if (current < 0)
         setCurrentRow(0);
-    else if (const int row = indexOfTopLevelItem(current); row < topLevelItemCount() - 1)
-        setCurrentRow(row + 1);
+    else if (current < count() - 1)
+        setCurrentRow(current + 1);
 }
 
 void FileView::moveIndexToTop()
@@ -228,44 +210,39 @@ void FileView::moveIndexToTop()
 
 void FileView::moveIndexToBottom()
 {
-    setCurrentRow(topLevelItemCount() - 1);
+    setCurrentRow(count() - 1);
 }
 
 void FileView::scrollToLastItem()
 {
-    if (topLevelItemCount() > 0)
-        scrollToItem(topLevelItem(topLevelItemCount() - 1));
+    if (count() > 0)
+        scrollTo(m_model->index(count() - 1, 0));
 }
 
 void FileView::resizeToContent()
 {
-    for (int c = 0; c < columnCount() - 1; ++c)
+    for (int c = 0; c < m_model->columnCount() - 1; ++c)
         resizeColumnToContents(c);
 }
 
 void FileView::deleteSelected()
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    if (selected.isEmpty())
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
         return;
     setUpdatesEnabled(false);
-    QList<int> rows;
-    for (QTreeWidgetItem* item : selected)
-        rows << indexOfTopLevelItem(item);
-    std::sort(rows.begin(), rows.end());
-    const int n = topLevelItemCount();
+    const int n = count();
     const int low = rows.first(), high = rows.last();
     int target = -1;
     if (low < n - 1)
         target = low;
     else if (high > 0)
         target = high - 1;
-    for (auto it = rows.crbegin(); it != rows.crend(); ++it)
-        delete takeTopLevelItem(*it);
-    if (topLevelItemCount() > 0 && target >= 0 && target < topLevelItemCount())
-        setCurrentItem(topLevelItem(target));
+    m_model->removeRowList(rows);
+    if (count() > 0 && target >= 0 && target < count())
+        setCurrentRow(target);
     else
-        setCurrentItem(nullptr);
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
     setUpdatesEnabled(true);
 }
 
@@ -297,36 +274,12 @@ QString localPath(const QUrl& url)
 
 void FileView::dropUrls(const QList<QUrl>& urls)
 {
-    const bool several = urls.size() > 1;
-    QList<Row> rows;
-    for (const QUrl& url : urls) {
-        if (!url.isLocalFile())
-            continue;
-        const QString path = localPath(url);
-        const QFileInfo info(path);
-        std::error_code ec;
-        const auto status = std::filesystem::status(fsPath(path), ec);
-        if (std::filesystem::is_directory(status)) {
-            QStringList files;
-            try {
-                files = scanDir(path);
-            } catch (const DirectoryNotFound& e) {
-                klog::error(QStringLiteral("[FileView - scanDir()] Directory not found. %1").arg(e.path()));
-                continue;
-            }
-            const QString folder = QDir::cleanPath(info.absoluteFilePath());
-            const QString anchor = several ? QFileInfo(folder).absolutePath() : folder;
-            for (const QString& f : files)
-                if (auto row = rowFor(f, anchor))
-                    rows << *row;
-        } else if (std::filesystem::is_regular_file(status)) {
-            if (auto row = rowFor(info.absoluteFilePath(), info.absolutePath()))
-                rows << *row;
-        }
-    }
-    startAddingItems();
-    addItems(rows);
-    finishAddingItems();
+    QStringList paths;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile())
+            paths << localPath(url);
+    // Several URLs anchor their folders at the parent, also when some are not local.
+    m_scanner->addDropped(paths, urls.size() > 1);
 }
 
 void FileView::dropEvent(QDropEvent* event)
@@ -378,5 +331,5 @@ void FileView::keyPressEvent(QKeyEvent* event)
 void FileView::mousePressEvent(QMouseEvent* event)
 {
     shift_start = QPersistentModelIndex();
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
 }

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QPersistentModelIndex>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "model/items.h"
 
+class FileListModel;
+class ListScanner;
+
 // The file list of the Input tab: name, extension and location of every image of the next
-// batch, each row with the folder it was added from (its anchor path).
-class FileView : public QTreeWidget {
+// batch, each row with the folder it was added from (its anchor path). Folders are scanned in
+// the background; their images arrive in batches while the window stays usable.
+class FileView : public QTreeView {
     Q_OBJECT
 public:
     struct Row {
@@ -19,12 +23,25 @@ public:
 
     explicit FileView(QWidget* parent = nullptr);
 
-    void addItems(const QList<Row>& rows);
-    void startAddingItems();
-    void finishAddingItems();
-    void removeDuplicates();
+    // Files added at once (a few, already listed).
+    void addItems(const QList<Item>& items);
+    // Folders and dropped paths, scanned in the background.
+    void addFolder(const QString& folder);
+    void dropUrls(const QList<QUrl>& urls);
+    bool adding() const;
+    void cancelAdding();
+
     void disableSorting(bool disabled);
     QList<Item> getItems() const;
+    int count() const;
+    QString text(int row, int column) const;
+    FileListModel* listModel() const { return m_model; }
+    ListScanner* scanner() const { return m_scanner; }
+
+    int currentRow() const;
+    void setCurrentRow(int row);
+    QList<int> selectedRows() const;
+    void selectRows(const QList<int>& rows);
 
     void selectAllItems();
     void selectShiftUp() { selectShift(-1); }
@@ -42,14 +59,18 @@ public:
 
     // A row for a file, or nothing when its extension is not accepted.
     static std::optional<Row> rowFor(const QString& absolutePath, const QString& anchor);
-    void dropUrls(const QList<QUrl>& urls);
 
     bool sortingDisabled() const { return setting_sorting_disabled; }
-    QTreeWidgetItem* shiftStart() const;
+    // The row a Shift range starts from, or -1.
+    int shiftStart() const { return shift_start.isValid() ? shift_start.row() : -1; }
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
+signals:
+    // A folder chosen in a dialog that does not exist.
+    void folderMissing(const QString& path);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,8 +78,10 @@ protected:
 
 private:
     void selectShift(int step);
-    void setCurrentRow(int row);
+    void selectRange(int first, int last);
 
+    FileListModel* m_model;
+    ListScanner* m_scanner;
     bool setting_sorting_disabled = false;
     // The range anchor as a persistent index, so it is forgotten when its row leaves the list.
     QPersistentModelIndex shift_start;

@@ -1,13 +1,16 @@
 #include "ui/input_tab.h"
 
-#include "model/log.h"
-#include "core/scan_dir.h"
 #include "model/allowed_input.h"
+#include "model/log.h"
+#include "ui/list_scanner.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -37,17 +40,54 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     auto* addFolderBtn = new QPushButton(QStringLiteral("Add Folder"), this);
     auto* clearBtn = new QPushButton(QStringLiteral("Clear List"), this);
     auto* convertBtn = new QPushButton(QStringLiteral("Convert"), this);
+    convert_btn = convertBtn;
     connect(addFilesBtn, &QPushButton::clicked, this, &InputTab::addFiles);
     connect(addFolderBtn, &QPushButton::clicked, this, &InputTab::addFolder);
     connect(clearBtn, &QPushButton::clicked, this, &InputTab::clearInput);
     connect(convertBtn, &QPushButton::clicked, this, &InputTab::convert);
 
+    // While folders are being scanned: how far it got, and a way to stop.
+    adding_row = new QWidget(this);
+    auto* addingLayout = new QHBoxLayout(adding_row);
+    addingLayout->setContentsMargins(0, 0, 0, 0);
+    auto* busy = new QProgressBar(adding_row);
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(120);
+    busy->setTextVisible(false);
+    adding_label = new QLabel(adding_row);
+    auto* cancelBtn = new QPushButton(QStringLiteral("Cancel"), adding_row);
+    cancelBtn->setObjectName(QStringLiteral("cancel_adding_btn"));
+    addingLayout->addWidget(busy);
+    addingLayout->addWidget(adding_label, 1);
+    addingLayout->addWidget(cancelBtn);
+    adding_row->hide();
+    connect(cancelBtn, &QPushButton::clicked, file_view, &FileView::cancelAdding);
+    // Shown only when a scan takes a moment, so adding a few files does not flicker.
+    progress_timer.setInterval(250);
+    connect(&progress_timer, &QTimer::timeout, this, &InputTab::showAdding);
+    connect(file_view->scanner(), &ListScanner::started, this, [this] {
+        adding_clock.start();
+        convert_btn->setEnabled(false);
+        progress_timer.start();
+    });
+    connect(file_view->scanner(), &ListScanner::finished, this, [this](bool canceled) {
+        klog::info(QStringLiteral("[InputTab] %1 after %2 ms: %3 files in the list")
+                       .arg(canceled ? QStringLiteral("Adding canceled") : QStringLiteral("Added"))
+                       .arg(adding_clock.elapsed())
+                       .arg(file_view->count()));
+        showAdding();
+    });
+    connect(file_view, &FileView::folderMissing, this, [this] {
+        notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
+    });
+
     auto* grid = new QGridLayout(this);
     grid->addWidget(file_view, 0, 0, 1, 5);
-    grid->addWidget(addFilesBtn, 1, 0);
-    grid->addWidget(addFolderBtn, 1, 1);
-    grid->addWidget(clearBtn, 1, 2);
-    grid->addWidget(convertBtn, 1, 3, 1, 2);
+    grid->addWidget(adding_row, 1, 0, 1, 5);
+    grid->addWidget(addFilesBtn, 2, 0);
+    grid->addWidget(addFolderBtn, 2, 1);
+    grid->addWidget(clearBtn, 2, 2);
+    grid->addWidget(convertBtn, 2, 3, 1, 2);
 
     askForFiles = [this] {
         return QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"), QString(),
@@ -74,34 +114,24 @@ void InputTab::addFolder()
     const QString folder = askForFolder();
     if (folder.isEmpty())
         return;
-    QElapsedTimer timer;
-    timer.start();
-    QStringList files;
-    try {
-        files = scanDir(folder);
-    } catch (const DirectoryNotFound&) {
-        notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
-        return;
-    }
-    klog::info(QStringLiteral("[InputTab] Scanned %1 files in %2 ms").arg(files.size()).arg(timer.elapsed()));
-    const QString anchor = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
-    QList<Item> pairs;
-    pairs.reserve(files.size());
-    for (const QString& f : files)
-        pairs.append({f, anchor});
-    _addItems(pairs);
+    file_view->addFolder(folder);
 }
 
 void InputTab::_addItems(const QList<Item>& pairs)
 {
-    if (pairs.isEmpty())
+    if (!pairs.isEmpty())
+        file_view->addItems(pairs);
+}
+
+void InputTab::showAdding()
+{
+    const bool adding = file_view->adding();
+    convert_btn->setEnabled(!adding);
+    if (!adding) {
+        progress_timer.stop();
+        adding_row->hide();
         return;
-    QList<FileView::Row> rows;
-    rows.reserve(pairs.size());
-    for (const Item& p : pairs)
-        if (auto row = FileView::rowFor(p.first, p.second))
-            rows << *row;
-    file_view->startAddingItems();
-    file_view->addItems(rows);
-    file_view->finishAddingItems();
+    }
+    adding_label->setText(QStringLiteral("Adding files… %L1 in the list").arg(file_view->count()));
+    adding_row->show();
 }

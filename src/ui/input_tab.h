@@ -5,7 +5,12 @@
 #include "ui/file_view.h"
 #include "ui/notifications.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
 
 // The first tab: the file list and the buttons to fill it.
 class InputTab : public QWidget {
@@ -19,6 +24,8 @@ public:
     void addFiles();
     void addFolder();
     void _addItems(const QList<Item>& pairs);
+    // Whether folders are still being scanned into the list.
+    bool adding() const { return file_view->adding(); }
 
     FileView* file_view;
 
@@ -30,7 +37,14 @@ signals:
     void convert();
 
 private:
+    void showAdding();
+
     Notifications notifications;
+    QPushButton* convert_btn = nullptr;
+    QWidget* adding_row = nullptr;
+    QLabel* adding_label = nullptr;
+    QTimer progress_timer;
+    QElapsedTimer adding_clock;
 };
 
 // "Images (*.jxl *.jpg …)", or "All Files (*)" for no extensions.

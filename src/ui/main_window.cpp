@@ -122,7 +122,7 @@ MainWindow::~MainWindow() = default;
 bool MainWindow::_safetyChecks(ConversionParams& params)
 {
     QList<Notice> notices;
-    const auto refusal = BatchDriver::safetyChecks(params, input_tab->file_view->topLevelItemCount(), &notices);
+    const auto refusal = BatchDriver::safetyChecks(params, input_tab->file_view->count(), &notices);
     if (refusal) {
         if (refusal->details.isEmpty())
             notifications.notify(refusal->title, refusal->text);
@@ -139,6 +139,13 @@ bool MainWindow::_safetyChecks(ConversionParams& params)
 
 void MainWindow::convert()
 {
+    if (input_tab->adding()) {
+        // The Input tab's Convert is greyed meanwhile; the other tabs' buttons land here.
+        notifications.notify(QStringLiteral("Still Adding Files"),
+                             QStringLiteral("The file list is still being filled. Convert when it is complete, "
+                                            "or cancel adding on the Input tab."));
+        return;
+    }
     ConversionParams params = output_tab->getSettings();
     const ConversionParams modify = modify_tab->getSettings();
     params.downscaling = modify.downscaling;

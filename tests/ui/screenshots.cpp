@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
     data.setUrls({QUrl::fromLocalFile(images)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     w.dropEvent(&drop);
+    while (w.inputTab()->adding())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     w.outputTab()->wm._applyValue("effort_sb", 9);
     w.outputTab()->wm._applyValue("threads_sl", 1);
     const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";

@@ -1,4 +1,5 @@
 #include "engine_support.h"
+#include "ui_support.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
@@ -47,7 +48,8 @@ void TestEndToEnd::wholeSession()
         data.setUrls({QUrl::fromLocalFile(pics)});
         QDropEvent drop(QPointF(20, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         w.dropEvent(&drop);
-        QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), 5);
+        QVERIFY(ui_support::waitForList(w.inputTab()));
+        QCOMPARE(w.inputTab()->file_view->count(), 5);
 
         // Choose WebP on the Output tab, keep dates on the Modify tab, light theme in Settings.
         w.tabWidget()->setCurrentIndex(1);

@@ -3,11 +3,14 @@
 #include "core/scan_dir.h"
 #include "model/allowed_input.h"
 #include "test_support.h"
+#include "ui/file_list_model.h"
 #include "ui/input_tab.h"
+#include "ui/list_scanner.h"
 #include "ui_support.h"
 
 #include <QDir>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -46,6 +49,8 @@ private slots:
     void acceptedNames();
     void duplicatesKeepNewest();
     void sortingPreference();
+    void batchesMergeIntoPlace();
+    void cancelAdding();
     void dialogs();
     void scanOrderAndLinks();
     void namesNotUtf8();
@@ -101,6 +106,7 @@ void TestInputTab::anchors()
     QDropEvent event(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     tab.file_view->dropEvent(&event);
     QVERIFY(event.isAccepted());
+    QVERIFY(ui_support::waitForList(tab.file_view));
     QCOMPARE(paths(tab), rows);
 }
 
@@ -126,9 +132,12 @@ void TestInputTab::duplicatesKeepNewest()
     // A folder added twice: every row is a duplicate and the list keeps its size.
     tab.askForFolder = [&] { return m_root; };
     tab.addFolder();
-    const int n = tab.file_view->topLevelItemCount();
+    QVERIFY(ui_support::waitForList(&tab));
+    const int n = tab.file_view->count();
+    QCOMPARE(n, 4);
     tab.addFolder();
-    QCOMPARE(tab.file_view->topLevelItemCount(), n);
+    QVERIFY(ui_support::waitForList(&tab));
+    QCOMPARE(tab.file_view->count(), n);
 }
 
 void TestInputTab::sortingPreference()
@@ -138,14 +147,98 @@ void TestInputTab::sortingPreference()
     tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}, {m_root + "/B/b1.webp", m_root}});
     QStringList exts;
     for (int i = 0; i < 3; ++i)
-        exts << tab.file_view->topLevelItem(i)->text(1);
+        exts << tab.file_view->text(i, 1);
     QCOMPARE(exts, (QStringList{"webp", "png", "avif"}));  // "Ext." descending
     tab.disableSorting(true);
     QVERIFY(!tab.file_view->isSortingEnabled());
     tab._addItems({{m_root + "/A/sub/a2.jpg", m_root}});
-    QCOMPARE(tab.file_view->topLevelItem(3)->text(1), QString("jpg"));  // arrives at the end
+    QCOMPARE(tab.file_view->text(3, 1), QString("jpg"));  // arrives at the end
     tab.disableSorting(false);
-    QCOMPARE(tab.file_view->topLevelItem(2)->text(1), QString("jpg"));  // sorted at once
+    QCOMPARE(tab.file_view->text(2, 1), QString("jpg"));  // sorted at once
+}
+
+// Rows arriving in batches while sorted end in the order one stable sort of everything in
+// arrival order gives (ties keep arrival order), whatever the column; a path added again
+// leaves once, taking its newer anchor.
+void TestInputTab::batchesMergeIntoPlace()
+{
+    const QStringList exts{"png", "jpg", "JPG", "webp", "jxl", "jpeg"};
+    QList<QList<FolderFiles>> batches;
+    QList<std::pair<QString, QString>> arrival;  // path, anchor
+    for (int b = 0; b < 4; ++b) {
+        QList<FolderFiles> batch;
+        for (int f = 0; f < 3; ++f) {
+            FolderFiles ff{QString("/p/d%1").arg((b * 3 + f) % 5), QString("/a%1").arg(b), {}};
+            for (int i = 0; i < 40; ++i) {
+                // Names sharing their first four letters, so the full names decide.
+                const int k = (b * 131 + f * 37 + i * 53) % 97;
+                ff.names << QString("IMG_%1.%2").arg(k % 23, 3, 10, QChar('0')).arg(exts[k % exts.size()]);
+            }
+            batch << ff;
+        }
+        batches << batch;
+    }
+    for (int column = 0; column < 3; ++column) {
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            FileListModel model;
+            model.sort(column, order);
+            model.setKeepSorted(true);
+            QList<std::pair<QString, QString>> arrived;
+            for (QList<FolderFiles> batch : batches) {
+                for (const FolderFiles& ff : batch)
+                    for (const QString& n : ff.names)
+                        arrived.append({ff.dir + "/" + n, ff.anchor});
+                model.add(std::move(batch));
+            }
+            // The expected list: the newest of each path, in arrival order, then one stable sort.
+            QList<std::pair<QString, QString>> newest;
+            QSet<QString> seen;
+            for (auto it = arrived.crbegin(); it != arrived.crend(); ++it)
+                if (!seen.contains(it->first)) {
+                    seen.insert(it->first);
+                    newest.prepend(*it);
+                }
+            auto textOf = [column](const QString& path) {
+                const QString name = path.mid(path.lastIndexOf('/') + 1);
+                const int dot = name.lastIndexOf('.');
+                return column == 0 ? name.left(dot) : column == 1 ? name.mid(dot + 1) : path;
+            };
+            std::stable_sort(newest.begin(), newest.end(), [&](const auto& a, const auto& b) {
+                return order == Qt::AscendingOrder ? textOf(a.first) < textOf(b.first) : textOf(b.first) < textOf(a.first);
+            });
+            QStringList got, want;
+            for (int r = 0; r < model.count(); ++r)
+                got << model.path(r) + "@" + model.anchor(r);
+            for (const auto& [path, anchor] : newest)
+                want << path + "@" + anchor;
+            QCOMPARE(got, want);
+        }
+    }
+}
+
+// Cancel stops the scan: nothing more arrives, the tab says it is done, and adding works again.
+void TestInputTab::cancelAdding()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(touch(QString("%1/s%2/%3.png").arg(dir.path()).arg(i % 7).arg(i)));
+    InputTab tab(AppSettings{});
+    QSignalSpy finished(tab.file_view->scanner(), &ListScanner::finished);
+    tab.askForFolder = [&] { return dir.path(); };
+    tab.addFolder();
+    QVERIFY(tab.adding());
+    tab.file_view->cancelAdding();  // before the event loop took anything
+    QVERIFY(!tab.adding());
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QTest::qWait(300);
+    QCOMPARE(tab.file_view->count(), 0);
+    QCOMPARE(finished.size(), 1);
+    tab.addFolder();
+    QVERIFY(ui_support::waitForList(&tab));
+    QCOMPARE(tab.file_view->count(), 300);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(1).at(0).toBool(), false);
 }
 
 void TestInputTab::dialogs()
@@ -157,12 +250,13 @@ void TestInputTab::dialogs()
     auto seen = ui_support::autoDismissBoxes();
     tab.askForFolder = [&] { return m_root + "/missing"; };
     tab.addFolder();
-    QCOMPARE(seen->size(), 1);
+    QTRY_COMPARE(seen->size(), 1);
     QCOMPARE(seen->at(0).title, QString("Error"));
     QCOMPARE(seen->at(0).text, QString("The directory was not found."));
     tab.askForFolder = [] { return QString(); };  // canceled
     tab.addFolder();
-    QCOMPARE(tab.file_view->topLevelItemCount(), 1);
+    QVERIFY(!tab.adding());
+    QCOMPARE(tab.file_view->count(), 1);
 }
 
 void TestInputTab::scanOrderAndLinks()
@@ -195,8 +289,10 @@ void TestInputTab::scanOrderAndLinks()
     InputTab tab(AppSettings{});
     klog::setSink(&capture);
     tab.file_view->dropUrls({QUrl::fromLocalFile(r + "/top.png"), QUrl::fromLocalFile(r + "/none")});
+    QVERIFY(ui_support::waitForList(tab.file_view));
     klog::setSink(nullptr);
-    QCOMPARE(tab.file_view->topLevelItemCount(), 1);
+    QCOMPARE(tab.file_view->count(), 1);
+    QVERIFY(g_lines.join('\n').contains(r + "/none"));
 }
 
 // Latin-1 names, in a dropped folder and dropped as files: listed (readable), and the items
@@ -214,11 +310,15 @@ void TestInputTab::namesNotUtf8()
     InputTab tab(AppSettings{});
     tab.file_view->dropUrls({QUrl::fromLocalFile(dir.path() + "/in"), QUrl::fromEncoded("file://" + r.toPercentEncoding("/") + "/f%FCr"),
                              QUrl::fromEncoded("file://" + r.toPercentEncoding("/") + "/na%EFve.jpg")});
+    QVERIFY(ui_support::waitForList(tab.file_view));
     QSet<QByteArray> bytes;
     for (const Item& i : tab.getItems())
         bytes << nativePath(i.first);
     QCOMPARE(bytes, (QSet<QByteArray>{r + "/in/caf\xe9.png", r + "/f\xfcr/x.png", r + "/na\xefve.jpg"}));
-    QVERIFY(tab.file_view->findItems(QString::fromUtf8("caf\uFFFD"), Qt::MatchExactly, 0).size() == 1);
+    QStringList names;
+    for (int i = 0; i < tab.file_view->count(); ++i)
+        names << tab.file_view->text(i, 0);
+    QCOMPARE(names.count(QString::fromUtf8("caf\uFFFD")), 1);
     std::filesystem::remove_all(std::filesystem::path(r.toStdString()));  // names Qt cannot remove
 }
 
@@ -233,21 +333,15 @@ void TestInputTab::keys()
     }
     tab._addItems(items);
     FileView* v = tab.file_view;
-    auto selected = [&] {
-        QList<int> rows;
-        for (QTreeWidgetItem* it : v->selectedItems())
-            rows << v->indexOfTopLevelItem(it);
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    };
-    v->setCurrentItem(v->topLevelItem(2));
+    auto selected = [&] { return v->selectedRows(); };
+    v->setCurrentRow(2);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(selected(), (QList<int>{2, 3, 4, 5}));
     QTest::keyClick(v, Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(selected(), (QList<int>{2, 3, 4}));
     QTest::keyClick(v, Qt::Key_Home);  // Home leaves the range start alone
-    QCOMPARE(v->indexOfTopLevelItem(v->currentItem()), 0);
+    QCOMPARE(v->currentRow(), 0);
     QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(selected(), (QList<int>{1, 2}));
     QTest::keyClick(v, Qt::Key_Down);  // forgets the range start
@@ -263,7 +357,7 @@ void TestInputTab::keys()
     QCOMPARE(selected(), (QList<int>{0, 1, 2, 3, 4}));
     QTest::keyClick(v, Qt::Key_End);
     QTest::keyClick(v, Qt::Key_Down);  // at the end: nothing happens
-    QCOMPARE(v->indexOfTopLevelItem(v->currentItem()), 5);
+    QCOMPARE(v->currentRow(), 5);
 }
 
 void TestInputTab::shiftRangeForgottenWhenRowLeaves()
@@ -271,17 +365,17 @@ void TestInputTab::shiftRangeForgottenWhenRowLeaves()
     InputTab tab(unsorted());
     tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     FileView* v = tab.file_view;
-    v->setCurrentItem(v->topLevelItem(0));
+    v->setCurrentRow(0);
     QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
-    QVERIFY(v->shiftStart());
+    QCOMPARE(v->shiftStart(), 0);
     tab.clearInput();
-    QCOMPARE(v->shiftStart(), nullptr);
+    QCOMPARE(v->shiftStart(), -1);
     tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
-    v->setCurrentItem(v->topLevelItem(0));
+    v->setCurrentRow(0);
     QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
-    QVERIFY(v->shiftStart());
+    QCOMPARE(v->shiftStart(), 0);
     tab._addItems({{m_root + "/A/a1.png", m_root}});  // the anchor row is replaced by a newer one
-    QCOMPARE(v->shiftStart(), nullptr);
+    QCOMPARE(v->shiftStart(), -1);
     QTest::keyClick(v, Qt::Key_Up, Qt::ShiftModifier);  // starts afresh, no crash
 }
 
@@ -311,28 +405,22 @@ void TestInputTab::deleteTargets()
     }
     tab._addItems(items);
     FileView* v = tab.file_view;
-    v->setCurrentItem(v->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    v->selectionModel()->setCurrentIndex(v->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     v->clearSelection();
-    for (int r : selected)
-        v->topLevelItem(r)->setSelected(true);
-    const QString expectedCurrent =
-        current >= 0 && selected.isEmpty() ? v->topLevelItem(0)->text(0) : QString();
+    v->selectRows(selected);
+    QCOMPARE(v->selectedRows(), selected);
+    const QString expectedCurrent = current >= 0 && selected.isEmpty() ? v->text(0, 0) : QString();
     // The row that becomes current, named before the delete (rows 2 and 4 of five → former row 3).
     QString target;
     if (selected == QList<int>{1, 3})
-        target = v->topLevelItem(2)->text(0);
+        target = v->text(2, 0);
     QTest::keyClick(v, Qt::Key_Delete);
-    QCOMPARE(v->topLevelItemCount(), left);
-    if (current < 0) {
-        QCOMPARE(v->currentItem(), nullptr);
-    } else {
-        QVERIFY(v->currentItem());
-        QCOMPARE(v->indexOfTopLevelItem(v->currentItem()), current);
-        if (!target.isEmpty())
-            QCOMPARE(v->currentItem()->text(0), target);
-        if (!expectedCurrent.isEmpty())
-            QCOMPARE(v->currentItem()->text(0), expectedCurrent);
-    }
+    QCOMPARE(v->count(), left);
+    QCOMPARE(v->currentRow(), current);
+    if (!target.isEmpty())
+        QCOMPARE(v->text(current, 0), target);
+    if (!expectedCurrent.isEmpty())
+        QCOMPARE(v->text(current, 0), expectedCurrent);
 }
 
 void TestInputTab::shortcuts()
@@ -342,12 +430,12 @@ void TestInputTab::shortcuts()
     QVERIFY(QTest::qWaitForWindowActive(&tab));
     tab.file_view->setFocus();
     QTest::keyClick(&tab, Qt::Key_A, Qt::ControlModifier);  // empty list: nothing
-    QCOMPARE(tab.file_view->selectedItems().size(), 0);
+    QCOMPARE(tab.file_view->selectedRows().size(), 0);
     tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     QTest::keyClick(tab.file_view, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(tab.file_view->selectedItems().size(), 2);
+    QCOMPARE(tab.file_view->selectedRows().size(), 2);
     QTest::keyClick(tab.file_view, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(tab.file_view->topLevelItemCount(), 0);
+    QCOMPARE(tab.file_view->count(), 0);
 }
 
 QTEST_MAIN(TestInputTab)

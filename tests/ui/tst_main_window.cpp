@@ -65,6 +65,7 @@ void TestMainWindow::drop(MainWindow& w, const QList<QUrl>& urls)
     data.setUrls(urls);
     QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     w.dropEvent(&event);
+    QVERIFY(ui_support::waitForList(w.inputTab()));
 }
 
 void TestMainWindow::shell()
@@ -164,7 +165,8 @@ void TestMainWindow::wholeBatchFromDrop()
     w.tabWidget()->setCurrentIndex(3);
     drop(w, {QUrl::fromLocalFile(dir)});
     QCOMPARE(w.tabWidget()->currentIndex(), 0);  // the drop made the Input tab current
-    QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), 4);
+    QVERIFY(ui_support::waitForList(w.inputTab()));
+    QCOMPARE(w.inputTab()->file_view->count(), 4);
     setWidgets(w.settingsTab()->wm, {{"play_sound_on_finish_cb", true}});
     setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
     QSignalSpy ended(&w, &MainWindow::batchEnded);

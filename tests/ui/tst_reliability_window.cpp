@@ -101,8 +101,9 @@ void TestReliabilityWindow::hostileCorpus()
     data.setUrls({QUrl::fromLocalFile(dir)});
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     w.dropEvent(&drop);
+    QVERIFY(ui_support::waitForList(w.inputTab()));
     // Every case is listed, dangling and looping links included; folder links are not followed.
-    QCOMPARE(w.inputTab()->file_view->topLevelItemCount(), m_cases);
+    QCOMPARE(w.inputTab()->file_view->count(), m_cases);
     setWidgets(w.outputTab()->wm, {{"format_cmb", format.toStdString()}, {"threads_sl", 2}});
     QSignalSpy finished(&w.driver(), &BatchDriver::batchFinished);
     QSignalSpy ended(&w, &MainWindow::batchEnded);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -33,6 +34,13 @@ inline std::shared_ptr<QList<SeenBox>> autoDismissBoxes()
     });
     timer->start();
     return seen;
+}
+
+// Waits until a file list has taken in every folder it is scanning.
+template <class List>
+bool waitForList(List* list, int ms = 20000)
+{
+    return QTest::qWaitFor([list] { return !list->adding(); }, ms) && (QTest::qWait(0), true);
 }
 
 }  // namespace ui_support

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/items.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QStringList>
+
+// One folder's accepted files, as the list receives them.
+struct FolderFiles {
+    QString dir;     // absolute, '/' separators
+    QString anchor;  // the folder it was added from
+    QStringList names;
+};
+
+// The rows of the file list: name, extension and location of every image of the next batch,
+// each with the folder it was added from. A row holds its file name and two small numbers
+// (its folder and its anchor, each stored once), so a million rows take about 100 MB.
+//
+// A path is listed once: a file added again replaces its older row, taking the newer anchor
+// and the newer place. While sorted, arriving rows are merged into place, so the list never
+// needs a full sort after an add.
+class FileListModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // A row: its file name, with its folder and anchor as numbers into tables of their own.
+    struct Entry {
+        quint32 folder;
+        quint32 anchor;
+        QString name;
+        qint32 ext;  // where the extension starts in the name
+        // The first four UTF-16 units of the text the list is sorted by, so most comparisons
+        // are settled without reading the name (a cache miss each in a long list).
+        quint64 key;
+    };
+
+    explicit FileListModel(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+    // Whether a file name has an extension the list takes.
+    static bool accepts(const QString& name);
+    // Adds files; names without an accepted extension are left out.
+    void add(QList<FolderFiles>&& batch);
+    void removeRowList(const QList<int>& rows);
+    void clearAll();
+    // While on, arriving rows are merged in the last sort's order; off, they are appended.
+    void setKeepSorted(bool on) { m_keepSorted = on; }
+
+    int count() const { return static_cast<int>(m_rows.size()); }
+    QString path(int row) const;
+    QString anchor(int row) const;
+    QString text(int row, int column) const;
+    QList<Item> items() const;
+
+private:
+    struct Key {
+        quint32 folder;
+        QString name;
+        bool operator==(const Key& o) const { return folder == o.folder && name == o.name; }
+        friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.folder, k.name); }
+    };
+
+    static quint32 idOf(const QString& s, QStringList& table, QHash<QString, quint32>& ids);
+    bool less(const Entry& a, const Entry& b) const;
+    QStringView sortText(const Entry& e) const;
+    void setKey(Entry& e) const;
+    // Replaces the rows by `rows`; newRowOf maps each old row to its new one (-1: gone).
+    void relayout(QList<Entry>&& rows, const QList<int>& newRowOf);
+    void removeMarked(const QList<bool>& doomed);
+
+    QList<Entry> m_rows;
+    QStringList m_folders;
+    QHash<QString, quint32> m_folderIds;
+    QStringList m_anchors;
+    QHash<QString, quint32> m_anchorIds;
+    QList<int> m_folderRows;  // rows per folder
+    int m_sortColumn = 1;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    bool m_keepSorted = false;
+};
+
+Q_DECLARE_TYPEINFO(FileListModel::Entry, Q_RELOCATABLE_TYPE);
