@@ -64,10 +64,16 @@ Run addAndWait(InputTab& tab, const QString& folder)
     QElapsedTimer clock, frame;
     QTimer tick;
     tick.setInterval(1);
+    // KESTROVA_BENCH_SHOT=file.png saves how the tab looks half a second into the scan.
+    const QString shot = qEnvironmentVariable("KESTROVA_BENCH_SHOT");
+    bool shotTaken = shot.isEmpty();
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        const qint64 f = frame.restart();
-        if (f > 30) fprintf(stderr, "FRAME %lld at %lld\n", static_cast<long long>(f), static_cast<long long>(clock.elapsed()));
-        run.longestFrameMs = std::max(run.longestFrameMs, f);
+        run.longestFrameMs = std::max(run.longestFrameMs, frame.restart());
+        if (!shotTaken && clock.elapsed() > 500) {
+            shotTaken = true;
+            tab.grab().save(shot);
+            frame.restart();
+        }
     });
     QEventLoop loop;
     QObject::connect(tab.file_view->scanner(), &ListScanner::finished, &loop, &QEventLoop::quit);
@@ -77,7 +83,6 @@ Run addAndWait(InputTab& tab, const QString& folder)
     tick.start();
     tab.addFolder();
     loop.exec();
-    fprintf(stderr, "END frame %lld at %lld\n", static_cast<long long>(frame.elapsed()), static_cast<long long>(clock.elapsed()));
     run.longestFrameMs = std::max(run.longestFrameMs, frame.elapsed());
     run.ms = clock.elapsed();
     return run;
@@ -102,11 +107,18 @@ int main(int argc, char* argv[])
     const Run first = addAndWait(tab, root);
     const int rows = tab.file_view->count();
     const long peak = peakKiB();
+    // A click on a column header: the whole list sorted anew, on the GUI thread.
+    QElapsedTimer sortClock;
+    sortClock.start();
+    tab.file_view->sortByColumn(0, Qt::AscendingOrder);
+    tab.file_view->doItemsLayout();
+    const qint64 sortMs = sortClock.elapsed();
+    tab.file_view->sortByColumn(1, Qt::DescendingOrder);
     const Run again = addAndWait(tab, root);
     std::printf("file_list files=%d rows=%d add_ms=%lld longest_frame_ms=%lld peak_mb=%.1f base_mb=%.1f "
-                "readd_ms=%lld readd_longest_frame_ms=%lld\n",
+                "readd_ms=%lld readd_longest_frame_ms=%lld sort_by_name_ms=%lld\n",
                 count, rows, first.ms, first.longestFrameMs, peak / 1024.0, before / 1024.0, again.ms,
-                again.longestFrameMs);
+                again.longestFrameMs, sortMs);
     std::fflush(stdout);
     return rows == count && tab.file_view->count() == count ? 0 : 1;
 }

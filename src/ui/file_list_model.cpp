@@ -108,6 +108,12 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     return {};
 }
 
+Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const
+{
+    // Flat rows: saying so spares the view a question per row each time it lays the list out.
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren : Qt::NoItemFlags;
+}
+
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     static const QStringList labels{QStringLiteral("File Name"), QStringLiteral("Ext."), QStringLiteral("Location")};
@@ -203,12 +209,11 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     QList<int> order_(count());
     std::iota(order_.begin(), order_.end(), 0);
     std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return less(m_rows[a], m_rows[b]); });
-    QList<Entry> sorted;
-    sorted.reserve(count());
+    QList<Entry> sorted(count());
     QList<int> newRowOf(count());
     for (int i = 0; i < order_.size(); ++i) {
         newRowOf[order_[i]] = i;
-        sorted << std::move(m_rows[order_[i]]);
+        sorted[i] = std::move(m_rows[order_[i]]);
     }
     relayout(std::move(sorted), newRowOf);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -332,9 +337,7 @@ void FileListModel::add(QList<FolderFiles>&& batch)
 
 void FileListModel::removeMarked(const QList<bool>& doomed)
 {
-    // Rows to go, as ranges from the bottom up so the row numbers above stay right. Many
-    // scattered ranges (a folder added again into a sorted list) are cheaper as one reset
-    // than as many removals.
+    // Rows to go, as ranges from the bottom up so the row numbers above stay right.
     QList<std::pair<int, int>> ranges;
     for (int r = count() - 1; r >= 0; --r) {
         if (!doomed[r])
@@ -345,14 +348,30 @@ void FileListModel::removeMarked(const QList<bool>& doomed)
             ranges.append({r, r});
     }
     if (ranges.size() > 64) {
-        beginResetModel();
-        QList<Entry> kept;
-        kept.reserve(count());
-        for (int r = 0; r < count(); ++r)
-            if (!doomed[r])
-                kept << std::move(m_rows[r]);
-        m_rows = std::move(kept);
-        endResetModel();
+        // Many scattered rows (a folder added again into a sorted list): one reordering that
+        // gathers them at the end, then one removal, instead of a removal per range.
+        const int n = count();
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        QList<int> newRowOf(n);
+        int kept = 0;
+        for (int r = 0; r < n; ++r)
+            if (!doomed[r]) {
+                newRowOf[r] = kept;
+                std::swap(m_rows[kept++], m_rows[r]);
+            }
+        for (int r = 0; r < n; ++r)
+            if (doomed[r])
+                newRowOf[r] = kept;  // somewhere in the tail, which goes next
+        const QModelIndexList from = persistentIndexList();
+        QModelIndexList to;
+        to.reserve(from.size());
+        for (const QModelIndex& i : from)
+            to << createIndex(newRowOf[i.row()], i.column());
+        changePersistentIndexList(from, to);
+        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+        beginRemoveRows({}, kept, n - 1);
+        m_rows.resize(kept);
+        endRemoveRows();
         return;
     }
     for (const auto& [first, last] : ranges) {

@@ -15,7 +15,7 @@ namespace {
 // keeps each turn short even with a million rows).
 constexpr qint64 kBatchMs = 200;
 constexpr qsizetype kBatchFiles = 10000;
-constexpr qsizetype kMostBatchFiles = 30000;
+constexpr qsizetype kMostBatchFiles = 20000;
 }  // namespace
 
 ListScanner::ListScanner(QObject* parent) : QObject(parent)

@@ -51,6 +51,7 @@ private slots:
     void sortingPreference();
     void batchesMergeIntoPlace();
     void cancelAdding();
+    void scatteredReplacementsKeepSelection();
     void dialogs();
     void scanOrderAndLinks();
     void namesNotUtf8();
@@ -214,6 +215,30 @@ void TestInputTab::batchesMergeIntoPlace()
             QCOMPARE(got, want);
         }
     }
+}
+
+// A folder added again whose rows lie scattered through the sorted list: the list keeps its
+// size and order, and a selected row of another folder stays selected.
+void TestInputTab::scatteredReplacementsKeepSelection()
+{
+    InputTab tab(AppSettings{});
+    FileView* v = tab.file_view;
+    v->sortByColumn(0, Qt::AscendingOrder);
+    QList<Item> a, b;
+    for (int i = 0; i < 200; ++i)
+        (i % 2 ? b : a).append({QString("/p/%1/f%2.png").arg(i % 2 ? "b" : "a").arg(i, 3, 10, QChar('0')),
+                                 "/p"});
+    tab._addItems(a + b);
+    QCOMPARE(v->count(), 200);
+    v->setCurrentRow(101);
+    const QString chosen = v->text(101, 2);
+    QVERIFY(chosen.contains("/b/"));
+    tab._addItems(a);  // a hundred rows, every other one
+    QCOMPARE(v->count(), 200);
+    QCOMPARE(v->selectedRows(), QList<int>{101});
+    QCOMPARE(v->text(101, 2), chosen);
+    for (int r = 0; r < 200; ++r)
+        QCOMPARE(v->text(r, 0), QString("f%1").arg(r, 3, 10, QChar('0')));
 }
 
 // Cancel stops the scan: nothing more arrives, the tab says it is done, and adding works again.
