@@ -6,6 +6,7 @@
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
 #include "core/errors.h"
+#include "core/folder_watch.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
 #include "core/pathing.h"
@@ -178,11 +179,23 @@ int main(int argc, char* argv[])
                                        QStringLiteral("List the files this run would convert, with their output paths."));
     const QCommandLineOption jsonOpt(QStringLiteral("json"),
                                      QStringLiteral("Write progress events as JSON lines on standard output."));
+    const QCommandLineOption watchOpt(QStringLiteral("watch"),
+                                      QStringLiteral("Watch DIR and convert new and changed images in it once they have "
+                                                     "stopped changing, until SIGINT or SIGTERM. With --ledger, also the "
+                                                     "images already there that the ledger has not seen."),
+                                      QStringLiteral("DIR"));
+    const QCommandLineOption settleOpt(QStringLiteral("settle"),
+                                       QStringLiteral("With --watch: seconds a file must stay unchanged (default 3)."),
+                                       QStringLiteral("SECONDS"));
+    const QCommandLineOption rescanOpt(QStringLiteral("rescan"),
+                                       QStringLiteral("With --watch: seconds between full listings of DIR, for file "
+                                                      "systems that report no changes (default 30)."),
+                                       QStringLiteral("SECONDS"));
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
-                       ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, jsonOpt, strictOpt,
-                       verboseOpt, debugOpt});
+                       ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
+                       rescanOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     // Arguments as given, also file names that are not valid UTF-8.
@@ -269,7 +282,28 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
-    if (opt.paths.isEmpty() && !parser.isSet(filesFromOpt)) {
+    const bool watch = parser.isSet(watchOpt);
+    double settleSeconds = 3, rescanSeconds = 30;
+    if (watch) {
+        if (!opt.paths.isEmpty() || parser.isSet(filesFromOpt) || parser.isSet(shardOpt) || parser.isSet(dryRunOpt)) {
+            err(QStringLiteral("kestrova-cli: --watch takes no PATH, --files-from, --shard or --dry-run"));
+            return 2;
+        }
+        if (!QFileInfo(parser.value(watchOpt)).isDir()) {
+            err(QStringLiteral("kestrova-cli: --watch: not a folder: %1").arg(escaped(parser.value(watchOpt))));
+            return 2;
+        }
+        for (const auto& [o, value] : {std::pair{&settleOpt, &settleSeconds}, std::pair{&rescanOpt, &rescanSeconds}})
+            if (parser.isSet(*o)) {
+                bool ok = false;
+                *value = parser.value(*o).toDouble(&ok);
+                if (!ok || *value < 0.1 || *value > 86400) {
+                    err(QStringLiteral("kestrova-cli: --%1: expected seconds from 0.1 to 86400").arg(o->names().first()));
+                    return 2;
+                }
+            }
+    }
+    if (opt.paths.isEmpty() && !parser.isSet(filesFromOpt) && !watch) {
         err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
         return 2;
     }
@@ -392,7 +426,7 @@ int main(int argc, char* argv[])
 
     // Nothing to convert (an empty shard, everything done before): an empty report and an
     // empty results file, and success, so that a scheduler's job array stays green.
-    if (items.isEmpty()) {
+    if (items.isEmpty() && !watch) {
         ResultsFile results;
         FailedList failedList;
         if (!openRecords(results, failedList))
@@ -410,7 +444,7 @@ int main(int argc, char* argv[])
     }
 
     QList<Notice> notices;
-    if (auto refusal = BatchDriver::safetyChecks(opt.params, int(items.size()), &notices)) {
+    if (auto refusal = BatchDriver::safetyChecks(opt.params, watch ? 1 : int(items.size()), &notices)) {
         err(QStringLiteral("%1: %2").arg(refusal->title, oneLine(refusal->text)));
         if (!refusal->details.isEmpty())
             err(QStringLiteral("  %1").arg(refusal->details));
@@ -511,12 +545,47 @@ int main(int argc, char* argv[])
         if (json)
             event({{"event", "canceled"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}});
     });
+    // Watching: settled files wait here while a batch runs, and go as the next batch.
+    BatchTotals watchTotals;
+    QList<Item> waiting;
+    std::unique_ptr<FolderWatch> watcher;
+    QSet<QString> produced;  // this run's results, never inputs
+    auto startWaiting = [&] {
+        if (waiting.isEmpty() || driver.isRunning() || g_interrupts > 0)
+            return;
+        QList<Item> next = std::exchange(waiting, {});
+        if (ledger.isOpen())
+            next = filterByLedger(ledger, next, settingsKey, parser.isSet(retryFailedOpt), &filtered);
+        if (next.isEmpty())
+            return;
+        if (!json)
+            err(QStringLiteral("watch: converting %1 file%2").arg(next.size()).arg(next.size() == 1 ? "" : "s"));
+        total = int(next.size());
+        timeLeft.startCounting(total);
+        driver.start(opt.params, opt.settings, next, opt.threads);
+    };
     int completed = 0, canceled = 0;
     QObject::connect(&driver, &BatchDriver::batchFinished, &app, [&](int c, int k) {
         completed = c;
         canceled = k;
-        app.quit();
+        if (!watch) {
+            app.quit();
+            return;
+        }
+        timeLeft.stopCounting();
+        if (tty)
+            std::fputs("\r\x1b[2K", stderr);
+        watchTotals += driver.totals();
+        if (g_interrupts > 0)
+            app.quit();
+        else
+            startWaiting();
     });
+    if (watch)
+        QObject::connect(&driver, &BatchDriver::outcome, [&](const Outcome& o) {
+            if (!o.result.isEmpty())
+                produced.insert(o.result);
+        });
 
     // Signal handlers only set flags; ending the tools happens here, outside the handler.
     QTimer stopWatch;
@@ -524,6 +593,11 @@ int main(int argc, char* argv[])
     QObject::connect(&stopWatch, &QTimer::timeout, [&] {
         if (g_interrupts > 0 && !dropped) {
             dropped = true;
+            if (watcher) {
+                watcher->stop();
+                if (!driver.isRunning())
+                    app.quit();
+            }
             driver.dropQueue();
         }
         if (g_stopNow) {
@@ -534,7 +608,38 @@ int main(int argc, char* argv[])
     stopWatch.start(50);
 
     total = int(items.size());
-    if (total > 0) {
+    if (watch) {
+        FolderWatch::Options wo;
+        wo.root = parser.value(watchOpt);
+        wo.settleMs = int(settleSeconds * 1000);
+        wo.pollMs = std::clamp(wo.settleMs / 4, 100, 1000);
+        wo.rescanMs = int(rescanSeconds * 1000);
+        wo.takeExisting = ledger.isOpen();  // the ledger knows what an earlier watch did
+        watcher = std::make_unique<FolderWatch>(wo);
+        watcher->setExcluded([&](const QString& path) {
+            if (produced.contains(path) || driver.isTemporary(path))
+                return true;
+            if (!ledger.isOpen())
+                return false;
+            const QFileInfo info(path);
+            return ledger.lookup(path, info.size(), info.lastModified().toMSecsSinceEpoch(), settingsKey)
+                   == Ledger::Seen::Result;
+        });
+        QObject::connect(watcher.get(), &FolderWatch::ready, [&](const QList<Item>& settled) {
+            waiting += settled;
+            startWaiting();
+        });
+        if (const QString e = watcher->start(); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --watch: %1").arg(e));
+            return 2;
+        }
+        if (!json)
+            err(QStringLiteral("watch: watching %1 (Ctrl+C to stop)").arg(escaped(watcher->root())));
+        app.exec();
+        watcher->stop();
+        if (tty)
+            std::fputs("\r\x1b[2K", stderr);
+    } else if (total > 0) {
         timeLeft.startCounting(total);  // right before the workers are submitted
         driver.start(opt.params, opt.settings, items, opt.threads);
         items = {};  // the driver keeps its own list; a million paths need not be held twice
@@ -551,7 +656,7 @@ int main(int argc, char* argv[])
 
     Q_UNUSED(completed);
     Q_UNUSED(canceled);
-    const BatchTotals& t = driver.totals();
+    const BatchTotals& t = watch ? watchTotals : driver.totals();
     const int failed = t.failed;
     if (json)
         event({{"event", "summary"},
@@ -575,8 +680,8 @@ int main(int argc, char* argv[])
             .arg(warnings > 0 ? QStringLiteral(", %1 with warnings").arg(warnings) : QString())
             .arg(formatSaving(t.sourceBytes, t.resultBytes))
             .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
-    if (g_interrupts > 0)
-        return 130;
+    if (g_interrupts > 0 && !watch)
+        return 130;  // a watch ends by a signal: its exit says how its files went
     if (recordLost)
         return 2;
     if (failed > 0 || (warnings > 0 && parser.isSet(strictOpt)))

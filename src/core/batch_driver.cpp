@@ -54,6 +54,14 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
     return std::nullopt;
 }
 
+bool BatchDriver::isTemporary(const QString& path) const
+{
+    if (!m_ctx)
+        return false;
+    QMutexLocker lock(&m_ctx->mutex);
+    return m_ctx->reserved.contains(path);
+}
+
 int BatchDriver::start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
                        int usedThreadCount)
 {

@@ -49,6 +49,8 @@ public:
     // What the outcomes of the current (or last) batch add up to.
     const BatchTotals& totals() const { return m_totals; }
     bool isRunning() const { return m_running; }
+    // Whether `path` is a temporary file of the current batch (a result being made).
+    bool isTemporary(const QString& path) const;
     QThreadPool* threadPool() const { return m_pool; }
     const ToolRegistry& registry() const { return m_registry; }
 

@@ -32,6 +32,7 @@ public:
     // Opens an existing ledger to read it only (merging shards' ledgers).
     QString openReadOnly(const QString& path);
     QString path() const { return m_path; }
+    bool isOpen() const { return m_q != nullptr; }
 
     // What a run with these settings has done to a source before.
     enum class Seen { Never, Converted, Failed, Result };

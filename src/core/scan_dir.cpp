@@ -27,8 +27,10 @@ QString nameOf(const char* bytes)
     return decodeNativeName(QByteArray(bytes));
 }
 
-// One folder's files and sub-folders, straight from readdir: the entry type comes from the
-// listing, so only links (and file systems that do not report types) cost a stat.
+}  // namespace
+
+// Straight from readdir: the entry type comes from the listing, so only links (and file
+// systems that do not report types) cost a stat.
 void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
 {
     const QByteArray native = nativePath(dir);
@@ -65,6 +67,8 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
     ::closedir(d);
 }
 #else
+}  // namespace
+
 void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
 {
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -80,7 +84,6 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
     }
 }
 #endif
-}  // namespace
 
 bool scanDirEach(const QString& path, const FolderFilesSink& take)
 {

@@ -24,6 +24,10 @@ private:
 // that are not valid UTF-8 are listed with their bytes escaped (see native_names.h).
 QStringList scanDir(const QString& path);
 
+// One folder's entries, not descending: the names of its files and of its sub-folders (links
+// to folders left out), as the scan above sees them.
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs);
+
 // The same scan, one folder at a time: `take` gets each folder (absolute) and the names of its
 // files, in the order above, and returns false to stop the scan. Returns false when stopped.
 // Throws DirectoryNotFound like scanDir; a path that is a file lists nothing.

@@ -87,6 +87,19 @@ struct BatchTotals {
         }
     }
     int items() const { return converted + skipped + failed + canceled; }
+    // Adds another batch's totals (a watch runs one batch after another).
+    BatchTotals& operator+=(const BatchTotals& o)
+    {
+        converted += o.converted;
+        skipped += o.skipped;
+        failed += o.failed;
+        canceled += o.canceled;
+        withWarnings += o.withWarnings;
+        sourceBytes += o.sourceBytes;
+        resultBytes += o.resultBytes;
+        seconds += o.seconds;
+        return *this;
+    }
 };
 
 // "27.5 MB → 7.5 MB (−72.7 %)": decimal units, as file managers show sizes.
