@@ -356,3 +356,31 @@ qint64 Ledger::settingsKey(const ConversionParams& params, const AppSettings& se
         key = (key << 8) | quint8(digest[i]);
     return key;
 }
+
+QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 settingsKey, bool retryFailed,
+                           LedgerFiltered* filtered)
+{
+    QList<Item> out;
+    out.reserve(items.size());
+    for (const Item& item : items) {
+        const QFileInfo info(item.first);
+        switch (ledger.lookup(info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), settingsKey)) {
+        case Ledger::Seen::Result:
+            ++filtered->results;
+            continue;
+        case Ledger::Seen::Converted:
+            ++filtered->done;
+            continue;
+        case Ledger::Seen::Failed:
+            if (!retryFailed) {
+                ++filtered->failedBefore;
+                continue;
+            }
+            break;
+        case Ledger::Seen::Never:
+            break;
+        }
+        out << item;
+    }
+    return out;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/items.h"
+
 #include "model/outcome.h"
 #include "model/records.h"
 
@@ -77,3 +79,14 @@ void Ledger::forEach(F&& visit)
 {
     forEachRow(std::function<void(const Outcome&)>(std::forward<F>(visit)));
 }
+
+// What a ledger took out of a run's items.
+struct LedgerFiltered {
+    int done = 0;          // converted (or skipped) before under the same settings
+    int failedBefore = 0;  // failed before; retried only when asked
+    int results = 0;       // results of earlier runs, never inputs
+};
+
+// The items the ledger has no finished outcome for (with `retryFailed`, also the failed ones).
+QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 settingsKey, bool retryFailed,
+                           LedgerFiltered* filtered);

@@ -81,13 +81,35 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
         notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
     });
 
+    // A watched folder: what the watch did so far, and a way to end it.
+    watch_btn = new QPushButton(QStringLiteral("Watch Folder"), this);
+    watch_btn->setToolTip(QStringLiteral("Converts every image that arrives in a folder, with the current settings, "
+                                         "until you stop watching"));
+    connect(watch_btn, &QPushButton::clicked, this, [this] {
+        if (const QString folder = askForWatchFolder(); !folder.isEmpty())
+            emit watchFolder(folder);
+    });
+    watch_row = new QWidget(this);
+    auto* watchLayout = new QHBoxLayout(watch_row);
+    watchLayout->setContentsMargins(0, 0, 0, 0);
+    watch_label = new QLabel(watch_row);
+    watch_label->setTextFormat(Qt::PlainText);
+    auto* stopBtn = new QPushButton(QStringLiteral("Stop Watching"), watch_row);
+    stopBtn->setObjectName(QStringLiteral("stop_watching_btn"));
+    watchLayout->addWidget(watch_label, 1);
+    watchLayout->addWidget(stopBtn);
+    watch_row->hide();
+    connect(stopBtn, &QPushButton::clicked, this, &InputTab::stopWatching);
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(file_view, 0, 0, 1, 5);
-    grid->addWidget(adding_row, 1, 0, 1, 5);
-    grid->addWidget(addFilesBtn, 2, 0);
-    grid->addWidget(addFolderBtn, 2, 1);
-    grid->addWidget(clearBtn, 2, 2);
-    grid->addWidget(convertBtn, 2, 3, 1, 2);
+    grid->addWidget(file_view, 0, 0, 1, 6);
+    grid->addWidget(adding_row, 1, 0, 1, 6);
+    grid->addWidget(watch_row, 2, 0, 1, 6);
+    grid->addWidget(addFilesBtn, 3, 0);
+    grid->addWidget(addFolderBtn, 3, 1);
+    grid->addWidget(watch_btn, 3, 2);
+    grid->addWidget(clearBtn, 3, 3);
+    grid->addWidget(convertBtn, 3, 4, 1, 2);
 
     askForFiles = [this] {
         return QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"), QString(),
@@ -95,6 +117,9 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     };
     askForFolder = [this] {
         return QFileDialog::getExistingDirectory(this, QStringLiteral("Add Images from a Folder"));
+    };
+    askForWatchFolder = [this] {
+        return QFileDialog::getExistingDirectory(this, QStringLiteral("Watch a Folder"));
     };
 }
 
@@ -121,6 +146,29 @@ void InputTab::_addItems(const QList<Item>& pairs)
 {
     if (!pairs.isEmpty())
         file_view->addItems(pairs);
+}
+
+void InputTab::showWatching(const QString& text)
+{
+    watch_label->setText(text);
+    watch_row->show();
+    watch_btn->setEnabled(false);
+}
+
+void InputTab::hideWatching()
+{
+    watch_row->hide();
+    watch_btn->setEnabled(true);
+}
+
+bool InputTab::watchRowShown() const
+{
+    return !watch_row->isHidden();
+}
+
+QString InputTab::watchText() const
+{
+    return watch_label->text();
 }
 
 void InputTab::showAdding()

@@ -32,9 +32,18 @@ public:
     // Tests replace the dialogs with these.
     std::function<QStringList()> askForFiles;
     std::function<QString()> askForFolder;
+    std::function<QString()> askForWatchFolder;
+
+    // The watch row under the list: shown with `text` while a folder is watched.
+    void showWatching(const QString& text);
+    void hideWatching();
+    bool watchRowShown() const;
+    QString watchText() const;
 
 signals:
     void convert();
+    void watchFolder(const QString& folder);
+    void stopWatching();
 
 private:
     void showAdding();
@@ -43,6 +52,9 @@ private:
     QPushButton* convert_btn = nullptr;
     QWidget* adding_row = nullptr;
     QLabel* adding_label = nullptr;
+    QWidget* watch_row = nullptr;
+    QLabel* watch_label = nullptr;
+    QPushButton* watch_btn = nullptr;
     QTimer progress_timer;
     QElapsedTimer adding_clock;
 };

@@ -1,6 +1,8 @@
 #include "ui/main_window.h"
 
 #include "model/log.h"
+#include "core/folder_watch.h"
+#include "core/ledger_keeper.h"
 #include "core/process.h"
 #include "model/utils.h"
 #include "model/constants.h"
@@ -15,6 +17,8 @@
 #include "ui/settings_tab.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMimeData>
 #include <QScreen>
@@ -93,7 +97,26 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
     connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
-    connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) { m_resultFolders.add(o); });
+    connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
+        m_resultFolders.add(o);
+        if (m_ledgerInBatch)
+            ledger().record(o, m_ledgerKey);
+    });
+    connect(input_tab, &InputTab::watchFolder, this, &MainWindow::startWatch);
+    connect(input_tab, &InputTab::stopWatching, this, &MainWindow::stopWatch);
+}
+
+LedgerKeeper& MainWindow::ledger()
+{
+    if (!m_ledger) {
+        m_ledger = std::make_unique<LedgerKeeper>();
+        connect(m_ledger.get(), &LedgerKeeper::writeFailed, this, [this](const QString& e) {
+            klog::error(QStringLiteral("[Ledger] %1").arg(e));
+            if (!std::exchange(m_ledgerErrorShown, true))
+                notifications.notify(QStringLiteral("Ledger"), QStringLiteral("Writing the ledger failed: %1").arg(e));
+        });
+    }
+    return *m_ledger;
 }
 
 // Size, the tab bar with its Alt+1 ... Alt+5 shortcuts, and the tabs as the central widget.
@@ -119,10 +142,10 @@ void MainWindow::arrangeWindow()
 
 MainWindow::~MainWindow() = default;
 
-bool MainWindow::_safetyChecks(ConversionParams& params)
+bool MainWindow::_safetyChecks(ConversionParams& params, int rows)
 {
     QList<Notice> notices;
-    const auto refusal = BatchDriver::safetyChecks(params, input_tab->file_view->count(), &notices);
+    const auto refusal = BatchDriver::safetyChecks(params, rows >= 0 ? rows : input_tab->file_view->count(), &notices);
     if (refusal) {
         if (refusal->details.isEmpty())
             notifications.notify(refusal->title, refusal->text);
@@ -144,6 +167,11 @@ void MainWindow::convert()
         notifications.notify(QStringLiteral("Still Adding Files"),
                              QStringLiteral("The file list is still being filled. Convert when it is complete, "
                                             "or cancel adding on the Input tab."));
+        return;
+    }
+    if (isWatching()) {
+        notifications.notify(QStringLiteral("Watching a Folder"),
+                             QStringLiteral("A folder is being watched. Stop watching on the Input tab to convert the list."));
         return;
     }
     ConversionParams params = output_tab->getSettings();
@@ -168,6 +196,59 @@ void MainWindow::convert()
     if (count == 0)
         return;
 
+    const LedgerChoice choice = settings_tab->ledgerChoice();
+    m_ledgerInBatch = false;
+    if (!choice.enabled || choice.path.isEmpty()) {
+        startBatch(params, settings, items);
+        return;
+    }
+    // The ledger takes out what it lists as done (on its own thread; a long list takes a while).
+    progress_dialog->finished();
+    progress_dialog->setRange(0, 0);
+    progress_dialog->show();
+    progress_dialog->setLabelTextLine1(QStringLiteral("Checking the ledger..."));
+    setUIEnabled(false);
+    const qint64 key = Ledger::settingsKey(params, settings);
+    ledger().filter(choice.path, items, key, false,
+                    [this, params, settings, key](const QList<Item>& left, const LedgerFiltered& filtered, const QString& e) {
+                        if (progress_dialog->wasCanceled()) {
+                            progress_dialog->finished();
+                            setUIEnabled(true);
+                            return;
+                        }
+                        if (!e.isEmpty() || left.isEmpty()) {
+                            progress_dialog->finished();
+                            setUIEnabled(true);
+                            if (!e.isEmpty())
+                                notifications.notify(QStringLiteral("Ledger"),
+                                                     QStringLiteral("The ledger could not be used: %1").arg(e));
+                            else
+                                notifications.notify(
+                                    QStringLiteral("Nothing to Convert"),
+                                    QStringLiteral("The ledger lists every file as done with these settings "
+                                                   "(%1 converted before, %2 failed before, %3 results of earlier batches).")
+                                        .arg(filtered.done)
+                                        .arg(filtered.failedBefore)
+                                        .arg(filtered.results));
+                            return;
+                        }
+                        m_ledgerKey = key;
+                        m_ledgerInBatch = true;
+                        m_ledgerErrorShown = false;
+                        startBatch(params, settings, left);
+                    });
+}
+
+void MainWindow::startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items)
+{
+    Items check;
+    check.parseData(items);
+    const int count = check.getItemCount();
+    if (count == 0) {
+        progress_dialog->finished();
+        setUIEnabled(true);
+        return;
+    }
     // A dialog left over from a canceled batch is never reused.
     progress_dialog->finished();
     progress_dialog->setRange(0, count);
@@ -176,6 +257,148 @@ void MainWindow::convert()
     time_left->startCounting(count);
     setUIEnabled(false);
     m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
+}
+
+void MainWindow::startWatch(const QString& folder)
+{
+    if (isWatching() || m_driver->isRunning())
+        return;
+    ConversionParams params = output_tab->getSettings();
+    const ConversionParams modify = modify_tab->getSettings();
+    params.downscaling = modify.downscaling;
+    params.misc = modify.misc;
+    if (!_safetyChecks(params, 1))
+        return;
+    if (!QFileInfo(folder).isDir()) {
+        notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
+        return;
+    }
+    m_watchParams = params;
+    m_watchSettings = settings_tab->getSettings();
+    m_watchThreads = output_tab->getUsedThreadCount();
+    const LedgerChoice choice = settings_tab->ledgerChoice();
+    m_watchLedger = choice.enabled && !choice.path.isEmpty();
+    m_watchLedgerPath = choice.path;
+    m_watchLedgerKey = Ledger::settingsKey(m_watchParams, m_watchSettings);
+    m_watchProduced.clear();
+    m_watchWaiting.clear();
+    m_watchTotals = {};
+    if (!m_watchDriver) {
+        m_watchDriver = std::make_unique<BatchDriver>(ToolRegistry::program());
+        connect(m_watchDriver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
+        connect(m_watchDriver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
+            if (!o.result.isEmpty())
+                m_watchProduced.insert(o.result);
+            if (m_watchLedger)
+                ledger().record(o, m_watchLedgerKey);
+        });
+        connect(m_watchDriver.get(), &BatchDriver::itemCompleted, this, [this] { showWatchState(); });
+        connect(m_watchDriver.get(), &BatchDriver::batchFinished, this, [this] {
+            m_watchTotals += m_watchDriver->totals();
+            if (!isWatching()) {
+                input_tab->hideWatching();
+                return;
+            }
+            showWatchState();
+            startWatchBatch();
+        });
+    }
+    FolderWatch::Options options;
+    options.root = folder;
+    options.takeExisting = m_watchLedger;  // the ledger knows what an earlier watch did
+    m_watch = std::make_unique<FolderWatch>(options);
+    m_watch->setExcluded([this](const QString& path) {
+        return m_watchProduced.contains(path) || m_watchDriver->isTemporary(path)
+               || (m_watchLedger && ledger().isResult(path, m_watchLedgerKey));
+    });
+    connect(m_watch.get(), &FolderWatch::ready, this, [this](const QList<Item>& settled) {
+        m_watchWaiting += settled;
+        startWatchBatch();
+    });
+    exception_view->clear();
+    m_ledgerErrorShown = false;
+    auto begin = [this] {
+        if (!m_watch)
+            return;
+        if (const QString e = m_watch->start(); !e.isEmpty()) {
+            notifications.notify(QStringLiteral("Error"), e);
+            m_watch.reset();
+            return;
+        }
+        showWatchState();
+    };
+    if (!m_watchLedger) {
+        begin();
+        return;
+    }
+    // Opens the ledger before the first listing, so its results are known as such.
+    ledger().filter(m_watchLedgerPath, {}, m_watchLedgerKey, false,
+                    [this, begin](const QList<Item>&, const LedgerFiltered&, const QString& e) {
+                        if (!e.isEmpty()) {
+                            notifications.notify(QStringLiteral("Ledger"),
+                                                 QStringLiteral("The ledger could not be used: %1").arg(e));
+                            m_watch.reset();
+                            return;
+                        }
+                        begin();
+                    });
+}
+
+void MainWindow::startWatchBatch()
+{
+    if (!isWatching() || m_watchWaiting.isEmpty() || m_watchDriver->isRunning() || m_watchFiltering)
+        return;
+    const QList<Item> next = std::exchange(m_watchWaiting, {});
+    if (!m_watchLedger) {
+        m_watchDriver->start(m_watchParams, m_watchSettings, next, m_watchThreads);
+        showWatchState();
+        return;
+    }
+    m_watchFiltering = true;
+    ledger().filter(m_watchLedgerPath, next, m_watchLedgerKey, false,
+                    [this](const QList<Item>& left, const LedgerFiltered&, const QString&) {
+                        m_watchFiltering = false;
+                        if (isWatching() && !left.isEmpty()) {
+                            m_watchDriver->start(m_watchParams, m_watchSettings, left, m_watchThreads);
+                            showWatchState();
+                        } else {
+                            startWatchBatch();
+                        }
+                    });
+}
+
+void MainWindow::showWatchState()
+{
+    if (!isWatching()) {
+        if (m_watchDriver && m_watchDriver->isRunning())
+            input_tab->showWatching(QStringLiteral("Stopped watching; finishing the files under way..."));
+        return;
+    }
+    BatchTotals t = m_watchTotals;
+    if (m_watchDriver && m_watchDriver->isRunning())
+        t += m_watchDriver->totals();
+    QString text = QStringLiteral("Watching %1: %2 converted").arg(QDir::toNativeSeparators(m_watch->root())).arg(t.converted);
+    if (t.failed > 0)
+        text += QStringLiteral(", %1 failed").arg(t.failed);
+    if (t.skipped > 0)
+        text += QStringLiteral(", %1 skipped").arg(t.skipped);
+    if (m_watchDriver && m_watchDriver->isRunning())
+        text += QStringLiteral(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
+    input_tab->showWatching(text);
+}
+
+void MainWindow::stopWatch()
+{
+    if (!m_watch)
+        return;
+    // Files under way finish; nothing new is taken.
+    m_watch->stop();
+    m_watch.reset();
+    m_watchWaiting.clear();
+    if (m_watchDriver && m_watchDriver->isRunning())
+        showWatchState();
+    else
+        input_tab->hideWatching();
 }
 
 void MainWindow::start(int n)
@@ -274,12 +497,17 @@ void MainWindow::closeEvent(QCloseEvent* event)
         output_tab->saveState();
         modify_tab->wm.saveState();
         exception_view->close();
-        if (m_driver->isRunning()) {
+        if (m_watch)
+            m_watch->stop();
+        const bool watchRunning = m_watchDriver && m_watchDriver->isRunning();
+        if (m_driver->isRunning() || watchRunning) {
             // Stop the batch: queued items cancel, running tools are ended, and each worker
             // removes its own temporary files before the program goes.
             task_status::cancel();
             terminateRunningTools();
             m_driver->threadPool()->waitForDone();
+            if (watchRunning)
+                m_watchDriver->threadPool()->waitForDone();
         }
     }
     event->accept();

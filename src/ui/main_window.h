@@ -18,6 +18,8 @@ class SettingsTab;
 class AboutTab;
 class ExceptionView;
 class ProgressDialog;
+class FolderWatch;
+class LedgerKeeper;
 
 // The main window: five tabs, and the batch driver's window side (checks with message
 // boxes, progress, the end-of-batch actions).
@@ -28,7 +30,13 @@ public:
     ~MainWindow() override;
 
     void convert();
-    bool _safetyChecks(ConversionParams& params);
+    // `rows`: the list's row count for the checks (-1: the Input tab's).
+    bool _safetyChecks(ConversionParams& params, int rows = -1);
+    // Starts converting what arrives in `folder` with the current settings.
+    void startWatch(const QString& folder);
+    void stopWatch();
+    bool isWatching() const { return m_watch != nullptr; }
+    BatchDriver* watchDriver() const { return m_watchDriver.get(); }
     void start(int n);
     void complete(int n, int done, int total);
     void cancel(int n);
@@ -66,6 +74,10 @@ private:
     void endBatch();
     void showSummary();
     void placeBeside(QWidget* second, const QWidget* first);
+    void startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items);
+    void startWatchBatch();
+    void showWatchState();
+    LedgerKeeper& ledger();
 
     std::unique_ptr<BatchDriver> m_driver;
     TimeLeft* time_left;
@@ -82,4 +94,24 @@ private:
     ResultFolders m_resultFolders;
     SoundPlayer finished_sound;
     bool m_closing = false;
+
+    // The ledger (Settings tab), for the batch running now.
+    std::unique_ptr<LedgerKeeper> m_ledger;
+    qint64 m_ledgerKey = 0;
+    bool m_ledgerInBatch = false;
+    bool m_ledgerErrorShown = false;
+
+    // A watched folder: its own driver, so its quiet batches never touch the progress dialog.
+    std::unique_ptr<FolderWatch> m_watch;
+    std::unique_ptr<BatchDriver> m_watchDriver;
+    ConversionParams m_watchParams;
+    AppSettings m_watchSettings;
+    int m_watchThreads = 1;
+    bool m_watchLedger = false;
+    qint64 m_watchLedgerKey = 0;
+    QString m_watchLedgerPath;
+    QList<Item> m_watchWaiting;
+    bool m_watchFiltering = false;
+    QSet<QString> m_watchProduced;
+    BatchTotals m_watchTotals;
 };

@@ -1,9 +1,18 @@
 #include "ui/settings_tab.h"
 
+#include "core/json_file.h"
+#include "model/constants.h"
 #include "ui/controls.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -52,6 +61,36 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     cjxl_args_te = edit("cjxl_args_te");
     im_args_te = edit("im_args_te");
 
+    // The ledger: its own widgets, not registered, so the tab's state file stays as it is.
+    ledger_cb = new QCheckBox(QStringLiteral("Ledger - Skip Files Converted Before"), this);
+    ledger_cb->setToolTip(QStringLiteral(
+        "Remembers every file's outcome in an SQLite file. A file converted before with the same settings, and "
+        "every result listed there, is left out of later batches and folder watches, whatever the Duplicates "
+        "choice. Keep the ledger on a local disk."));
+    ledger_le = new QLineEdit(this);
+    ledger_le->setPlaceholderText(QStringLiteral("Ledger file"));
+    ledger_browse_btn = new QPushButton(QStringLiteral("Browse"), this);
+    m_ledgerFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
+                       .filePath(QStringLiteral("Ledger.json"));
+    connect(ledger_cb, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && ledger_le->text().trimmed().isEmpty())
+            ledger_le->setText(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                                   .filePath(QStringLiteral("ledger.sqlite")));
+        ledger_le->setEnabled(on);
+        ledger_browse_btn->setEnabled(on);
+        saveLedgerChoice();
+    });
+    connect(ledger_le, &QLineEdit::editingFinished, this, &SettingsTab::saveLedgerChoice);
+    connect(ledger_browse_btn, &QPushButton::clicked, this, [this] {
+        const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Ledger File"), ledger_le->text(),
+                                                       QStringLiteral("SQLite (*.sqlite *.db);;All Files (*)"),
+                                                       nullptr, QFileDialog::DontConfirmOverwrite);
+        if (!f.isEmpty()) {
+            ledger_le->setText(f);
+            saveLedgerChoice();
+        }
+    });
+
     connect(dark_theme_cb, &QCheckBox::toggled, this, &SettingsTab::setDarkModeEnabled);
     connect(custom_args_cb, &QCheckBox::toggled, this, &SettingsTab::onCustomArgsToggled);
     connect(play_sound_on_finish_cb, &QCheckBox::toggled, this, &SettingsTab::onPlaySoundOnFinishVolumeToggled);
@@ -76,6 +115,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     categories->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto* reset = new QPushButton("Reset to Default", this);
     connect(reset, &QPushButton::clicked, this, &SettingsTab::resetToDefault);
+    connect(reset, &QPushButton::clicked, this, [this] { setLedgerChoice({}); });
     categories->addWidget(reset);
 
     auto* area = new ScrollArea(this);
@@ -104,6 +144,11 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     encoderRow->addStretch();
     form->addLayout(encoderRow);
     form->addWidget(disable_progressive_jpegli_cb);
+    form->addWidget(ledger_cb);
+    auto* ledgerRow = new QHBoxLayout;
+    ledgerRow->addWidget(ledger_le, 1);
+    ledgerRow->addWidget(ledger_browse_btn);
+    form->addLayout(ledgerRow);
     form->addWidget(enable_jxl_effort_10);
     form->addWidget(custom_resampling_cb);
     form->addWidget(no_exceptions_cb);
@@ -136,7 +181,8 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     m_categories["General"] = {startupLabel,         disable_delete_startup_cb, disable_downscaling_startup_cb,
                                dark_theme_cb,        no_sorting_cb,             quality_prec_snap_cb,
                                play_sound_on_finish_cb, play_sound_on_finish_vol_l, play_sound_on_finish_vol_sb};
-    m_categories["Conversion"] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb};
+    m_categories["Conversion"] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb,
+                                  ledger_cb, ledger_le, ledger_browse_btn};
     m_categories["Advanced"] = advanced;
 
     changeCategory("General");
@@ -145,6 +191,47 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     onCustomArgsToggled();
     onPlaySoundOnFinishVolumeToggled();
     setDarkModeEnabled(dark_theme_cb->isChecked());
+    LedgerChoice stored;
+    nlohmann::ordered_json j;
+    if (QFileInfo::exists(m_ledgerFile) && readJsonFile(m_ledgerFile, j).isEmpty() && j.is_object()) {
+        stored.enabled = j.value("enabled", false);
+        stored.path = QString::fromStdString(j.value("path", std::string()));
+    }
+    const QSignalBlocker block(ledger_cb);
+    ledger_cb->setChecked(stored.enabled);
+    ledger_le->setText(stored.path);
+    ledger_le->setEnabled(stored.enabled);
+    ledger_browse_btn->setEnabled(stored.enabled);
+}
+
+LedgerChoice SettingsTab::ledgerChoice() const
+{
+    return {ledger_cb->isChecked(), ledger_le->text().trimmed()};
+}
+
+void SettingsTab::setLedgerChoice(const LedgerChoice& choice)
+{
+    {
+        const QSignalBlocker block(ledger_cb);
+        ledger_cb->setChecked(choice.enabled);
+    }
+    ledger_le->setText(choice.path);
+    ledger_le->setEnabled(choice.enabled);
+    ledger_browse_btn->setEnabled(choice.enabled);
+    saveLedgerChoice();
+}
+
+void SettingsTab::saveLedgerChoice() const
+{
+    nlohmann::ordered_json j;
+    j["enabled"] = ledger_cb->isChecked();
+    j["path"] = ledger_le->text().trimmed().toStdString();
+    QDir().mkpath(QFileInfo(m_ledgerFile).absolutePath());
+    QSaveFile f(m_ledgerFile);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QByteArray::fromStdString(j.dump(4)) + '\n');
+        f.commit();
+    }
 }
 
 void SettingsTab::changeCategory(const QString& category)

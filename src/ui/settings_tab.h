@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QCheckBox;
+class QLineEdit;
 class QLabel;
 class QTextEdit;
 class QPushButton;
@@ -23,6 +24,13 @@ signals:
     void change_jpg_encoder(const QString& encoder);
 };
 
+// The window's ledger (an SQLite file that remembers every file's outcome): on, and where.
+// Kept in Ledger.json beside the tabs' state files, not in SettingsTab.json.
+struct LedgerChoice {
+    bool enabled = false;
+    QString path;
+};
+
 // The fourth tab: preferences, start-up switches, custom encoder arguments and the theme.
 class SettingsTab : public QWidget {
     Q_OBJECT
@@ -30,6 +38,8 @@ public:
     explicit SettingsTab(QWidget* parent = nullptr, const QString& configDir = {});
 
     AppSettings getSettings() const;
+    LedgerChoice ledgerChoice() const;
+    void setLedgerChoice(const LedgerChoice& choice);  // shows and saves it
     void changeCategory(const QString& category);
     void onCustomArgsToggled();
     void onPlaySoundOnFinishVolumeToggled();
@@ -58,6 +68,11 @@ private:
     QLabel* play_sound_on_finish_vol_l;
     SpinBox* play_sound_on_finish_vol_sb;
     QLabel* jpg_encoder_l;
+    QCheckBox* ledger_cb;
+    QLineEdit* ledger_le;
+    QPushButton* ledger_browse_btn;
+    QString m_ledgerFile;  // where the choice is kept
+    void saveLedgerChoice() const;
     ComboBox* jpg_encoder_cmb;
     QCheckBox* custom_args_cb;
     QTextEdit* avifenc_args_te;

@@ -4,6 +4,7 @@
 #include "engine_support.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
+#include "model/constants.h"
 #include "ui/main_window.h"
 #include "ui/progress_dialog.h"
 #include "ui/modify_tab.h"
@@ -36,6 +37,8 @@ private slots:
     void safetyChecks();
     void wholeBatchFromDrop();
     void cancelMidBatch();
+    void ledgerSkipsWhatWasDone();
+    void watchFolder();
     void closeDuringBatch();
 
 private:
@@ -218,6 +221,74 @@ void TestMainWindow::wholeBatchFromDrop()
     QVERIFY(csv.startsWith("Version," KESTROVA_VERSION "\r\nOS,Linux\r\n\r\nOutput\r\nformat,WebP\r\n"));
     QVERIFY(csv.contains("\r\nDownscaling\r\nenabled,False\r\n"));
     QVERIFY(csv.endsWith("ID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
+}
+
+// The ledger chosen on the Settings tab: kept in a file of its own (the tab's state file is
+// unchanged), and a second Convert of the same list converts nothing.
+void TestMainWindow::ledgerSkipsWhatWasDone()
+{
+    const QString dir = makeImages(m_tmp.filePath("ledgered"), 2);
+    const QString ledger = m_tmp.filePath("window.ledger");
+    const QString config = Constants::get().CONFIG_LOCATION;
+    MainWindow w;
+    w.show();
+    w.settingsTab()->setLedgerChoice({true, ledger});
+    w.settingsTab()->saveState();
+    QFile state(config + "/SettingsTab.json");
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    QVERIFY(!state.readAll().contains("ledger"));
+    QVERIFY(readFile(config + "/Ledger.json").contains(ledger.toUtf8()));
+    drop(w, {QUrl::fromLocalFile(dir)});
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
+    QSignalSpy ended(&w, &MainWindow::batchEnded);
+    w.convert();
+    QVERIFY(ended.wait(60000));
+    QCOMPARE(filesIn(dir).filter(".webp").size(), 2);
+    w.batchSummary()->close();
+    auto seen = ui_support::autoDismissBoxes();
+    w.convert();
+    QTRY_COMPARE(seen->size(), 1);
+    QCOMPARE(seen->at(0).title, QString("Nothing to Convert"));
+    QVERIFY2(seen->at(0).text.contains("2 converted before"), qPrintable(seen->at(0).text));
+    QVERIFY(w.tabWidget()->isEnabled());
+    QCOMPARE(filesIn(dir).filter(".webp").size(), 2);
+    // Off again: a new window reads the choice back.
+    w.settingsTab()->setLedgerChoice({false, ledger});
+    SettingsTab again(nullptr, config);
+    QCOMPARE(again.ledgerChoice().enabled, false);
+    QCOMPARE(again.ledgerChoice().path, ledger);
+}
+
+// "Watch Folder": an image that arrives is converted with the current settings; its result,
+// an accepted image in the same folder, is not taken; Convert waits until the watch ends.
+void TestMainWindow::watchFolder()
+{
+    const QString dir = m_tmp.filePath("watched");
+    QDir().mkpath(dir);
+    const QString staging = makeImages(m_tmp.filePath("arrivals"), 1);
+    MainWindow w;
+    w.show();
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
+    w.inputTab()->askForWatchFolder = [&] { return dir; };
+    const auto buttons = w.inputTab()->findChildren<QPushButton*>();
+    QPushButton* watch = *std::find_if(buttons.begin(), buttons.end(), [](auto* b) { return b->text() == "Watch Folder"; });
+    QTest::mouseClick(watch, Qt::LeftButton);
+    QVERIFY(w.isWatching());
+    QVERIFY(w.inputTab()->watchRowShown());
+    QCOMPARE(w.inputTab()->watchText(), "Watching " + dir + ": 0 converted");
+    QVERIFY(QFile::copy(staging + "/img00.png", dir + "/img00.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.inputTab()->watchText() == "Watching " + dir + ": 1 converted", 30000);
+    QCOMPARE(filesIn(dir), (QStringList{"img00.png", "img00.webp"}));
+    QTest::qWait(4500);  // longer than the settle time: the result would have been taken
+    QCOMPARE(w.inputTab()->watchText(), "Watching " + dir + ": 1 converted");
+    QCOMPARE(filesIn(dir), (QStringList{"img00.png", "img00.webp"}));
+    auto seen = ui_support::autoDismissBoxes();
+    w.convert();
+    QTRY_COMPARE(seen->size(), 1);
+    QCOMPARE(seen->at(0).title, QString("Watching a Folder"));
+    QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("stop_watching_btn"), Qt::LeftButton);
+    QVERIFY(!w.isWatching());
+    QVERIFY(!w.inputTab()->watchRowShown());
 }
 
 void TestMainWindow::cancelMidBatch()
