@@ -1,7 +1,8 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
 // progress dialog during a real batch, and the summary with the exception view afterwards.
-// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs]
-// ("list": the window only; "tabs": every tab in the dark and the light theme)
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs|watch|about]
+// ("list": the window only; "tabs": every tab in the dark and the light theme; "watch": the
+// Input tab watching IMAGE_FOLDER)
 
 #include "core/batch_driver.h"
 #include "ui/fonts.h"
@@ -11,6 +12,7 @@
 #include "ui/progress_dialog.h"
 #include "ui/output_tab.h"
 #include "ui/about_tab.h"
+#include "ui/settings_tab.h"
 #include "ui/theme.h"
 #include "ui/update_checker.h"
 #include "ui/widget_manager.h"
@@ -71,6 +73,18 @@ int main(int argc, char* argv[])
         });
         return app.exec();
     }
+    if (argc > 3 && QByteArray(argv[3]) == "watch") {
+        // The Input tab while a folder is watched (IMAGE_FOLDER, left as it is: nothing arrives).
+        QTimer::singleShot(500, [&] {
+            w.startWatch(images);
+            QTimer::singleShot(500, [&] {
+                shot("watch.png");
+                w.stopWatch();
+                app.quit();
+            });
+        });
+        return app.exec();
+    }
     if (argc > 3 && QByteArray(argv[3]) == "tabs") {
         // Every tab in both themes.
         QTimer::singleShot(500, [&] {
@@ -83,6 +97,12 @@ int main(int argc, char* argv[])
                     shot(QStringLiteral("tab%1-%2.png").arg(i + 1).arg(QLatin1String(name)));
                 }
             }
+            // The Settings tab's second page, with the ledger.
+            w.tabWidget()->setCurrentIndex(3);
+            w.settingsTab()->changeCategory(QStringLiteral("Conversion"));
+            QApplication::processEvents();
+            QThread::msleep(100);
+            shot("settings-conversion.png");
             app.quit();
         });
         return app.exec();
