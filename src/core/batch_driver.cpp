@@ -26,7 +26,13 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
                       {}};
     if (params.custom_output_dir) {
         const QString& dir = params.custom_output_dir_path;
-        if (!dir.isEmpty() && QDir::isAbsolutePath(dir)) {
+        if (dir.trimmed().isEmpty())
+            return Notice{QStringLiteral("No Output Folder"),
+                          QStringLiteral("\"Custom\" is chosen, but no folder is given.\n"
+                                         "Enter a folder (or choose one by clicking on the button with 3 dots), "
+                                         "or choose \"Source Folder\"."),
+                          {}};
+        if (QDir::isAbsolutePath(dir)) {
             std::error_code ec;
             std::filesystem::create_directories(fsPath(dir), ec);
             if (ec || !QFileInfo(dir).isDir())

@@ -159,8 +159,10 @@ void TestCli::refusals_data()
     QTest::newRow("nested wrong value") << QByteArray(R"({"misc":{"keep_metadata":"Keep"}})") << "misc.keep_metadata";
     QTest::newRow("out of range for the format") << QByteArray(R"({"format":"WebP","quality":100})") << "quality: 100";
     QTest::newRow("integer given as float") << QByteArray(R"({"effort":7.0})") << "effort: expected an integer";
-    QTest::newRow("path conflict") << QByteArray(R"({"custom_output_dir":true,"keep_dir_struct":true})")
+    QTest::newRow("path conflict") << QByteArray(R"({"custom_output_dir":true,"custom_output_dir_path":"rel","keep_dir_struct":true})")
                                    << "Path Conflict: A relative path cannot be combined";
+    QTest::newRow("custom without a folder") << QByteArray(R"({"custom_output_dir":true})")
+                                             << "No Output Folder: \"Custom\" is chosen, but no folder is given.";
     QTest::newRow("empty pool") << QByteArray(R"({"format":"Smallest Lossless","smallest_format_pool":)"
                                               R"({"png":false,"webp":false,"jxl":false}})")
                                 << "Format Error: Select at least one format.";

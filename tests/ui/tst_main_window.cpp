@@ -124,7 +124,14 @@ void TestMainWindow::safetyChecks_data()
     QTest::newRow("downscaling off for smallest lossless")
         << true << R"({"format":"Smallest Lossless","downscaling":{"enabled":true}})" << "Downscaling Disabled"
         << "Downscaling was set to disabled,\nbecause it's not available for Smallest Lossless" << true;
-    QTest::newRow("relative without structure") << true << R"({"custom_output_dir":true,"custom_output_dir_path":""})"
+    const QString noFolder = "\"Custom\" is chosen, but no folder is given.\nEnter a folder (or choose one by clicking "
+                             "on the button with 3 dots), or choose \"Source Folder\".";
+    QTest::newRow("custom without a folder") << true << R"({"custom_output_dir":true,"custom_output_dir_path":""})"
+                                             << "No Output Folder" << noFolder << false;
+    QTest::newRow("custom without a folder, with structure")
+        << true << R"({"custom_output_dir":true,"custom_output_dir_path":"  ","keep_dir_struct":true})" << "No Output Folder"
+        << noFolder << false;
+    QTest::newRow("relative without structure") << true << R"({"custom_output_dir":true,"custom_output_dir_path":"rel"})"
                                                 << "" << "" << true;
 }
 
