@@ -26,7 +26,7 @@ void onTerminationSignal(int)
 
 // Logging out, `kill` or Ctrl+C in the terminal close the window the way its close button
 // does, so the tab states are saved and a running batch is stopped cleanly.
-void closeOnTerminationSignals(QWidget* window)
+void closeOnTerminationSignals(MainWindow* window)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0)
         return;
@@ -34,7 +34,7 @@ void closeOnTerminationSignals(QWidget* window)
     QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
         char c;
         [[maybe_unused]] const auto n = ::read(g_signalFds[1], &c, 1);
-        window->close();
+        window->closeWithoutAsking();
     });
     struct sigaction sa = {};
     sa.sa_handler = onTerminationSignal;

@@ -17,6 +17,8 @@
 #include "ui/settings_tab.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -33,6 +35,16 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Kestrova"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setAcceptDrops(true);
+    askStopAndClose = [this] {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Conversion in Progress"),
+                        QStringLiteral("Images are being converted. Stop the conversion and close?"), QMessageBox::NoButton,
+                        this);
+        QPushButton* stop = box.addButton(QStringLiteral("Stop and Close"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(QStringLiteral("Keep Converting"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.exec();
+        return box.clickedButton() == stop;
+    };
     createBatchSide();
     createTabs();
     connectTabs();
@@ -49,6 +61,9 @@ void MainWindow::createBatchSide()
     connect(progress_dialog, &ProgressDialog::canceled, this, [this] {
         task_status::cancel();
         m_driver->dropQueue();
+        // The window stays locked until the running files end; say so.
+        if (m_driver->isRunning())
+            progress_dialog->showStopping(QStringLiteral("Stopping after the current files…"));
     });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
     exception_view = new ExceptionView(this);
@@ -409,12 +424,8 @@ void MainWindow::start(int n)
 void MainWindow::complete(int n, int done, int total)
 {
     klog::debug(QStringLiteral("[Worker #%1] Finished").arg(n));
-    if (progress_dialog->wasCanceled()) {
-        setUIEnabled(true);
-        progress_dialog->finished();
-        time_left->stopCounting();
-        return;
-    }
+    if (progress_dialog->wasCanceled())
+        return;  // stopping: the end of the batch releases the window
     time_left->addCompletedItem();
     progress_dialog->setLabelTextLine1(QStringLiteral("Converted %1 out of %2 images").arg(done).arg(total));
     progress_dialog->setValue(done);
@@ -438,13 +449,12 @@ void MainWindow::endBatch()
 void MainWindow::cancel(int n)
 {
     klog::debug(QStringLiteral("[Worker #%1] Canceled").arg(n));
-    setUIEnabled(true);
 }
 
 void MainWindow::onBatchFinished(int, int canceled)
 {
-    // A batch whose remaining items were all canceled: nothing else releases the dialog.
-    if (canceled > 0) {
+    // A canceled batch: its end releases the dialog and the window, with no summary.
+    if (canceled > 0 || progress_dialog->wasCanceled()) {
         progress_dialog->finished();
         time_left->stopCounting();
         setUIEnabled(true);
@@ -489,8 +499,19 @@ void MainWindow::setUIEnabled(bool enabled)
     tabs->setEnabled(enabled);
 }
 
+void MainWindow::closeWithoutAsking()
+{
+    m_closeWithoutAsking = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    const bool busy = m_driver->isRunning() || (m_watchDriver && m_watchDriver->isRunning());
+    if (!m_closing && busy && !m_closeWithoutAsking && !askStopAndClose()) {
+        event->ignore();
+        return;
+    }
     if (!m_closing) {
         m_closing = true;
         settings_tab->wm.saveState();

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QTabWidget;
@@ -54,6 +55,11 @@ public:
     BatchDriver& driver() { return *m_driver; }
     bool isConverting() const { return m_driver->isRunning(); }
 
+    // Closes without asking, also during a batch (a termination signal, logging out).
+    void closeWithoutAsking();
+    // Asked when the window is closed during a batch: true to stop and close. Tests replace it.
+    std::function<bool()> askStopAndClose;
+
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -94,6 +100,7 @@ private:
     ResultFolders m_resultFolders;
     SoundPlayer finished_sound;
     bool m_closing = false;
+    bool m_closeWithoutAsking = false;
 
     // The ledger (Settings tab), for the batch running now.
     std::unique_ptr<LedgerKeeper> m_ledger;

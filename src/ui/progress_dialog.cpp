@@ -76,6 +76,16 @@ void ProgressDialog::setLabelTextLine2(const QString& text)
     _updateLabelTextLines();
 }
 
+void ProgressDialog::showStopping(const QString& text)
+{
+    if (!dlg)
+        return;
+    dlg->setCancelButton(nullptr);
+    dlg->setRange(0, 0);  // a busy bar: what is left is the running files
+    dlg->setLabelText(text);
+    dlg->show();
+}
+
 bool ProgressDialog::wasCanceled() const
 {
     return dlg && dlg->wasCanceled();

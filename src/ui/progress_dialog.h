@@ -26,6 +26,8 @@ public:
     void setLabelTextLine1(const QString& text);
     void setLabelTextLine2(const QString& text);
     bool wasCanceled() const;
+    // After a cancel: the dialog stays, without its button, saying `text`, until finished().
+    void showStopping(const QString& text);
     QProgressDialog* dialog() const { return dlg; }
     QString labelText() const;
 

@@ -315,6 +315,11 @@ void TestMainWindow::cancelMidBatch()
     QCOMPARE(cancelButton->text(), QString("Cancel"));
     QTest::mouseClick(cancelButton, Qt::LeftButton);
     QVERIFY(task_status::wasCanceled());
+    // Until the running file ends, the dialog says why the window is still locked.
+    QVERIFY(w.progressDialog()->dialog() && w.progressDialog()->dialog()->isVisible());
+    QCOMPARE(w.progressDialog()->labelText(), QString("Stopping after the current files…"));
+    QVERIFY(!w.progressDialog()->dialog()->findChild<QPushButton*>());
+    QVERIFY(!w.tabWidget()->isEnabled());
     QVERIFY(ended.wait(60000));
     QVERIFY(w.tabWidget()->isEnabled());
     QCOMPARE(w.progressDialog()->dialog(), nullptr);
@@ -348,9 +353,16 @@ void TestMainWindow::closeDuringBatch()
     w->convert();
     QVERIFY(started.wait(10000));
     QTest::qWait(100);
+    // Asked first: "Keep Converting" leaves the window and the batch alone.
+    int asked = 0;
+    w->askStopAndClose = [&] { return ++asked > 1; };
+    QVERIFY(!w->close());
+    QCOMPARE(asked, 1);
+    QVERIFY(w->isVisible() && w->isConverting());
     QElapsedTimer t;
     t.start();
-    QVERIFY(w->close());
+    QVERIFY(w->close());  // "Stop and Close"
+    QCOMPARE(asked, 2);
     QVERIFY2(t.elapsed() < 5000, "closing waited for the whole batch");
     QCOMPARE(w->driver().threadPool()->activeThreadCount(), 0);
     // Nothing half-written or temporary is left: the running tool was ended, its file removed.
