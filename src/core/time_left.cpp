@@ -18,6 +18,8 @@ void TimeLeft::startCounting(int n)
     start_time = now();
     item_count = n;
     completed_item_count = 0;
+    total_bytes = 0;
+    done_bytes = 0;
     timer.start();
     _updateEstimation();
     _emitEstimationUpdated();
@@ -31,6 +33,18 @@ void TimeLeft::addCompletedItem()
     _updateEstimation();
 }
 
+void TimeLeft::setTotalBytes(qint64 bytes)
+{
+    if (start_time)
+        total_bytes = bytes;
+}
+
+void TimeLeft::addDoneBytes(qint64 bytes)
+{
+    if (start_time && bytes > 0)
+        done_bytes += bytes;
+}
+
 void TimeLeft::stopCounting()
 {
     timer.stop();
@@ -38,6 +52,8 @@ void TimeLeft::stopCounting()
     start_time.reset();
     item_count = 0;
     completed_item_count = 0;
+    total_bytes = 0;
+    done_bytes = 0;
 }
 
 void TimeLeft::_updateEstimation()
@@ -53,6 +69,13 @@ void TimeLeft::_updateEstimation()
     }
     const double elapsed = now() - *start_time;
     const int items_left = item_count - completed_item_count;
+    if (total_bytes > 0 && done_bytes > 0 && elapsed > 0) {
+        // The rate of the batch so far, over the bytes still to do; smoothed less than the
+        // item count, since the bytes already follow the work.
+        const double fresh = items_left <= 0 ? 0.0 : double(std::max<qint64>(0, total_bytes - done_bytes)) * elapsed / double(done_bytes);
+        est_time_left_s = est_time_left_s ? fresh * 0.3 + *est_time_left_s * 0.7 : fresh;
+        return;
+    }
     const double per_item = elapsed / completed_item_count;
     if (!est_time_left_s)
         est_time_left_s = per_item * items_left;

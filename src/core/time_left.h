@@ -6,8 +6,10 @@
 #include <functional>
 #include <optional>
 
-// Estimates how long the rest of a batch will take from the times at which items complete,
-// smooths the estimate, counts it down once a second and emits a ready-made line of text.
+// Estimates how long the rest of a batch will take, smooths the estimate, counts it down once
+// a second and emits a ready-made line of text. Once the batch's total source bytes are known,
+// the estimate follows the bytes done and left (images of very different sizes take very
+// different times); until then, the items done and left.
 class TimeLeft : public QObject {
     Q_OBJECT
 public:
@@ -15,6 +17,10 @@ public:
 
     void startCounting(int item_count);
     void addCompletedItem();
+    // The sources' bytes of the whole batch, when known (they may come after the start).
+    void setTotalBytes(qint64 bytes);
+    // The bytes of a source that ended.
+    void addDoneBytes(qint64 bytes);
     void stopCounting();
 
     static QString _formatOutput(double remaining_s);
@@ -35,6 +41,8 @@ private:
     std::optional<double> start_time;
     int item_count = 0;
     int completed_item_count = 0;
+    qint64 total_bytes = 0;
+    qint64 done_bytes = 0;
     QTimer timer;
 
     friend class TestTimeLeft;

@@ -66,6 +66,20 @@ void MainWindow::createBatchSide()
             progress_dialog->showStopping(QStringLiteral("Stopping after the current files…"));
     });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
+    m_sizeTimer = new QTimer(this);
+    m_sizeTimer->setInterval(0);
+    connect(m_sizeTimer, &QTimer::timeout, this, [this] {
+        // A few thousand at a time, so a long list never holds up the window.
+        const qsizetype end = std::min(m_sizeItems.size(), m_sizeNext + 2000);
+        for (; m_sizeNext < end; ++m_sizeNext)
+            m_sizeTotal += std::max<qint64>(0, QFileInfo(m_sizeItems[m_sizeNext].first).size());
+        if (m_sizeNext < m_sizeItems.size())
+            return;
+        m_sizeTimer->stop();
+        m_sizeItems.clear();
+        if (m_driver->isRunning())
+            time_left->setTotalBytes(m_sizeTotal);
+    });
     exception_view = new ExceptionView(this);
     m_summary = new BatchSummary(this);
     connect(m_summary, &BatchSummary::showExceptions, this, [this] {
@@ -112,8 +126,13 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
     connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
+    connect(m_driver.get(), &BatchDriver::workerStarted, this, [this](int n) {
+        if (!progress_dialog->wasCanceled())
+            progress_dialog->setCurrentFile(QFileInfo(m_driver->items().getItem(n).first).fileName());
+    });
     connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
         m_resultFolders.add(o);
+        time_left->addDoneBytes(o.sourceBytes);
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
     });
@@ -272,6 +291,10 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     time_left->startCounting(count);
     setUIEnabled(false);
     m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
+    m_sizeItems = items;
+    m_sizeNext = 0;
+    m_sizeTotal = 0;
+    m_sizeTimer->start();
 }
 
 void MainWindow::startWatch(const QString& folder)

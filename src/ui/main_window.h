@@ -7,6 +7,7 @@
 #include "ui/notifications.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -101,6 +102,12 @@ private:
     SoundPlayer finished_sound;
     bool m_closing = false;
     bool m_closeWithoutAsking = false;
+
+    // The batch's source bytes, added up a slice at a time, for the time left.
+    QTimer* m_sizeTimer = nullptr;
+    QList<Item> m_sizeItems;
+    qsizetype m_sizeNext = 0;
+    qint64 m_sizeTotal = 0;
 
     // The ledger (Settings tab), for the batch running now.
     std::unique_ptr<LedgerKeeper> m_ledger;

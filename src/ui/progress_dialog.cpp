@@ -2,6 +2,7 @@
 
 #include "model/constants.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QProgressDialog>
 
@@ -37,6 +38,13 @@ void ProgressDialog::finished()
     dlg = nullptr;
     label_line_1_cached.reset();
     label_line_2_cached.reset();
+    current_file.clear();
+}
+
+void ProgressDialog::setCurrentFile(const QString& name)
+{
+    current_file = name;
+    _updateLabelTextLines();
 }
 
 void ProgressDialog::setValue(int value)
@@ -98,5 +106,7 @@ void ProgressDialog::_updateLabelTextLines()
         text += *label_line_1_cached;
     if (label_line_2_cached && !label_line_2_cached->isEmpty())
         text += QLatin1Char('\n') + *label_line_2_cached;
+    if (!current_file.isEmpty() && dlg)
+        text += QLatin1Char('\n') + QFontMetrics(dlg->font()).elidedText(current_file, Qt::ElideMiddle, 330);
     setLabelText(text);
 }

@@ -25,6 +25,8 @@ public:
     void setLabelText(const QString& text);
     void setLabelTextLine1(const QString& text);
     void setLabelTextLine2(const QString& text);
+    // The third line: the file being converted (shortened in the middle to fit).
+    void setCurrentFile(const QString& name);
     bool wasCanceled() const;
     // After a cancel: the dialog stays, without its button, saying `text`, until finished().
     void showStopping(const QString& text);
@@ -45,4 +47,5 @@ private:
     QWidget* parent_widget;
     std::optional<QString> label_line_1_cached;
     std::optional<QString> label_line_2_cached;
+    QString current_file;
 };

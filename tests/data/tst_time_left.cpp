@@ -11,7 +11,32 @@ private slots:
     void format();
     void smoothingAndCountdown();
     void setupError();
+    void bytesDecide();
 };
+
+// Once the total bytes are known, the estimate follows them: one small and one huge image
+// left of three is not two thirds of the work.
+void TestTimeLeft::bytesDecide()
+{
+    TimeLeft t;
+    double clock = 0.0;
+    t.now = [&] { return clock; };
+    t.startCounting(3);
+    t.setTotalBytes(1000);
+    clock = 10;
+    t.addDoneBytes(100);
+    t.addCompletedItem();  // 100 bytes in 10 s, 900 left: 90 s (by items it would say 20 s)
+    QCOMPARE(*t.estimate(), 90.0);
+    clock = 30;
+    t.addDoneBytes(800);
+    t.addCompletedItem();  // 900 bytes in 30 s, 100 left: 3.33 s fresh, smoothed with 90
+    QCOMPARE(*t.estimate(), 0.3 * (100.0 * 30 / 900) + 0.7 * 90.0);
+    t.stopCounting();
+    t.startCounting(2);  // a new batch forgets the bytes: items again until told
+    clock = 40;
+    t.addCompletedItem();
+    QCOMPARE(*t.estimate(), 10.0);
+}
 
 void TestTimeLeft::format_data()
 {

@@ -15,6 +15,7 @@
 
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -310,6 +311,9 @@ void TestMainWindow::cancelMidBatch()
     w.convert();
     QVERIFY(completed.wait(30000));
     QVERIFY(w.progressDialog()->dialog());
+    // The dialog names a file under way.
+    QVERIFY2(w.progressDialog()->labelText().contains(QRegularExpression("\nimg0\\d\\.png$")),
+             qPrintable(w.progressDialog()->labelText()));
     auto* cancelButton = w.progressDialog()->dialog()->findChild<QPushButton*>();
     QVERIFY(cancelButton);
     QCOMPARE(cancelButton->text(), QString("Cancel"));
