@@ -1,5 +1,7 @@
 #include "ui/exception_view.h"
 
+#include "ui/window_memory.h"
+
 #include "core/native_names.h"
 #include "model/constants.h"
 
@@ -44,9 +46,15 @@ ExceptionView::ExceptionView(QWidget* parent)
     layout->addLayout(buttons);
 
     askForFile = [this] {
-        return QFileDialog::getSaveFileUrl(this, QStringLiteral("Save Exceptions"),
-                                           QUrl::fromLocalFile(QStringLiteral("kestrova_exceptions.csv")),
-                                           QStringLiteral("CSV (*.csv)"));
+        const QString dir = window_memory::folder(QStringLiteral("save_report"));
+        const QUrl url = QFileDialog::getSaveFileUrl(
+            this, QStringLiteral("Save Exceptions"),
+            QUrl::fromLocalFile(dir.isEmpty() ? QStringLiteral("kestrova_exceptions.csv")
+                                              : QDir(dir).filePath(QStringLiteral("kestrova_exceptions.csv"))),
+            QStringLiteral("CSV (*.csv)"));
+        if (url.isLocalFile())
+            window_memory::remember(QStringLiteral("save_report"), url.toLocalFile());
+        return url;
     };
 }
 

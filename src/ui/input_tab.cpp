@@ -3,6 +3,7 @@
 #include "model/allowed_input.h"
 #include "model/log.h"
 #include "ui/list_scanner.h"
+#include "ui/window_memory.h"
 
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -112,14 +113,24 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     grid->addWidget(convertBtn, 3, 4, 1, 2);
 
     askForFiles = [this] {
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"), QString(),
-                                             listToFilter(QStringLiteral("Images"), ALLOWED_INPUT));
+        const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"),
+                                                                window_memory::folder(QStringLiteral("add_files")),
+                                                                listToFilter(QStringLiteral("Images"), ALLOWED_INPUT));
+        if (!files.isEmpty())
+            window_memory::remember(QStringLiteral("add_files"), files.first());
+        return files;
     };
     askForFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Add Images from a Folder"));
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Add Images from a Folder"),
+                                                                 window_memory::folder(QStringLiteral("add_folder")));
+        window_memory::remember(QStringLiteral("add_folder"), folder);
+        return folder;
     };
     askForWatchFolder = [this] {
-        return QFileDialog::getExistingDirectory(this, QStringLiteral("Watch a Folder"));
+        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Watch a Folder"),
+                                                                 window_memory::folder(QStringLiteral("watch_folder")));
+        window_memory::remember(QStringLiteral("watch_folder"), folder);
+        return folder;
     };
 }
 

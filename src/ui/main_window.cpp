@@ -15,6 +15,7 @@
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
 #include "ui/settings_tab.h"
+#include "ui/window_memory.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -50,6 +51,8 @@ MainWindow::MainWindow(QWidget* parent)
     connectTabs();
     connectBatchReports();
     arrangeWindow();
+    if (const QByteArray g = window_memory::geometry(); !g.isEmpty())
+        restoreGeometry(g);
 }
 
 // The batch driver, with a worker pool of its own (see BatchDriver), and its progress dialog.
@@ -537,6 +540,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (!m_closing) {
         m_closing = true;
+        window_memory::setGeometry(saveGeometry());
         settings_tab->wm.saveState();
         output_tab->saveState();
         modify_tab->wm.saveState();

@@ -1,6 +1,7 @@
 #include "ui/output_tab.h"
 
 #include "ui/controls.h"
+#include "ui/window_memory.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -167,7 +168,12 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     for (QGroupBox* g : {saveTo, formatBox, conversion, after})
         g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
-    askForOutputFolder = [this] { return QFileDialog::getExistingDirectory(this, "Choose Output Folder"); };
+    askForOutputFolder = [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, "Choose Output Folder",
+                                                                 window_memory::folder(QStringLiteral("output_folder")));
+        window_memory::remember(QStringLiteral("output_folder"), folder);
+        return folder;
+    };
 
     // Start-up.
     enable_jxl_effort_10 = settings.enable_jxl_effort_10;

@@ -10,6 +10,7 @@
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
 #include "ui/settings_tab.h"
+#include "ui/window_memory.h"
 #include "ui/ui_support_tabs.h"
 #include "ui_support.h"
 
@@ -40,6 +41,7 @@ private slots:
     void cancelMidBatch();
     void ledgerSkipsWhatWasDone();
     void watchFolder();
+    void remembersGeometryAndFolders();
     void closeDuringBatch();
 
 private:
@@ -297,6 +299,34 @@ void TestMainWindow::watchFolder()
     QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("stop_watching_btn"), Qt::LeftButton);
     QVERIFY(!w.isWatching());
     QVERIFY(!w.inputTab()->watchRowShown());
+}
+
+// The window's size and the dialogs' last folders come back in the next window, from a file
+// of their own (Window.json): the tabs' state files do not change.
+void TestMainWindow::remembersGeometryAndFolders()
+{
+    QTemporaryDir config;
+    window_memory::setConfigDir(config.path());
+    const QString photos = m_tmp.filePath("remembered/photos");
+    QVERIFY(touch(photos + "/a.png"));
+    window_memory::remember("add_files", photos + "/a.png");
+    window_memory::remember("add_folder", photos);
+    {
+        MainWindow w;
+        w.show();
+        w.resize(900, 500);
+        QVERIFY(w.close());
+    }
+    window_memory::setConfigDir(config.path());  // read again, as a new run would
+    QCOMPARE(window_memory::folder("add_files"), photos);
+    QCOMPARE(window_memory::folder("add_folder"), photos);
+    QCOMPARE(window_memory::folder("never_used"), QString());
+    QVERIFY(readFile(config.filePath("Window.json")).contains("geometry"));
+    MainWindow again;
+    QCOMPARE(again.size(), QSize(900, 500));
+    QDir(photos).removeRecursively();  // a folder that is gone is not offered
+    QCOMPARE(window_memory::folder("add_folder"), QString());
+    window_memory::setConfigDir(Constants::get().CONFIG_LOCATION);
 }
 
 void TestMainWindow::cancelMidBatch()
