@@ -17,7 +17,11 @@
 #include "ui/settings_tab.h"
 #include "ui/window_memory.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QTextDocument>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDir>
@@ -170,14 +174,67 @@ void MainWindow::arrangeWindow()
     tabs->addTab(modify_tab, QStringLiteral("Modify"));
     tabs->addTab(settings_tab, QStringLiteral("Settings"));
     tabs->addTab(about_tab, QStringLiteral("About"));
+    // Ctrl+Enter converts from anywhere in the window.
+    for (const char* keys : {"Ctrl+Return", "Ctrl+Enter"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QLatin1String(keys)), this);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            if (tabs->isEnabled())
+                convert();
+        });
+    }
     for (int i = 0; i < clip(tabs->count(), 0, 9); ++i) {
         auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(i + 1)), this);
         connect(shortcut, &QShortcut::activated, tabs, [this, i] { tabs->setCurrentIndex(i); });
     }
     setCentralWidget(tabs);
+    tabs->setAccessibleName(QStringLiteral("Tabs"));
+    nameControls(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+// Screen readers name a control by its accessible name. Buttons and check boxes carry their
+// text; a spin box, combo box, slider or text field takes the text of the label before it in
+// its layout row (or, failing that, its tooltip).
+void nameControls(QWidget* root)
+{
+    const auto labelled = [](QLayout* layout) {
+        QString label;
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* w = layout->itemAt(i)->widget();
+            if (!w)
+                continue;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                label = l->text().simplified();
+                continue;
+            }
+            if (!label.isEmpty() && w->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(w))
+                w->setAccessibleName(label);
+            label.clear();
+        }
+    };
+    for (QLayout* layout : root->findChildren<QLayout*>())
+        labelled(layout);
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->accessibleName().isEmpty() || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
+            QTextDocument doc;
+            doc.setHtml(l->text());
+            w->setAccessibleName(doc.toPlainText().simplified());
+        } else if (!w->toolTip().isEmpty()) {
+            w->setAccessibleName(w->toolTip().section(QLatin1Char('.'), 0, 0));
+        } else if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            // A registered id such as "max_width_sb": "Max width".
+            QString name = w->objectName().section(QLatin1Char('_'), 0, -2).replace(QLatin1Char('_'), QLatin1Char(' '));
+            if (!name.isEmpty())
+                name[0] = name[0].toUpper();
+            w->setAccessibleName(name.isEmpty() ? w->objectName() : name);
+        }
+    }
+}
 
 bool MainWindow::_safetyChecks(ConversionParams& params, int rows)
 {

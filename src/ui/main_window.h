@@ -129,3 +129,6 @@ private:
     QSet<QString> m_watchProduced;
     BatchTotals m_watchTotals;
 };
+
+// Gives every focusable control under `root` an accessible name (see main_window.cpp).
+void nameControls(QWidget* root);

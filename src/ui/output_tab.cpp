@@ -56,6 +56,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton("Source Folder", this));
     choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton("Custom", this));
     choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
+    choose_output_ct_le->setAccessibleName(QStringLiteral("Custom output folder"));
     choose_output_ct_btn = wm.addWidget("choose_output_ct_btn", new QPushButton("...", this), {"output_ct"});
     choose_output_ct_btn->setMaximumWidth(25);
     choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
@@ -82,8 +83,10 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     chroma_subsampling_jpegli_cmb = wm.addWidget("chroma_subsampling_jpegli_cmb", new ComboBox(this), {"chroma_subsampling"});
     chroma_subsampling_jpegli_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
     chroma_subsampling_avif_cmb = wm.addWidget("chroma_subsampling_avif_cmb", new ComboBox(this), {"chroma_subsampling"});
+    chroma_subsampling_avif_cmb->setAccessibleName(QStringLiteral("Chroma Subsampling"));
     chroma_subsampling_avif_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"});
     chroma_subsampling_jpg_cmb = wm.addWidget("chroma_subsampling_jpg_cmb", new ComboBox(this), {"chroma_subsampling"});
+    chroma_subsampling_jpg_cmb->setAccessibleName(QStringLiteral("Chroma Subsampling"));
     chroma_subsampling_jpg_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
     jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox("PNG Fallback", this));
 

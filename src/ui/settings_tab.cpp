@@ -69,6 +69,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
         "choice. Keep the ledger on a local disk."));
     ledger_le = new QLineEdit(this);
     ledger_le->setPlaceholderText(QStringLiteral("Ledger file"));
+    ledger_le->setAccessibleName(QStringLiteral("Ledger file"));
     ledger_browse_btn = new QPushButton(QStringLiteral("Browse"), this);
     m_ledgerFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
                        .filePath(QStringLiteral("Ledger.json"));
@@ -119,6 +120,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     categories->addWidget(reset);
 
     auto* area = new ScrollArea(this);
+    area->setAccessibleName(QStringLiteral("Settings"));
     auto* page = new QWidget;
     auto* form = new QVBoxLayout(page);
     auto* startupRow = new QHBoxLayout;

@@ -64,6 +64,8 @@ QWidget* WidgetManager::addWidgetObject(const QString& id, QObject* object, cons
     if (!m_widgets.contains(id))
         m_order << id;
     m_widgets.insert(id, widget);
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(id);  // names it in tests and tools
     for (const QString& tag : tags)
         addTag(tag, id);
     return widget;

@@ -17,6 +17,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
+#include <QAbstractButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -42,6 +44,7 @@ private slots:
     void ledgerSkipsWhatWasDone();
     void watchFolder();
     void remembersGeometryAndFolders();
+    void namedControlsAndCtrlEnter();
     void closeDuringBatch();
 
 private:
@@ -327,6 +330,28 @@ void TestMainWindow::remembersGeometryAndFolders()
     QDir(photos).removeRecursively();  // a folder that is gone is not offered
     QCOMPARE(window_memory::folder("add_folder"), QString());
     window_memory::setConfigDir(Constants::get().CONFIG_LOCATION);
+}
+
+// Every control a keyboard reaches has a name a screen reader can say; Ctrl+Enter converts.
+void TestMainWindow::namedControlsAndCtrlEnter()
+{
+    MainWindow w;
+    w.show();
+    QStringList unnamed;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || qobject_cast<QTabBar*>(c) || c->inherits("QScrollBar")
+            || c->inherits("QAbstractItemView") || c->objectName().startsWith("qt_"))
+            continue;
+        const auto* b = qobject_cast<QAbstractButton*>(c);
+        if (c->accessibleName().isEmpty() && !(b && !b->text().isEmpty()))
+            unnamed << QString("%1(%2)").arg(c->metaObject()->className(), c->objectName());
+    }
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    auto seen = ui_support::autoDismissBoxes();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_COMPARE(seen->size(), 1);
+    QCOMPARE(seen->at(0).title, QString("Empty List"));
 }
 
 void TestMainWindow::cancelMidBatch()
