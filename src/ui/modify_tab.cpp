@@ -2,6 +2,7 @@
 
 #include "model/allowed_input.h"
 #include "ui/controls.h"
+#include "ui/tooltips.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
 
     resetToDefault();
     toggleDownscaleUI(false);
+    applyTooltips(wm);
     wm.loadState();
     onModeChanged();
     if (settings.disable_downscaling_startup)

@@ -1,6 +1,7 @@
 #include "ui/output_tab.h"
 
 #include "ui/controls.h"
+#include "ui/tooltips.h"
 #include "ui/window_memory.h"
 
 #include <QCheckBox>
@@ -182,6 +183,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     enable_jxl_effort_10 = settings.enable_jxl_effort_10;
     jpg_encoder = settings.jpg_encoder;
     resetToDefault();
+    applyTooltips(wm);
     wm.loadState();
     if (settings.disable_delete_startup)
         delete_original_cb->setChecked(false);

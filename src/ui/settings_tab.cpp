@@ -3,6 +3,7 @@
 #include "core/json_file.h"
 #include "model/constants.h"
 #include "ui/controls.h"
+#include "ui/tooltips.h"
 #include "ui/theme.h"
 
 #include <QCheckBox>
@@ -189,6 +190,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
 
     changeCategory("General");
     resetToDefault();
+    applyTooltips(wm);
     wm.loadState();
     onCustomArgsToggled();
     onPlaySoundOnFinishVolumeToggled();

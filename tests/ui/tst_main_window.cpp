@@ -19,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QAbstractButton>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTabWidget>
@@ -347,6 +348,13 @@ void TestMainWindow::namedControlsAndCtrlEnter()
             unnamed << QString("%1(%2)").arg(c->metaObject()->className(), c->objectName());
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+    // Every option of the Output, Modify and Settings tabs says what it does.
+    QStringList untipped;
+    for (WidgetManager* wm : {&w.outputTab()->wm, &w.modifyTab()->wm, &w.settingsTab()->wm})
+        for (const QString& id : wm->ids())
+            if (!qobject_cast<QLabel*>(wm->getWidget(id)) && wm->getWidget(id)->toolTip().isEmpty())
+                untipped << id;
+    QVERIFY2(untipped.isEmpty(), qPrintable(untipped.join(", ")));
     auto seen = ui_support::autoDismissBoxes();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);

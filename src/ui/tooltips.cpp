@@ -1,0 +1,80 @@
+#include "ui/tooltips.h"
+
+#include "ui/widget_manager.h"
+
+#include <QHash>
+#include <QWidget>
+
+namespace {
+const QHash<QString, QString>& table()
+{
+    static const QHash<QString, QString> tips{
+        // Output
+        {"threads_sl", "How many images convert at once. More is faster; fewer leaves the computer free for other work."},
+        {"threads_sb", "How many images convert at once. More is faster; fewer leaves the computer free for other work."},
+        {"duplicates_cmb", "When a result's name is taken: \"Rename\" adds (1), (2)…; \"Replace\" overwrites; \"Skip\" leaves the file as it is."},
+        {"clear_after_conv_cb", "Empties the file list when a batch ends."},
+        {"delete_original_cb", "Removes each source once its result is safely in place. Use it when you want only the new files."},
+        {"delete_original_cmb", "\"To Trash\" can be undone from the trash; \"Permanently\" cannot."},
+        {"choose_output_src_rb", "Puts each result next to its source image."},
+        {"choose_output_ct_rb", "Puts the results into one folder of your choice."},
+        {"choose_output_ct_le", "The folder the results go into (created when missing)."},
+        {"choose_output_ct_btn", "Chooses the output folder."},
+        {"keep_dir_struct_cb", "Rebuilds the added folders' sub-folders inside the output folder, instead of putting every result side by side."},
+        {"format_cmb", "The format of the results. JPEG XL and AVIF are the smallest; JPEG and PNG open everywhere."},
+        {"effort_sb", "How hard the encoder works: higher gives smaller files and takes longer. The quality stays the same."},
+        {"int_effort_cb", "Tries two efforts and keeps the smaller result. Slower; use it for archives where every byte counts."},
+        {"quality_sb", "Visual quality: higher looks better and gives larger files. 70–90 suits most photos."},
+        {"quality_sl", "Visual quality: higher looks better and gives larger files. 70–90 suits most photos."},
+        {"lossless_cb", "Keeps every pixel exactly. Use it for screenshots, drawings and masters; photos get much larger."},
+        {"max_compression_cb", "Spends much more time for slightly smaller lossless files."},
+        {"jxl_modular_cb", "JPEG XL's modular mode for lossy images: can suit drawings and flat colours better than photos."},
+        {"smallest_lossless_png_cb", "Includes lossless PNG among the formats tried; the smallest result is kept."},
+        {"smallest_lossless_webp_cb", "Includes lossless WebP among the formats tried; the smallest result is kept."},
+        {"smallest_lossless_jxl_cb", "Includes lossless JPEG XL among the formats tried; the smallest result is kept."},
+        {"chroma_subsampling_jpegli_cmb", "How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller."},
+        {"chroma_subsampling_avif_cmb", "How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller."},
+        {"chroma_subsampling_jpg_cmb", "How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller."},
+        {"jxl_png_fallback_cb", "When a JPEG XL file holds no JPEG to rebuild, decodes it to PNG instead of failing."},
+        // Modify
+        {"downscale_cb", "Makes large images smaller before converting. Smaller images never grow."},
+        {"mode_cmb", "How the new size is chosen: a percentage, a box to fit, the longest or shortest side, or a file size."},
+        {"percent_sb", "The new size as a percentage of the original."},
+        {"pixel_w_sb", "The widest an image may be; the aspect ratio is kept."},
+        {"pixel_h_sb", "The tallest an image may be; the aspect ratio is kept."},
+        {"file_size_sb", "The largest a result may be; the image is made smaller until it fits."},
+        {"longest_sb", "The length the longer side may have at most."},
+        {"shortest_sb", "The length the shorter side may have at most."},
+        {"resample_cmb", "The filter used to shrink images. \"Default\" suits photos; others may suit drawings or pixel art."},
+        {"date_time_cb", "Gives each result the date and time of its source file, so photo apps sort it as before."},
+        {"metadata_cmb", "What happens to camera data, location and colour profile: the encoder's default, or ExifTool copying or removing it. \"Unsafe Wipe\" also removes the colour profile."},
+        // Settings
+        {"dark_theme_cb", "Switches between the dark and the light theme."},
+        {"disable_downscaling_startup_cb", "Turns \"Downscale\" off each time the program starts, so no batch shrinks images by accident."},
+        {"disable_delete_startup_cb", "Turns \"Delete Original\" off each time the program starts, so no batch removes sources by accident."},
+        {"no_exceptions_cb", "Does not open the Exceptions table by itself after a batch; the summary still counts the errors."},
+        {"no_sorting_cb", "Keeps the file list in the order files were added, which is also the order they convert in."},
+        {"enable_jxl_effort_10", "Allows JPEG XL's effort 10: very slow, for the last few bytes."},
+        {"disable_progressive_jpegli_cb", "Writes JPEGs that load top to bottom instead of blurry-to-sharp; some old devices need it."},
+        {"custom_resampling_cb", "Shows the choice of resampling filter on the Modify tab."},
+        {"quality_prec_snap_cb", "Makes the quality slider move one step at a time."},
+        {"jxl_lossless_jpeg_cb", "Converts JPEG sources to JPEG XL losslessly (about 20 % smaller and reversible), whatever the quality setting."},
+        {"play_sound_on_finish_cb", "Plays a sound when a batch ends, for long batches you leave running."},
+        {"play_sound_on_finish_vol_sb", "The volume of the end sound."},
+        {"jpg_encoder_cmb", "The JPEG encoder: JPEGLI gives smaller files at the same quality; libjpeg is the classic one."},
+        {"custom_args_cb", "Passes extra arguments to the encoders below. For experts: wrong arguments make conversions fail."},
+        {"cjxl_args_te", "Extra arguments for cjxl (JPEG XL), separated by spaces."},
+        {"avifenc_args_te", "Extra arguments for avifenc (AVIF), separated by spaces."},
+        {"cjpegli_args_te", "Extra arguments for cjpegli (JPEG), separated by spaces."},
+        {"im_args_te", "Extra arguments for ImageMagick (WebP, JPEG with libjpeg), separated by spaces."},
+    };
+    return tips;
+}
+}  // namespace
+
+void applyTooltips(WidgetManager& wm)
+{
+    for (const QString& id : wm.ids())
+        if (const auto it = table().constFind(id); it != table().cend())
+            wm.getWidget(id)->setToolTip(*it);
+}
