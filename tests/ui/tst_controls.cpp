@@ -1,4 +1,5 @@
 #include "ui/controls.h"
+#include "ui/theme.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -17,7 +18,27 @@ private slots:
     void sliderIgnoresOtherButtons();
     void wheelGoesToThePage();
     void dragToScroll();
+    void themeTextContrast();
 };
+
+// Every text colour of both themes against its background reaches WCAG AA (4.5:1); the
+// orange itself stays for marks and fills without text.
+void TestControls::themeTextContrast()
+{
+    QStringList low;
+    for (const bool dark : {true, false}) {
+        const QColor accent(dark ? theme::DARK_ACCENT : theme::LIGHT_ACCENT);
+        for (const theme::TextPair& p : theme::textPairs(dark, accent)) {
+            const double ratio = theme::contrast(p.text, p.background);
+            qInfo("%s theme, %s: %.2f:1", dark ? "dark" : "light", p.what, ratio);
+            if (ratio < 4.5)
+                low << QString("%1 (%2)").arg(p.what).arg(ratio, 0, 'f', 2);
+        }
+    }
+    QVERIFY2(low.isEmpty(), qPrintable(low.join(", ")));
+    QCOMPARE(QString::number(theme::contrast(QColor("#ffffff"), QColor("#000000")), 'f', 1), QString("21.0"));
+    QCOMPARE(QString::number(theme::contrast(QColor(theme::LIGHT_ACCENT), QColor("#f5f6f7")), 'f', 2), QString("2.74"));
+}
 
 void TestControls::sliderClicks_data()
 {
