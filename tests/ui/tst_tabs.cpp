@@ -281,7 +281,7 @@ void TestTabs::settingsTab()
         QTest::mouseClick(w<QCheckBox>(tab.wm, "enable_jxl_effort_10"), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(effort.size(), 1);
         setWidgets(tab.wm, {{"no_sorting_cb", true}, {"play_sound_on_finish_vol_sb", 0}, {"dark_theme_cb", false}});
-        QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#EF7202"));
+        QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#A84D00"));  // the light theme
         QCOMPARE(tab.getSettings().play_sound_on_finish_vol, 0.0);
         tab.resetToDefault();
         QCOMPARE(effort.size(), 1);
