@@ -292,7 +292,7 @@ void TestTabs::settingsTab()
     }
     SettingsTab light(nullptr, m_dir.path());
     QCOMPARE(theme::current(), QString("light"));
-    QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#EF7202"));
+    QCOMPARE(QApplication::palette().color(QPalette::Highlight), QColor("#A84D00"));  // the light theme
 }
 
 QTEST_MAIN(TestTabs)
