@@ -229,8 +229,10 @@ void FileListModel::add(QList<FolderFiles>&& batch)
     for (FolderFiles& f : batch) {
         const quint32 folder = idOf(f.dir, m_folders, m_folderIds);
         const quint32 anchor = idOf(f.anchor, m_anchors, m_anchorIds);
+        const bool leaveOut = f.scanned && m_leftOut && !m_leftOut->isEmpty();
+        const QString prefix = f.dir.endsWith(QLatin1Char('/')) ? f.dir : f.dir + QLatin1Char('/');
         for (QString& name : f.names)
-            if (const qsizetype ext = extensionStart(name); ext > 0)
+            if (const qsizetype ext = extensionStart(name); ext > 0 && !(leaveOut && m_leftOut->contains(prefix + name)))
                 incoming.append(Entry{folder, anchor, std::move(name), static_cast<qint32>(ext), 0});
     }
     if (incoming.isEmpty())

@@ -13,6 +13,7 @@ struct FolderFiles {
     QString dir;     // absolute, '/' separators
     QString anchor;  // the folder it was added from
     QStringList names;
+    bool scanned = false;  // found by scanning a folder (not named one by one)
 };
 
 // The rows of the file list: name, extension and location of every image of the next batch,
@@ -51,6 +52,8 @@ public:
     void add(QList<FolderFiles>&& batch);
     void removeRowList(const QList<int>& rows);
     void clearAll();
+    // Files a folder scan leaves out (the program's own results); named files are kept.
+    void setLeftOut(const QSet<QString>* paths) { m_leftOut = paths; }
     // While on, arriving rows are merged in the last sort's order; off, they are appended.
     void setKeepSorted(bool on) { m_keepSorted = on; }
 
@@ -82,6 +85,7 @@ private:
     QStringList m_anchors;
     QHash<QString, quint32> m_anchorIds;
     QList<int> m_folderRows;  // rows per folder
+    const QSet<QString>* m_leftOut = nullptr;
     int m_sortColumn = 1;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     bool m_keepSorted = false;

@@ -9,6 +9,7 @@
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPainter>
 #include <QUrl>
 
 FileView::FileView(QWidget* parent)
@@ -246,12 +247,41 @@ void FileView::deleteSelected()
     setUpdatesEnabled(true);
 }
 
+void FileView::setDropHighlight(bool on)
+{
+    if (m_dropHighlight == on)
+        return;
+    m_dropHighlight = on;
+    viewport()->update();
+}
+
+void FileView::paintEvent(QPaintEvent* event)
+{
+    QTreeView::paintEvent(event);
+    if (!m_dropHighlight)
+        return;
+    QPainter p(viewport());
+    QColor fill = palette().color(QPalette::Highlight);
+    fill.setAlpha(40);
+    p.fillRect(viewport()->rect(), fill);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
 void FileView::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
-    else
+        setDropHighlight(true);
+    } else {
         event->ignore();
+    }
+}
+
+void FileView::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setDropHighlight(false);
+    QTreeView::dragLeaveEvent(event);
 }
 
 void FileView::dragMoveEvent(QDragMoveEvent* event)
@@ -284,6 +314,7 @@ void FileView::dropUrls(const QList<QUrl>& urls)
 
 void FileView::dropEvent(QDropEvent* event)
 {
+    setDropHighlight(false);
     if (!event->mimeData()->hasUrls()) {
         event->ignore();
         return;

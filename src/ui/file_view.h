@@ -64,7 +64,12 @@ public:
     // The row a Shift range starts from, or -1.
     int shiftStart() const { return shift_start.isValid() ? shift_start.row() : -1; }
 
+    // Shows that a drop here would add files (also while dragging over the rest of the window).
+    void setDropHighlight(bool on);
+    bool dropHighlight() const { return m_dropHighlight; }
+
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -75,6 +80,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void selectShift(int step);
@@ -83,6 +89,7 @@ private:
     FileListModel* m_model;
     ListScanner* m_scanner;
     bool setting_sorting_disabled = false;
+    bool m_dropHighlight = false;
     // The range anchor as a persistent index, so it is forgotten when its row leaves the list.
     QPersistentModelIndex shift_start;
 };

@@ -174,7 +174,7 @@ void ListScanner::scan(const Request& request)
                     if (!images.isEmpty()) {
                         batchFiles += images.size();
                         foundFiles += images.size();
-                        batch.append(FolderFiles{dir, anchor, std::move(images)});
+                        batch.append(FolderFiles{dir, anchor, std::move(images), true});
                     }
                     if (sinceLast.elapsed() >= kBatchMs || batchFiles >= std::clamp(foundFiles / 8, kBatchFiles, kMostBatchFiles)) {
                         batchFiles = 0;

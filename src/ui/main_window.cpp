@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "core/task_status.h"
 #include "ui/exception_view.h"
+#include "ui/file_list_model.h"
 #include "ui/input_tab.h"
 #include "ui/progress_dialog.h"
 #include "ui/about_tab.h"
@@ -137,8 +138,11 @@ void MainWindow::connectBatchReports()
         if (!progress_dialog->wasCanceled())
             progress_dialog->setCurrentFile(QFileInfo(m_driver->items().getItem(n).first).fileName());
     });
+    input_tab->file_view->listModel()->setLeftOut(&m_ownResults);
     connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
         m_resultFolders.add(o);
+        if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
+            m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
@@ -387,6 +391,8 @@ void MainWindow::startWatch(const QString& folder)
         connect(m_watchDriver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
             if (!o.result.isEmpty())
                 m_watchProduced.insert(o.result);
+            if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
+                m_ownResults.insert(o.result);
             if (m_watchLedger)
                 ledger().record(o, m_watchLedgerKey);
         });
@@ -620,10 +626,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls())
+    if (event->mimeData()->hasUrls()) {
         event->acceptProposedAction();
-    else
+        input_tab->file_view->setDropHighlight(true);
+    } else {
         event->ignore();
+    }
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    input_tab->file_view->setDropHighlight(false);
+    QMainWindow::dragLeaveEvent(event);
 }
 
 void MainWindow::dropEvent(QDropEvent* event)

@@ -63,6 +63,7 @@ public:
 
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
 
 signals:
     // The whole batch has ended (every item reported) and the end actions ran.
@@ -102,6 +103,8 @@ private:
     SoundPlayer finished_sound;
     bool m_closing = false;
     bool m_closeWithoutAsking = false;
+    // Results of this window's batches: a folder dropped again does not list them.
+    QSet<QString> m_ownResults;
 
     // The batch's source bytes, added up a slice at a time, for the time left.
     QTimer* m_sizeTimer = nullptr;

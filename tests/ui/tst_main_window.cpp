@@ -235,6 +235,21 @@ void TestMainWindow::wholeBatchFromDrop()
     QVERIFY(csv.startsWith("Version," KESTROVA_VERSION "\r\nOS,Linux\r\n\r\nOutput\r\nformat,WebP\r\n"));
     QVERIFY(csv.contains("\r\nDownscaling\r\nenabled,False\r\n"));
     QVERIFY(csv.endsWith("ID,Exception,Extension\r\nF2,Conversion failed (output not found).,.png\r\n"));
+    // Dragging over the window lights the list up; the folder dropped again lists its sources,
+    // not the results this window just made beside them.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    w.dragEnterEvent(&enter);
+    QVERIFY(w.inputTab()->file_view->dropHighlight());
+    QDragLeaveEvent leave;
+    w.dragLeaveEvent(&leave);
+    QVERIFY(!w.inputTab()->file_view->dropHighlight());
+    w.inputTab()->clearInput();
+    drop(w, {QUrl::fromLocalFile(dir)});
+    QCOMPARE(w.inputTab()->file_view->count(), 4);
+    w.inputTab()->_addItems({{dir + "/img00.webp", dir}});  // named on its own: listed
+    QCOMPARE(w.inputTab()->file_view->count(), 5);
 }
 
 // The ledger chosen on the Settings tab: kept in a file of its own (the tab's state file is
