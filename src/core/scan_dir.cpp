@@ -31,7 +31,7 @@ QString nameOf(const char* bytes)
 
 // Straight from readdir: the entry type comes from the listing, so only links (and file
 // systems that do not report types) cost a stat.
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
 {
     const QByteArray native = nativePath(dir);
     DIR* d = ::opendir(native.constData());
@@ -63,13 +63,18 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
                 continue;
         }
         (isDir ? subdirs : files)->append(nameOf(n));
+        if (sizes && !isDir) {
+            // Relative to the open folder: no path to walk again.
+            struct stat st {};
+            sizes->append(::fstatat(::dirfd(d), n, &st, 0) == 0 ? qint64(st.st_size) : -1);
+        }
     }
     ::closedir(d);
 }
 #else
 }  // namespace
 
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
 {
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -80,12 +85,14 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs)
                 subdirs->append(e.fileName());
         } else {
             files->append(e.fileName());
+            if (sizes)
+                sizes->append(e.size());
         }
     }
 }
 #endif
 
-bool scanDirEach(const QString& path, const FolderFilesSink& take)
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes)
 {
     // Asked of the system: a path that is not valid UTF-8 is out of Qt's reach.
     namespace fs = std::filesystem;
@@ -100,9 +107,10 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take)
         const QString dir = stack.takeLast();
         QStringList files;
         QStringList subdirs;
-        listFolder(dir, &files, &subdirs);
+        QList<qint64> sizes;
+        listFolder(dir, &files, &subdirs, withSizes ? &sizes : nullptr);
         const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
-        if (!files.isEmpty() && !take(dir, std::move(files)))
+        if (!files.isEmpty() && !take(dir, std::move(files), std::move(sizes)))
             return false;
         // Depth first, in listing order: push in reverse so the first sub-folder comes next.
         for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it)
@@ -114,7 +122,7 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take)
 QStringList scanDir(const QString& path)
 {
     QStringList out;
-    scanDirEach(path, [&out](const QString& dir, QStringList&& names) {
+    scanDirEach(path, [&out](const QString& dir, QStringList&& names, QList<qint64>&&) {
         const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
         for (const QString& n : names)
             out << prefix + n;

@@ -26,10 +26,12 @@ QStringList scanDir(const QString& path);
 
 // One folder's entries, not descending: the names of its files and of its sub-folders (links
 // to folders left out), as the scan above sees them.
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs);
+// With `sizes`, also each file's size in bytes (-1 when unknown), read as the folder is listed.
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes = nullptr);
 
 // The same scan, one folder at a time: `take` gets each folder (absolute) and the names of its
 // files, in the order above, and returns false to stop the scan. Returns false when stopped.
 // Throws DirectoryNotFound like scanDir; a path that is a file lists nothing.
-using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names)>;
-bool scanDirEach(const QString& path, const FolderFilesSink& take);
+// With `withSizes`, `sizes` holds each file's size (else it is empty).
+using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names, QList<qint64>&& sizes)>;
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false);

@@ -2,12 +2,17 @@
 
 #include "core/native_names.h"
 #include "model/allowed_input.h"
+#include "model/outcome.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <limits>
+#include <cstring>
 #include <numeric>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 const QSet<QString>& acceptedExtensions()
@@ -53,6 +58,44 @@ int comparePaths(QStringView dirA, QStringView nameA, QStringView dirB, QStringV
     }
     return lenA < lenB ? -1 : (lenA > lenB ? 1 : 0);
 }
+// File names as people sort them: letters without regard to case, runs of digits by their
+// number ("IMG_2" before "IMG_10"). Names equal that way fall back to plain order.
+int naturalCompare(QStringView a, QStringView b)
+{
+    const auto isDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (isDigit(a[i]) && isDigit(b[j])) {
+            qsizetype ei = i, ej = j;
+            while (ei < a.size() && isDigit(a[ei]))
+                ++ei;
+            while (ej < b.size() && isDigit(b[ej]))
+                ++ej;
+            qsizetype si = i, sj = j;  // past leading zeros
+            while (si + 1 < ei && a[si] == u'0')
+                ++si;
+            while (sj + 1 < ej && b[sj] == u'0')
+                ++sj;
+            if (ei - si != ej - sj)
+                return ei - si < ej - sj ? -1 : 1;
+            for (; si < ei; ++si, ++sj)
+                if (a[si] != b[sj])
+                    return a[si] < b[sj] ? -1 : 1;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const char16_t ca = a[i].toCaseFolded().unicode();
+        const char16_t cb = b[j].toCaseFolded().unicode();
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    return a.compare(b);
+}
 }  // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -69,7 +112,7 @@ int FileListModel::rowCount(const QModelIndex& parent) const
 
 int FileListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : 3;
+    return parent.isValid() ? 0 : ColumnCount;
 }
 
 QString FileListModel::path(int row) const
@@ -94,9 +137,54 @@ QString FileListModel::text(int row, int column) const
         return displayPath(e.name.mid(e.ext));
     case 2:
         return displayPath(QDir::toNativeSeparators(path(row)));
+    case SizeColumn:
+        return e.size >= 0 ? formatBytes(e.size) : QString();
+    case DimensionsColumn: {
+        const Key k{e.folder, e.name};
+        if (const auto it = m_dimensions.constFind(k); it != m_dimensions.cend())
+            return it->isValid() ? QStringLiteral("%1 × %2").arg(it->width()).arg(it->height()) : QString();
+        if (!m_dimensionsAsked.contains(k)) {
+            m_dimensionsAsked.insert(k);
+            emit const_cast<FileListModel*>(this)->dimensionsWanted(e.folder, e.name, path(row));
+        }
+        return QString();
+    }
+    case ResultColumn: {
+        const auto it = m_outcomes.constFind(Key{e.folder, e.name});
+        return it != m_outcomes.cend() ? it->text : QString();
+    }
     default:
         return {};
     }
+}
+
+void FileListModel::setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes)
+{
+    const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash <= 0 ? QStringLiteral("/") : source.left(slash);
+    const auto folder = m_folderIds.constFind(dir);
+    if (folder == m_folderIds.cend())
+        return;
+    QString text = statusText;
+    if (resultBytes >= 0 && sourceBytes > 0)
+        text = QStringLiteral("%1, %2 (%3%4 %)")
+                   .arg(statusText, formatBytes(resultBytes),
+                        resultBytes > sourceBytes ? QStringLiteral("+") : QStringLiteral("\u2212"))
+                   .arg(std::abs(100.0 * double(resultBytes - sourceBytes) / double(sourceBytes)), 0, 'f', 1);
+    m_outcomes.insert(Key{*folder, source.mid(slash + 1)}, Result{text, resultBytes});
+    emit cellsChanged();
+}
+
+void FileListModel::clearOutcomes()
+{
+    m_outcomes.clear();
+    emit cellsChanged();
+}
+
+void FileListModel::setDimensions(quint32 folder, const QString& name, QSize size)
+{
+    m_dimensions.insert(Key{folder, name}, size);
+    emit cellsChanged();
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
@@ -116,7 +204,8 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList labels{QStringLiteral("File Name"), QStringLiteral("Ext."), QStringLiteral("Location")};
+    static const QStringList labels{QStringLiteral("File Name"), QStringLiteral("Ext."),       QStringLiteral("Location"),
+                                    QStringLiteral("Size"),      QStringLiteral("Dimensions"), QStringLiteral("Result")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < labels.size())
         return labels[section];
     return {};
@@ -142,6 +231,14 @@ quint32 FileListModel::idOf(const QString& s, QStringList& table, QHash<QString,
     return id;
 }
 
+namespace {
+qint64 fileSize(const QString& path)
+{
+    struct stat st {};
+    return ::stat(nativePath(path).constData(), &st) == 0 ? qint64(st.st_size) : -1;
+}
+}  // namespace
+
 QStringView FileListModel::sortText(const Entry& e) const
 {
     switch (m_sortColumn) {
@@ -156,10 +253,42 @@ QStringView FileListModel::sortText(const Entry& e) const
 
 void FileListModel::setKey(Entry& e) const
 {
+    switch (m_sortColumn) {
+    case SizeColumn:
+        e.key = quint64(e.size + 1);
+        return;
+    case DimensionsColumn: {
+        const QSize d = m_dimensions.value(Key{e.folder, e.name});
+        e.key = d.isValid() ? quint64(d.width()) * quint64(d.height()) + 1 : 0;
+        return;
+    }
+    case ResultColumn:
+    case LocationColumn:
+        e.key = 0;
+        return;
+    default:
+        break;
+    }
     const QStringView text = sortText(e);
     quint64 key = 0;
-    for (qsizetype i = 0; i < 4; ++i)
-        key = (key << 16) | (i < text.size() ? text[i].unicode() : 0u);
+    bool digits = false;
+    for (qsizetype i = 0; i < 4; ++i) {
+        char16_t c = 0;
+        if (!digits && i < text.size()) {
+            c = text[i].unicode();
+            if (m_sortColumn == NameColumn) {
+                // Natural order: a run of digits compares by its number, so the key stops there
+                // (any digit stands for the run; what follows is for the full comparison).
+                if (c >= u'0' && c <= u'9') {
+                    digits = true;
+                    c = u'0';
+                } else {
+                    c = QChar(c).toCaseFolded().unicode();
+                }
+            }
+        }
+        key = (key << 16) | c;
+    }
     e.key = key;
 }
 
@@ -168,9 +297,15 @@ bool FileListModel::less(const Entry& a, const Entry& b) const
     int c = 0;
     if (a.key != b.key) {
         c = a.key < b.key ? -1 : 1;
-    } else if (m_sortColumn == 2) {
+    } else if (m_sortColumn == LocationColumn) {
         c = a.folder == b.folder ? QStringView(a.name).compare(b.name)
                                  : comparePaths(m_folders[a.folder], a.name, m_folders[b.folder], b.name);
+    } else if (m_sortColumn == SizeColumn || m_sortColumn == DimensionsColumn) {
+        c = 0;  // the key is the whole value
+    } else if (m_sortColumn == ResultColumn) {
+        c = m_outcomes.value(Key{a.folder, a.name}).text.compare(m_outcomes.value(Key{b.folder, b.name}).text);
+    } else if (m_sortColumn == NameColumn) {
+        c = naturalCompare(sortText(a), sortText(b));
     } else {
         const QStringView ta = sortText(a);
         const QStringView tb = sortText(b);
@@ -195,9 +330,10 @@ void FileListModel::relayout(QList<Entry>&& rows, const QList<int>& newRowOf)
 
 void FileListModel::sort(int column, Qt::SortOrder order)
 {
-    if (column < 0 || column > 2)
+    if (column < 0 || column >= ColumnCount)
         return;
-    const bool newColumn = column != m_sortColumn;
+    // Sizes and results change, so their keys are always made anew.
+    const bool newColumn = column != m_sortColumn || column >= SizeColumn;
     m_sortColumn = column;
     m_sortOrder = order;
     if (newColumn)
@@ -231,9 +367,15 @@ void FileListModel::add(QList<FolderFiles>&& batch)
         const quint32 anchor = idOf(f.anchor, m_anchors, m_anchorIds);
         const bool leaveOut = f.scanned && m_leftOut && !m_leftOut->isEmpty();
         const QString prefix = f.dir.endsWith(QLatin1Char('/')) ? f.dir : f.dir + QLatin1Char('/');
-        for (QString& name : f.names)
-            if (const qsizetype ext = extensionStart(name); ext > 0 && !(leaveOut && m_leftOut->contains(prefix + name)))
-                incoming.append(Entry{folder, anchor, std::move(name), static_cast<qint32>(ext), 0});
+        for (qsizetype i = 0; i < f.names.size(); ++i) {
+            QString& name = f.names[i];
+            const qsizetype ext = extensionStart(name);
+            if (ext <= 0 || (leaveOut && m_leftOut->contains(prefix + name)))
+                continue;
+            // Sizes come with a scan; a file named on its own is looked up here (a few).
+            const qint64 size = i < f.sizes.size() ? f.sizes[i] : fileSize(prefix + name);
+            incoming.append(Entry{folder, anchor, std::move(name), static_cast<qint32>(ext), 0, size});
+        }
     }
     if (incoming.isEmpty())
         return;
@@ -289,8 +431,10 @@ void FileListModel::add(QList<FolderFiles>&& batch)
         if (anyDoomed)
             removeMarked(doomed);
     }
-    for (const Entry& e : incoming)
+    for (const Entry& e : incoming) {
         ++m_folderRows[e.folder];
+        m_totalBytes += std::max<qint64>(0, e.size);
+    }
 
     if (m_keepSorted)
         std::stable_sort(incoming.begin(), incoming.end(), [this](const Entry& a, const Entry& b) { return less(a, b); });
@@ -325,13 +469,18 @@ void FileListModel::add(QList<FolderFiles>&& batch)
                                 : 0;
         to << createIndex(r < n ? r + moved : pos[r - n] + (r - n), i.column());
     }
-    QList<Entry> fresh(std::make_move_iterator(m_rows.begin() + n), std::make_move_iterator(m_rows.end()));
-    int old = n - 1;
-    int k = n + m - 1;
+    // Rows are relocatable (Q_RELOCATABLE_TYPE): whole runs of old rows move as bytes, from
+    // the back, and the new rows are set down in the gaps. No row is copied or destroyed.
+    Entry* rows = m_rows.data();
+    std::vector<std::byte> fresh(sizeof(Entry) * size_t(m));
+    std::memcpy(fresh.data(), static_cast<void*>(rows + n), fresh.size());
+    int end = n;  // old rows [pos[j], end) go up by j + 1
     for (int j = m - 1; j >= 0; --j) {
-        while (old >= pos[j])
-            m_rows[k--] = std::move(m_rows[old--]);
-        m_rows[k--] = std::move(fresh[j]);
+        if (end > pos[j])
+            std::memmove(static_cast<void*>(rows + pos[j] + j + 1), static_cast<const void*>(rows + pos[j]),
+                         sizeof(Entry) * size_t(end - pos[j]));
+        std::memcpy(static_cast<void*>(rows + pos[j] + j), fresh.data() + sizeof(Entry) * size_t(j), sizeof(Entry));
+        end = pos[j];
     }
     changePersistentIndexList(from, to);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -339,6 +488,9 @@ void FileListModel::add(QList<FolderFiles>&& batch)
 
 void FileListModel::removeMarked(const QList<bool>& doomed)
 {
+    for (int r = 0; r < count(); ++r)
+        if (doomed[r])
+            m_totalBytes -= std::max<qint64>(0, m_rows[r].size);
     // Rows to go, as ranges from the bottom up so the row numbers above stay right.
     QList<std::pair<int, int>> ranges;
     for (int r = count() - 1; r >= 0; --r) {
@@ -401,6 +553,10 @@ void FileListModel::clearAll()
     beginResetModel();
     m_rows.clear();
     m_folderRows.clear();
+    m_totalBytes = 0;
+    m_outcomes.clear();
+    m_dimensions.clear();
+    m_dimensionsAsked.clear();
     m_folders.clear();
     m_folderIds.clear();
     m_anchors.clear();

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSize>
 #include <QList>
 #include <QSet>
 #include <QStringList>
@@ -14,6 +15,7 @@ struct FolderFiles {
     QString anchor;  // the folder it was added from
     QStringList names;
     bool scanned = false;  // found by scanning a folder (not named one by one)
+    QList<qint64> sizes;   // bytes of each file, when the scan read them (else looked up here)
 };
 
 // The rows of the file list: name, extension and location of every image of the next batch,
@@ -35,7 +37,9 @@ public:
         // The first four UTF-16 units of the text the list is sorted by, so most comparisons
         // are settled without reading the name (a cache miss each in a long list).
         quint64 key;
+        qint64 size;  // bytes, -1 when unknown
     };
+    enum Column { NameColumn, ExtColumn, LocationColumn, SizeColumn, DimensionsColumn, ResultColumn, ColumnCount };
 
     explicit FileListModel(QObject* parent = nullptr);
 
@@ -58,6 +62,22 @@ public:
     void setKeepSorted(bool on) { m_keepSorted = on; }
 
     int count() const { return static_cast<int>(m_rows.size()); }
+    qint64 totalBytes() const { return m_totalBytes; }
+    // After a batch: what became of each file (the Result column).
+    void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes);
+    void clearOutcomes();
+    bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
+    // A file's pixel size, read from its header off the GUI thread; known after dimensionsRead.
+    void setDimensions(quint32 folder, const QString& name, QSize size);
+
+signals:
+    // A row's dimensions are wanted: the reader looks them up (once per file).
+    void dimensionsWanted(quint32 folder, const QString& name, const QString& path);
+    // Results or dimensions became known. Not dataChanged: a view answers that with a pass
+    // over every row in the range, which for a whole column of a long list takes seconds.
+    void cellsChanged();
+
+public:
     QString path(int row) const;
     QString anchor(int row) const;
     QString text(int row, int column) const;
@@ -85,6 +105,14 @@ private:
     QStringList m_anchors;
     QHash<QString, quint32> m_anchorIds;
     QList<int> m_folderRows;  // rows per folder
+    qint64 m_totalBytes = 0;
+    struct Result {
+        QString text;
+        qint64 resultBytes = -1;
+    };
+    QHash<Key, Result> m_outcomes;
+    QHash<Key, QSize> m_dimensions;     // read (an invalid size: the header says nothing)
+    mutable QSet<Key> m_dimensionsAsked;
     const QSet<QString>* m_leftOut = nullptr;
     int m_sortColumn = 1;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;

@@ -2,20 +2,36 @@
 
 #include "core/native_names.h"
 #include "model/log.h"
+#include "ui/dimension_reader.h"
 #include "ui/file_list_model.h"
 #include "ui/list_scanner.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
 #include <QUrl>
 
 FileView::FileView(QWidget* parent)
-    : QTreeView(parent), m_model(new FileListModel(this)), m_scanner(new ListScanner(this))
+    : QTreeView(parent), m_model(new FileListModel(this)), m_scanner(new ListScanner(this)),
+      m_dimensions(new DimensionReader(this))
 {
     setModel(m_model);
+    // Location last on screen (it is the longest); Result only after a batch.
+    header()->moveSection(FileListModel::LocationColumn, FileListModel::ColumnCount - 1);
+    setColumnHidden(FileListModel::ResultColumn, true);
+    connect(m_model, &FileListModel::dimensionsWanted, m_dimensions, &DimensionReader::read);
+    connect(m_dimensions, &DimensionReader::sizeRead, m_model, &FileListModel::setDimensions);
+    // New results and dimensions: the visible rows are painted again, a few times a second.
+    m_repaint.setSingleShot(true);
+    m_repaint.setInterval(150);
+    connect(&m_repaint, &QTimer::timeout, viewport(), qOverload<>(&QWidget::update));
+    connect(m_model, &FileListModel::cellsChanged, &m_repaint, [this] {
+        if (!m_repaint.isActive())
+            m_repaint.start();
+    });
     setAcceptDrops(true);
     setDragEnabled(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -57,7 +73,7 @@ void FileView::addItems(const QList<Item>& items)
         if (!files.isEmpty() && files.last().dir == dir && files.last().anchor == item.second)
             files.last().names << item.first.mid(slash + 1);
         else
-            files.append(FolderFiles{dir, item.second, {item.first.mid(slash + 1)}});
+            files.append(FolderFiles{dir, item.second, {item.first.mid(slash + 1)}, false, {}});
     }
     m_model->add(std::move(files));
     resizeToContent();
@@ -222,8 +238,20 @@ void FileView::scrollToLastItem()
 
 void FileView::resizeToContent()
 {
-    for (int c = 0; c < m_model->columnCount() - 1; ++c)
-        resizeColumnToContents(c);
+    // Name and extension fit their texts; Size and Dimensions get room for their longest
+    // texts without reading a thousand headers to measure them; Location takes the rest.
+    resizeColumnToContents(FileListModel::NameColumn);
+    resizeColumnToContents(FileListModel::ExtColumn);
+    const QFontMetrics fm(font());
+    setColumnWidth(FileListModel::SizeColumn, fm.horizontalAdvance(QStringLiteral("999.9 MB")) + 16);
+    setColumnWidth(FileListModel::DimensionsColumn, fm.horizontalAdvance(QStringLiteral("Dimensions")) + 24);
+}
+
+void FileView::showResults(bool shown)
+{
+    setColumnHidden(FileListModel::ResultColumn, !shown);
+    if (shown)
+        resizeColumnToContents(FileListModel::ResultColumn);
 }
 
 void FileView::deleteSelected()
@@ -258,6 +286,12 @@ void FileView::setDropHighlight(bool on)
 void FileView::paintEvent(QPaintEvent* event)
 {
     QTreeView::paintEvent(event);
+    if (count() == 0) {
+        // An empty list says how to fill it.
+        QPainter p(viewport());
+        p.setPen(palette().color(QPalette::PlaceholderText));
+        p.drawText(viewport()->rect(), Qt::AlignCenter, QStringLiteral("Drop images or folders here"));
+    }
     if (!m_dropHighlight)
         return;
     QPainter p(viewport());

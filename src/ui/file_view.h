@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QPersistentModelIndex>
+#include <QTimer>
 #include <QTreeView>
 
 #include "model/items.h"
 
+class DimensionReader;
 class FileListModel;
 class ListScanner;
 
@@ -57,6 +59,9 @@ public:
     void deleteSelected();
     void clearAll();
 
+    // The Result column, shown once a batch has said what became of the files.
+    void showResults(bool shown);
+
     // A row for a file, or nothing when its extension is not accepted.
     static std::optional<Row> rowFor(const QString& absolutePath, const QString& anchor);
 
@@ -88,8 +93,10 @@ private:
 
     FileListModel* m_model;
     ListScanner* m_scanner;
+    DimensionReader* m_dimensions;
     bool setting_sorting_disabled = false;
     bool m_dropHighlight = false;
+    QTimer m_repaint;
     // The range anchor as a persistent index, so it is forgotten when its row leaves the list.
     QPersistentModelIndex shift_start;
 };

@@ -2,6 +2,8 @@
 
 #include "model/allowed_input.h"
 #include "model/log.h"
+#include "model/outcome.h"
+#include "ui/file_list_model.h"
 #include "ui/list_scanner.h"
 #include "ui/window_memory.h"
 
@@ -47,22 +49,33 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     connect(clearBtn, &QPushButton::clicked, this, &InputTab::clearInput);
     connect(convertBtn, &QPushButton::clicked, this, &InputTab::convert);
 
-    // While folders are being scanned: how far it got, and a way to stop.
+    // Under the list: how many files and how large; while folders are being scanned, how far
+    // it got and a way to stop.
     adding_row = new QWidget(this);
     auto* addingLayout = new QHBoxLayout(adding_row);
     addingLayout->setContentsMargins(0, 0, 0, 0);
-    auto* busy = new QProgressBar(adding_row);
-    busy->setRange(0, 0);
-    busy->setMaximumWidth(120);
-    busy->setTextVisible(false);
+    adding_busy = new QProgressBar(adding_row);
+    adding_busy->setRange(0, 0);
+    adding_busy->setMaximumWidth(120);
+    adding_busy->setTextVisible(false);
+    adding_busy->setAccessibleName(QStringLiteral("Adding files"));
     adding_label = new QLabel(adding_row);
-    auto* cancelBtn = new QPushButton(QStringLiteral("Cancel"), adding_row);
-    cancelBtn->setObjectName(QStringLiteral("cancel_adding_btn"));
-    addingLayout->addWidget(busy);
+    adding_label->setObjectName(QStringLiteral("list_status_l"));
+    adding_cancel = new QPushButton(QStringLiteral("Cancel"), adding_row);
+    adding_cancel->setObjectName(QStringLiteral("cancel_adding_btn"));
+    addingLayout->addWidget(adding_busy);
     addingLayout->addWidget(adding_label, 1);
-    addingLayout->addWidget(cancelBtn);
-    adding_row->hide();
-    connect(cancelBtn, &QPushButton::clicked, file_view, &FileView::cancelAdding);
+    addingLayout->addWidget(adding_cancel);
+    adding_busy->hide();
+    adding_cancel->hide();
+    connect(adding_cancel, &QPushButton::clicked, file_view, &FileView::cancelAdding);
+    // The count follows the list, a few times a second at most.
+    status_timer.setSingleShot(true);
+    status_timer.setInterval(100);
+    connect(&status_timer, &QTimer::timeout, this, &InputTab::showAdding);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(file_view->model(), signal, &status_timer, [this] { status_timer.start(); });
+    connect(file_view->model(), &QAbstractItemModel::modelReset, &status_timer, [this] { status_timer.start(); });
     // Shown only when a scan takes a moment, so adding a few files does not flicker.
     progress_timer.setInterval(250);
     connect(&progress_timer, &QTimer::timeout, this, &InputTab::showAdding);
@@ -186,11 +199,22 @@ void InputTab::showAdding()
 {
     const bool adding = file_view->adding();
     convert_btn->setEnabled(!adding);
-    if (!adding) {
-        progress_timer.stop();
-        adding_row->hide();
+    adding_busy->setVisible(adding);
+    adding_cancel->setVisible(adding);
+    const int n = file_view->count();
+    if (adding) {
+        adding_label->setText(QStringLiteral("Adding files… %L1 in the list").arg(n));
         return;
     }
-    adding_label->setText(QStringLiteral("Adding files… %L1 in the list").arg(file_view->count()));
-    adding_row->show();
+    progress_timer.stop();
+    adding_label->setText(n == 0 ? QString()
+                                 : QStringLiteral("%L1 %2, %3")
+                                       .arg(n)
+                                       .arg(n == 1 ? QStringLiteral("file") : QStringLiteral("files"))
+                                       .arg(formatBytes(file_view->listModel()->totalBytes())));
+}
+
+QString InputTab::listStatus() const
+{
+    return adding_label->text();
 }

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 // The first tab: the file list and the buttons to fill it.
@@ -38,6 +39,8 @@ public:
     void showWatching(const QString& text);
     void hideWatching();
     bool watchRowShown() const;
+    // The line under the list: "12 files, 3.4 MB", or how far adding got.
+    QString listStatus() const;
     QString watchText() const;
 
 signals:
@@ -52,6 +55,9 @@ private:
     QPushButton* convert_btn = nullptr;
     QWidget* adding_row = nullptr;
     QLabel* adding_label = nullptr;
+    QProgressBar* adding_busy = nullptr;
+    QPushButton* adding_cancel = nullptr;
+    QTimer status_timer;
     QWidget* watch_row = nullptr;
     QLabel* watch_label = nullptr;
     QPushButton* watch_btn = nullptr;

@@ -1,12 +1,15 @@
 #include "ui/list_scanner.h"
 
 #include "core/fs_utils.h"
+#include "core/native_names.h"
 #include "core/scan_dir.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 // How often a running scan hands its files over, and the most it hands over at once: the
@@ -166,15 +169,18 @@ void ListScanner::scan(const Request& request)
         if (fs::is_directory(status)) {
             const QString anchor = several ? QFileInfo(path).absolutePath() : path;
             try {
-                scanDirEach(path, [&](const QString& dir, QStringList&& names) {
+                scanDirEach(path, [&](const QString& dir, QStringList&& names, QList<qint64>&& all) {
                     QStringList images;
-                    for (QString& n : names)
-                        if (FileListModel::accepts(n))
-                            images << std::move(n);
+                    QList<qint64> sizes;
+                    for (qsizetype i = 0; i < names.size(); ++i)
+                        if (FileListModel::accepts(names[i])) {
+                            images << std::move(names[i]);
+                            sizes << all.value(i, -1);
+                        }
                     if (!images.isEmpty()) {
                         batchFiles += images.size();
                         foundFiles += images.size();
-                        batch.append(FolderFiles{dir, anchor, std::move(images), true});
+                        batch.append(FolderFiles{dir, anchor, std::move(images), true, std::move(sizes)});
                     }
                     if (sinceLast.elapsed() >= kBatchMs || batchFiles >= std::clamp(foundFiles / 8, kBatchFiles, kMostBatchFiles)) {
                         batchFiles = 0;
@@ -182,14 +188,14 @@ void ListScanner::scan(const Request& request)
                         sinceLast.restart();
                     }
                     return !stopped();
-                });
+                }, true);
             } catch (const DirectoryNotFound&) {
                 // Gone between the two looks.
             }
         } else if (fs::is_regular_file(status) && !request.chosen) {
             const QFileInfo info(path);
             if (FileListModel::accepts(info.fileName()))
-                batch.append(FolderFiles{info.absolutePath(), info.absolutePath(), {info.fileName()}});
+                batch.append(FolderFiles{info.absolutePath(), info.absolutePath(), {info.fileName()}, false, {}});
         } else if (!fs::exists(fs::symlink_status(fsPath(path), ec))) {
             QMetaObject::invokeMethod(this, [this, given, chosen = request.chosen, generation = request.generation] {
                 if (generation == m_generation)

@@ -144,6 +144,14 @@ void MainWindow::connectBatchReports()
         if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
             m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
+        // The Result column: what became of the file.
+        QString status = outcome::statusText(o.status);
+        if (!status.isEmpty())
+            status[0] = status[0].toUpper();
+        if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
+            status += QStringLiteral(" (%1)").arg(o.id);
+        input_tab->file_view->listModel()->setOutcome(o.source, status, o.sourceBytes,
+                                                     o.status == OutcomeStatus::Converted ? o.resultBytes : -1);
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
     });
@@ -354,6 +362,7 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     progress_dialog->setLabelTextLine1(QStringLiteral("Starting the conversion..."));
     time_left->startCounting(count);
     setUIEnabled(false);
+    input_tab->file_view->listModel()->clearOutcomes();
     m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
     m_sizeItems = items;
     m_sizeNext = 0;
@@ -542,6 +551,7 @@ void MainWindow::cancel(int n)
 
 void MainWindow::onBatchFinished(int, int canceled)
 {
+    input_tab->file_view->showResults(input_tab->file_view->listModel()->hasOutcomes());
     // A canceled batch: its end releases the dialog and the window, with no summary.
     if (canceled > 0 || progress_dialog->wasCanceled()) {
         progress_dialog->finished();

@@ -615,8 +615,11 @@ void TestWorkerPipeline::safetyChecks()
     ConversionParams p;
     QCOMPARE(BatchDriver::safetyChecks(p, 0, &notices)->title, QString("Empty List"));
     p.custom_output_dir = true;
-    p.custom_output_dir_path = "";
+    p.custom_output_dir_path = "";  // "Custom" without a folder: refused, with or without structure
+    QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->title, QString("No Output Folder"));
     p.keep_dir_struct = true;
+    QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->title, QString("No Output Folder"));
+    p.custom_output_dir_path = "relative";
     QCOMPARE(BatchDriver::safetyChecks(p, 1, &notices)->title, QString("Path Conflict"));
     p.keep_dir_struct = false;
     QVERIFY(!BatchDriver::safetyChecks(p, 1, &notices));

@@ -6,6 +6,7 @@
 
 #include "core/batch_driver.h"
 #include "ui/fonts.h"
+#include "ui/batch_summary.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
@@ -122,14 +123,24 @@ int main(int argc, char* argv[])
             shot("summary.png");
             QTableWidget* table = w.exceptionView()->table();
             if (table->rowCount() == 0) {
-                app.quit();
+                w.batchSummary()->close();
+                QTimer::singleShot(400, [&] {
+                    shot("list-results.png");
+                    app.quit();
+                });
                 return;
             }
             const QRect cell = table->visualItemRect(table->item(0, 2));
             QToolTip::showText(table->viewport()->mapToGlobal(cell.center()), table->item(0, 2)->toolTip(), table);
             QTimer::singleShot(600, [&] {
                 shot("exceptions.png");
-                app.quit();
+                // The list afterwards, with its Result column.
+                w.batchSummary()->close();
+                w.exceptionView()->close();
+                QTimer::singleShot(400, [&] {
+                    shot("list-results.png");
+                    app.quit();
+                });
             });
         });
     });

@@ -1,7 +1,10 @@
 #include "engine_support.h"
 #include "ui_support.h"
 #include "ui/exception_view.h"
+#include "ui/file_list_model.h"
+#include "ui/file_view.h"
 #include "ui/input_tab.h"
+#include "ui/batch_summary.h"
 #include "ui/main_window.h"
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
@@ -12,6 +15,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,6 +76,19 @@ void TestEndToEnd::wholeSession()
 
         QCOMPARE(filesIn(pics).filter(".webp"), (QStringList{"beach.webp"}));
         QCOMPARE(filesIn(pics + "/trip").filter(".webp"), (QStringList{"dunes.webp", "harbour (1).webp", "harbour.webp", "sunset.webp"}));
+        // The summary says what happened; the list's Result column says it for each file.
+        QVERIFY(w.batchSummary()->isVisible());
+        QVERIFY2(w.batchSummary()->text().startsWith("4 of 5 files were converted.\nFiles: 4 converted, 1 failed\n"),
+                 qPrintable(w.batchSummary()->text()));
+        FileView* list = w.inputTab()->file_view;
+        QVERIFY(!list->isColumnHidden(FileListModel::ResultColumn));
+        QStringList results;
+        for (int r = 0; r < list->count(); ++r)
+            results << list->text(r, FileListModel::NameColumn) + ": " + list->text(r, FileListModel::ResultColumn);
+        results.sort();
+        QCOMPARE(results.size(), 5);
+        QCOMPARE(results.filter(QRegularExpression("^(beach|dunes|harbour|sunset): Converted, \\S+ \\S*B \\([+\u2212]\\d+\\.\\d %\\)$")).size(), 4);
+        QCOMPARE(results.filter("broken: Failed (F2)").size(), 1);
         ExceptionView* view = w.exceptionView();
         QVERIFY(view->isVisible());
         QCOMPARE(view->rows().size(), 1);

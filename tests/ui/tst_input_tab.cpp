@@ -3,6 +3,7 @@
 #include "core/scan_dir.h"
 #include "model/allowed_input.h"
 #include "test_support.h"
+#include "model/outcome.h"
 #include "ui/file_list_model.h"
 #include "ui/input_tab.h"
 #include "ui/list_scanner.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QMimeData>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,6 +53,7 @@ private slots:
     void sortingPreference();
     void batchesMergeIntoPlace();
     void cancelAdding();
+    void naturalNameOrderAndColumns();
     void scatteredReplacementsKeepSelection();
     void dialogs();
     void scanOrderAndLinks();
@@ -169,7 +172,7 @@ void TestInputTab::batchesMergeIntoPlace()
     for (int b = 0; b < 4; ++b) {
         QList<FolderFiles> batch;
         for (int f = 0; f < 3; ++f) {
-            FolderFiles ff{QString("/p/d%1").arg((b * 3 + f) % 5), QString("/a%1").arg(b), {}};
+            FolderFiles ff{QString("/p/d%1").arg((b * 3 + f) % 5), QString("/a%1").arg(b), {}, false, {}};
             for (int i = 0; i < 40; ++i) {
                 // Names sharing their first four letters, so the full names decide.
                 const int k = (b * 131 + f * 37 + i * 53) % 97;
@@ -239,6 +242,43 @@ void TestInputTab::scatteredReplacementsKeepSelection()
     QCOMPARE(v->text(101, 2), chosen);
     for (int r = 0; r < 200; ++r)
         QCOMPARE(v->text(r, 0), QString("f%1").arg(r, 3, 10, QChar('0')));
+}
+
+// "File Name" sorts as people read names: without regard to case, numbers by their value. The
+// line under the list counts the files and their bytes; Size and Dimensions come from the
+// files themselves.
+void TestInputTab::naturalNameOrderAndColumns()
+{
+    QTemporaryDir dir;
+    QList<Item> items;
+    for (const QString n : {"img10.png", "IMG2.png", "img1.png", "Img1.jpg", "a-b.png", "a.png", "img02.png"}) {
+        QVERIFY(touch(dir.filePath(n)));
+        items.append({dir.filePath(n), dir.path()});
+    }
+    InputTab tab(AppSettings{});
+    FileView* v = tab.file_view;
+    v->sortByColumn(FileListModel::NameColumn, Qt::AscendingOrder);
+    tab._addItems(items.mid(0, 3));
+    tab._addItems(items.mid(3));  // merged into place
+    QStringList names;
+    for (int r = 0; r < v->count(); ++r)
+        names << v->text(r, 0) + "." + v->text(r, 1);
+    QCOMPARE(names, (QStringList{"a.png", "a-b.png", "Img1.jpg", "img1.png", "IMG2.png", "img02.png", "img10.png"}));
+    QTRY_COMPARE(tab.listStatus(), QString("7 files, 0 B"));  // empty files
+    // A real PNG's size and dimensions.
+    const QString png = dir.filePath("real.png");
+    QImage(37, 21, QImage::Format_RGB32).save(png);
+    tab._addItems({{png, dir.path()}});
+    const int row = [&] {
+        for (int r = 0; r < v->count(); ++r)
+            if (v->text(r, 0) == "real")
+                return r;
+        return -1;
+    }();
+    QVERIFY(row >= 0);
+    QCOMPARE(v->text(row, FileListModel::SizeColumn), formatBytes(QFileInfo(png).size()));
+    QTRY_COMPARE(v->text(row, FileListModel::DimensionsColumn), QString("37 × 21"));
+    QTRY_VERIFY(tab.listStatus().startsWith("8 files, "));
 }
 
 // Cancel stops the scan: nothing more arrives, the tab says it is done, and adding works again.
