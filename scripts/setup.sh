@@ -13,6 +13,8 @@ PACKAGES=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev nlohmann-json3-dev
     # the ledger: Qt's SQLite driver
     libqt6sql6-sqlite
+    # a private session bus for the desktop-integration test
+    dbus-daemon
     # building the JPEG XL tools
     libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev
     # fetching the other tools and fonts

@@ -8,6 +8,7 @@
 #include "model/constants.h"
 #include "ui/fonts.h"
 #include "core/task_status.h"
+#include "ui/desktop_integration.h"
 #include "ui/exception_view.h"
 #include "ui/file_list_model.h"
 #include "ui/input_tab.h"
@@ -526,6 +527,9 @@ void MainWindow::complete(int n, int done, int total)
         return;  // stopping: the end of the batch releases the window
     time_left->addCompletedItem();
     progress_dialog->setLabelTextLine1(QStringLiteral("Converted %1 out of %2 images").arg(done).arg(total));
+    // The launcher entry follows in whole percents (a signal per item would flood the bus).
+    if (total > 0 && (done * 100 / total != (done - 1) * 100 / total || done == total))
+        desktop::showProgress(double(done) / total);
     progress_dialog->setValue(done);
     klog::debug(QStringLiteral("Active Threads: %1").arg(m_driver->threadPool()->activeThreadCount()));
     if (done == total)
@@ -551,6 +555,7 @@ void MainWindow::cancel(int n)
 
 void MainWindow::onBatchFinished(int, int canceled)
 {
+    desktop::showProgress(-1);
     input_tab->file_view->showResults(input_tab->file_view->listModel()->hasOutcomes());
     // A canceled batch: its end releases the dialog and the window, with no summary.
     if (canceled > 0 || progress_dialog->wasCanceled()) {
@@ -568,6 +573,9 @@ void MainWindow::onBatchFinished(int, int canceled)
 void MainWindow::showSummary()
 {
     m_summary->setOutcome(m_driver->totals(), m_resultFolders, exception_view->table()->rowCount());
+    // A batch that ended while the user was elsewhere says so on the desktop too.
+    if (!isActiveWindow())
+        desktop::notify(QStringLiteral("Conversion Finished"), m_summary->text().section(QLatin1Char('\n'), 0, 0));
     m_summary->show();
     m_summary->raise();
     if (!exception_view->isEmpty() && !settings_tab->getSettings().no_exceptions) {
