@@ -22,7 +22,12 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QGridLayout>
 #include <QLayout>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QMessageBox>
 #include <QPushButton>
@@ -201,10 +206,58 @@ void MainWindow::arrangeWindow()
     }
     setCentralWidget(tabs);
     tabs->setAccessibleName(QStringLiteral("Tabs"));
+    for (int i = 0; i < tabs->count(); ++i)
+        followLayout(tabs->widget(i));
     nameControls(this);
 }
 
 MainWindow::~MainWindow() = default;
+
+namespace {
+// The focusable widgets under a layout, in the order the layout shows them: a grid by row,
+// then column; boxes in their order; into group boxes and scroll areas.
+void collectInLayoutOrder(QLayout* layout, QList<QWidget*>& out);
+
+void collectWidget(QWidget* w, QList<QWidget*>& out)
+{
+    if (w->focusPolicy() & Qt::TabFocus)
+        out << w;
+    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->layout())
+        collectInLayoutOrder(area->widget()->layout(), out);
+    else if (w->layout() && !qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QAbstractSpinBox*>(w)
+             && !qobject_cast<QComboBox*>(w))
+        collectInLayoutOrder(w->layout(), out);
+}
+
+void collectInLayoutOrder(QLayout* layout, QList<QWidget*>& out)
+{
+    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = i, column = 0, rowSpan = 1, columnSpan = 1;
+        if (grid)
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        items.append({{row, column}, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [position, item] : items) {
+        if (QWidget* w = item->widget())
+            collectWidget(w, out);
+        else if (QLayout* l = item->layout())
+            collectInLayoutOrder(l, out);
+    }
+}
+}  // namespace
+
+void followLayout(QWidget* root)
+{
+    if (!root->layout())
+        return;
+    QList<QWidget*> order;
+    collectInLayoutOrder(root->layout(), order);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 // Screen readers name a control by its accessible name. Buttons and check boxes carry their
 // text; a spin box, combo box, slider or text field takes the text of the label before it in

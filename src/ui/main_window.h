@@ -135,3 +135,5 @@ private:
 
 // Gives every focusable control under `root` an accessible name (see main_window.cpp).
 void nameControls(QWidget* root);
+// Sets the Tab key's order under `root` to the order its layout shows the controls in.
+void followLayout(QWidget* root);

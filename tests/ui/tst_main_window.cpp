@@ -370,6 +370,24 @@ void TestMainWindow::namedControlsAndCtrlEnter()
             if (!qobject_cast<QLabel*>(wm->getWidget(id)) && wm->getWidget(id)->toolTip().isEmpty())
                 untipped << id;
     QVERIFY2(untipped.isEmpty(), qPrintable(untipped.join(", ")));
+    // Tab follows the layout: the Output tab's groups left to right, top to bottom.
+    QStringList chain;
+    QWidget* first = w.outputTab()->wm.getWidget("choose_output_src_rb");
+    for (QWidget* f = first; chain.size() < 200; f = f->nextInFocusChain()) {
+        if (!f->objectName().isEmpty() && (f->focusPolicy() & Qt::TabFocus))
+            chain << f->objectName();
+        if (f->nextInFocusChain() == first)
+            break;
+    }
+    const QStringList expected{"choose_output_src_rb", "choose_output_ct_rb", "choose_output_ct_le", "choose_output_ct_btn",
+                               "keep_dir_struct_cb",   "format_cmb",          "int_effort_cb",       "effort_sb",
+                               "quality_sl",           "quality_sb",          "duplicates_cmb",      "threads_sl",
+                               "threads_sb",           "clear_after_conv_cb", "delete_original_cb",  "delete_original_cmb"};
+    QStringList seenOrder;
+    for (const QString& name : chain)
+        if (expected.contains(name) && !seenOrder.contains(name))
+            seenOrder << name;
+    QCOMPARE(seenOrder, expected);
     auto seen = ui_support::autoDismissBoxes();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_Return, Qt::ControlModifier);
