@@ -4,6 +4,8 @@
 #include "model/allowed_input.h"
 #include "test_support.h"
 #include "model/outcome.h"
+#include "engine_support.h"
+#include "ui/dimension_reader.h"
 #include "ui/file_list_model.h"
 #include "ui/input_tab.h"
 #include "ui/list_scanner.h"
@@ -54,6 +56,7 @@ private slots:
     void batchesMergeIntoPlace();
     void cancelAdding();
     void naturalNameOrderAndColumns();
+    void dimensionsFromHeaders();
     void scatteredReplacementsKeepSelection();
     void dialogs();
     void scanOrderAndLinks();
@@ -279,6 +282,27 @@ void TestInputTab::naturalNameOrderAndColumns()
     QCOMPARE(v->text(row, FileListModel::SizeColumn), formatBytes(QFileInfo(png).size()));
     QTRY_COMPARE(v->text(row, FileListModel::DimensionsColumn), QString("37 × 21"));
     QTRY_VERIFY(tab.listStatus().startsWith("8 files, "));
+}
+
+// The Dimensions column reads each format's own header: made here by the real tools, at an
+// odd size so no default can pass for it.
+void TestInputTab::dimensionsFromHeaders()
+{
+    QTemporaryDir dir;
+    ToolRunner run(ToolRegistry::forToolsFolder(engine_support::toolsDir(), "Linux"));
+    const ToolRegistry& t = run.registry();
+    const QString png = dir.filePath("a.png");
+    run.runProcess({t.IMAGE_MAGICK_PATH, "-size", "37x21", "plasma:", png});
+    for (const QString ext : {"jpg", "gif", "webp"})
+        run.runProcess({t.IMAGE_MAGICK_PATH, png, dir.filePath("a." + ext)});
+    run.runProcess({t.IMAGE_MAGICK_PATH, png, "-define", "webp:lossless=true", dir.filePath("lossless.webp")});
+    run.runProcess({t.CJXL_PATH, png, dir.filePath("a.jxl"), "-d", "1"});
+    run.runProcess({t.CJXL_PATH, png, dir.filePath("boxed.jxl"), "-d", "1", "--container=1"});
+    run.runProcess({t.AVIFENC_PATH, png, dir.filePath("a.avif")});
+    for (const QString name : {"a.png", "a.jpg", "a.gif", "a.webp", "lossless.webp", "a.jxl", "boxed.jxl", "a.avif"})
+        QCOMPARE(DimensionReader::headerSize(dir.filePath(name)), QSize(37, 21));
+    QVERIFY(touch(dir.filePath("empty.avif")));
+    QCOMPARE(DimensionReader::headerSize(dir.filePath("empty.avif")), QSize());
 }
 
 // Cancel stops the scan: nothing more arrives, the tab says it is done, and adding works again.
