@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -74,4 +75,16 @@ void AboutTab::checkForUpdate()
 {
     update_checker->run(false);
     update_btn->setEnabled(false);
+}
+
+void AboutTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    if (auto* credits = findChild<QLabel*>(QStringLiteral("credits"))) {
+        const QString text = credits->text();
+        credits->clear();
+        credits->setText(text);
+    }
 }

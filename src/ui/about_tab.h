@@ -23,4 +23,9 @@ public:
     QPushButton* donate_btn;
     // Tests replace opening addresses with this.
     std::function<void(const QUrl&)> openExternally;
+
+protected:
+    // A theme switched while the window is open: the links take the new theme's colour (a
+    // label lays its links out in the colour of the moment).
+    void changeEvent(QEvent* event) override;
 };
