@@ -86,13 +86,15 @@ void TestPathing::randomSuffix()
     QVERIFY(g.open(QIODevice::WriteOnly));
     g.close();
     // A taken random name gets a counter before the random part: photo (1)_a1f.jxl.
+    // The suffix is random (one in 4096): draw until it comes up. 40 × 4096 draws miss it
+    // with a chance of e^-40; 4 × 4096 missed it about once in 55 runs.
     QSet<QString> names;
-    for (int i = 0; i < 4096 * 4 && names.size() < 2; ++i) {
+    for (int i = 0; i < 4096 * 40 && names.isEmpty(); ++i) {
         const QString q = getUniqueFilePath(dir2.path(), "photo", "jxl", true);
         if (q.endsWith("_a1f.jxl"))
             names.insert(q);
     }
-    QVERIFY(names.contains(dir2.filePath("photo (1)_a1f.jxl")));
+    QCOMPARE(names, QSet<QString>{dir2.filePath("photo (1)_a1f.jxl")});
 }
 
 void TestPathing::longNamesFitTemporaryNames_data()
