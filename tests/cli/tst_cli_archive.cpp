@@ -261,7 +261,8 @@ void TestCliArchive::skipNeverNumbers()
     int converted = 0, skipped = 0;
     for (QProcess* p : {&first, &second}) {
         QVERIFY(p->waitForFinished(60000));
-        QCOMPARE(p->exitCode(), 0);
+        const QByteArray err = p->readAllStandardError();
+        QVERIFY2(p->exitCode() == 0, err.constData());
         const QList<QByteArray> lines = p->readAllStandardOutput().split('\n');
         const ordered_json summary = ordered_json::parse(lines[lines.size() - 2].toStdString());
         converted += summary["converted"].get<int>();
