@@ -619,11 +619,7 @@ int main(int argc, char* argv[])
         watcher->setExcluded([&](const QString& path) {
             if (produced.contains(path) || driver.isTemporary(path))
                 return true;
-            if (!ledger.isOpen())
-                return false;
-            const QFileInfo info(path);
-            return ledger.lookup(path, info.size(), info.lastModified().toMSecsSinceEpoch(), settingsKey)
-                   == Ledger::Seen::Result;
+            return ledger.isOpen() && ledger.listsAsResult(path);
         });
         QObject::connect(watcher.get(), &FolderWatch::ready, [&](const QList<Item>& settled) {
             waiting += settled;

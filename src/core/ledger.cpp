@@ -199,6 +199,25 @@ qint64 Ledger::settingsId(qint64 hash, bool create)
     return id;
 }
 
+bool Ledger::isListedResult(qint64 folder, const QByteArray& name)
+{
+    QSqlQuery& r = m_q->isResult;
+    r.bindValue(0, folder);
+    r.bindValue(1, name);
+    const bool result = r.exec() && r.next();
+    r.finish();
+    return result;
+}
+
+bool Ledger::listsAsResult(const QString& path)
+{
+    if (!m_q)
+        return false;
+    const auto [folder, name] = splitPath(path);
+    const qint64 id = folderId(folder, false);
+    return id >= 0 && isListedResult(id, nativePath(name));
+}
+
 Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey)
 {
     if (!m_q)
@@ -208,12 +227,7 @@ Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedM
     if (id < 0)
         return Seen::Never;
     const QByteArray bytes = nativePath(name);
-    QSqlQuery& r = m_q->isResult;
-    r.bindValue(0, id);
-    r.bindValue(1, bytes);
-    const bool result = r.exec() && r.next();
-    r.finish();
-    if (result)
+    if (isListedResult(id, bytes))
         return Seen::Result;
     const qint64 settings = settingsId(settingsKey, false);
     if (settings < 0)

@@ -41,6 +41,8 @@ public:
     // `settingsKey` from settingsKey(). A path the ledger lists as a result is a Result,
     // whatever else it is.
     Seen lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey);
+    // Whether the ledger lists `path` as a result (no look at the file itself).
+    bool listsAsResult(const QString& path);
     // Stores an item's outcome (replacing an earlier one of the same source and settings).
     // Canceled items are not stored: they are simply not done.
     QString record(const Outcome& outcome, qint64 settingsKey);
@@ -62,6 +64,7 @@ private:
     QString openWith(const QString& path, bool readOnly);
     QString exec(const QString& sql);
     qint64 folderId(const QString& folder, bool create);
+    bool isListedResult(qint64 folder, const QByteArray& name);
     qint64 settingsId(qint64 hash, bool create);
     void forEachRow(const std::function<void(const Outcome&)>& visit);
 

@@ -42,16 +42,11 @@ void LedgerKeeper::filter(const QString& path, const QList<Item>& items, qint64 
     }, Qt::QueuedConnection);
 }
 
-bool LedgerKeeper::isResult(const QString& path, qint64 settingsKey)
+bool LedgerKeeper::isResult(const QString& path)
 {
     bool result = false;
-    QMetaObject::invokeMethod(m_home, [&] {
-        if (!m_ledger)
-            return;
-        const QFileInfo info(path);
-        result = m_ledger->lookup(path, info.size(), info.lastModified().toMSecsSinceEpoch(), settingsKey)
-                 == Ledger::Seen::Result;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m_home, [&] { result = m_ledger && m_ledger->listsAsResult(path); },
+                              Qt::BlockingQueuedConnection);
     return result;
 }
 

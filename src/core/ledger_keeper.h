@@ -25,7 +25,7 @@ public:
     void filter(const QString& path, const QList<Item>& items, qint64 settingsKey, bool retryFailed, FilterDone done);
     // Whether `path` is a result the open ledger lists (for a watch; runs on the caller's
     // thread, waiting for the ledger's).
-    bool isResult(const QString& path, qint64 settingsKey);
+    bool isResult(const QString& path);
     void record(const Outcome& outcome, qint64 settingsKey);
     void close();
 

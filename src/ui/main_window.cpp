@@ -476,7 +476,7 @@ void MainWindow::startWatch(const QString& folder)
     m_watch = std::make_unique<FolderWatch>(options);
     m_watch->setExcluded([this](const QString& path) {
         return m_watchProduced.contains(path) || m_watchDriver->isTemporary(path)
-               || (m_watchLedger && ledger().isResult(path, m_watchLedgerKey));
+               || (m_watchLedger && ledger().isResult(path));
     });
     connect(m_watch.get(), &FolderWatch::ready, this, [this](const QList<Item>& settled) {
         m_watchWaiting += settled;
