@@ -55,7 +55,7 @@ QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QStrin
     QSet<QString> refused = ctx.reserved;
     QString path;
     for (int attempt = 0; attempt < 64; ++attempt) {
-        path = getUniqueFilePath(dir, name, ext, true, &refused);
+        path = getUniqueFilePath(dir, QLatin1String(kTemporaryMark) + name, ext, true, &refused);
         const std::error_code ec = createPlaceholder(path);
         if (ec != std::errc::file_exists)
             break;  // made; or the folder takes no files, which the tool will report

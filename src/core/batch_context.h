@@ -42,7 +42,7 @@ struct BatchContext {
     std::unique_ptr<ToolTempFolder> toolTemp;
 };
 
-// Reserves a temporary name "<name>_xxx.<ext>" in `dir` and creates it as an empty
+// Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty
 // placeholder (see createPlaceholder): unique within the batch and on disk, also against
 // other processes. Returns the path.
 QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QString& name, const QString& ext);

@@ -12,6 +12,12 @@
 QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
                           bool add_rnd = false, const QSet<QString>* reserved = nullptr);
 
+// Every temporary file the engine puts next to results starts with this mark, so that a folder
+// scan (of this run, a later one, or a watch) never takes another run's work in progress for a
+// source. A hidden name on Linux; final names never carry it.
+inline constexpr char kTemporaryMark[] = ".kestrova-";
+inline bool isTemporaryName(QStringView name) { return name.startsWith(QLatin1String(kTemporaryMark)); }
+
 // The extension of a plain target format; none for Smallest Lossless. The two JPEG
 // recompression targets have none declared: GenericException "PG0".
 std::optional<QString> getExtension(Format format);

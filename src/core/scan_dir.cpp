@@ -2,11 +2,13 @@
 
 #include "core/fs_utils.h"
 #include "core/native_names.h"
+#include "core/pathing.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <cstring>
 #include <filesystem>
 
 #ifndef Q_OS_WIN
@@ -62,6 +64,8 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
             if (::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
                 continue;
         }
+        if (!isDir && std::strncmp(n, kTemporaryMark, sizeof(kTemporaryMark) - 1) == 0)
+            continue;  // a run's work in progress, never a source
         (isDir ? subdirs : files)->append(nameOf(n));
         if (sizes && !isDir) {
             // Relative to the open folder: no path to walk again.
@@ -83,7 +87,7 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
         if (e.isDir()) {
             if (!e.isSymLink())
                 subdirs->append(e.fileName());
-        } else {
+        } else if (!isTemporaryName(e.fileName())) {
             files->append(e.fileName());
             if (sizes)
                 sizes->append(e.size());

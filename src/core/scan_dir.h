@@ -19,9 +19,10 @@ private:
 
 // Every file below a folder, at any depth: a folder's own entries before those of its
 // sub-folders, sub-folders depth first, entries in the file system's order, hidden entries
-// included, unreadable sub-folders skipped. Links to folders are neither listed nor followed,
-// so link cycles cannot trap the scan; links to files and dangling links are listed. Names
-// that are not valid UTF-8 are listed with their bytes escaped (see native_names.h).
+// included, unreadable sub-folders skipped. The engine's temporary files (kTemporaryMark) are
+// never listed. Links to folders are neither listed nor followed, so link cycles cannot trap
+// the scan; links to files and dangling links are listed. Names that are not valid UTF-8 are
+// listed with their bytes escaped (see native_names.h).
 QStringList scanDir(const QString& path);
 
 // One folder's entries, not descending: the names of its files and of its sub-folders (links

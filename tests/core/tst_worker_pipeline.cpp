@@ -422,7 +422,7 @@ void TestWorkerPipeline::trashWithoutDataFolder()
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QVERIFY(QFileInfo(data + "/Trash/files/t.png").isFile());
     QVERIFY(filesIn(cwd.path()).isEmpty());
-    QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
 void TestWorkerPipeline::driverCountsEveryItem()

@@ -1,5 +1,6 @@
 #include "model/log.h"
 #include "core/native_names.h"
+#include "core/batch_context.h"
 #include "core/scan_dir.h"
 #include "model/allowed_input.h"
 #include "test_support.h"
@@ -358,6 +359,10 @@ void TestInputTab::scanOrderAndLinks()
     QVERIFY(touch(r + "/sub/y.png"));
     QVERIFY(QFile::link(r, r + "/sub/loop"));          // a link cycle
     QVERIFY(QFile::link(r + "/nowhere.png", r + "/dangling.png"));
+    // Work in progress of a batch (this program's or another's) is never a source.
+    BatchContext batch;
+    const QString temp = reserveTemporaryFile(batch, r + "/sub", "y", "png");
+    QVERIFY(QFileInfo(temp).isFile());
     const QStringList files = scanDir(r);
     QStringList rel;
     for (const QString& f : files)
