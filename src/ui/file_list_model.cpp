@@ -117,19 +117,19 @@ int FileListModel::columnCount(const QModelIndex& parent) const
 
 QString FileListModel::path(int row) const
 {
-    const Entry& e = m_rows[row];
+    const Entry& e = at(row);
     const QString& dir = m_folders[e.folder];
     return dir.endsWith(QLatin1Char('/')) ? dir + e.name : dir + QLatin1Char('/') + e.name;
 }
 
 QString FileListModel::anchor(int row) const
 {
-    return m_anchors[m_rows[row].anchor];
+    return m_anchors[at(row).anchor];
 }
 
 QString FileListModel::text(int row, int column) const
 {
-    const Entry& e = m_rows[row];
+    const Entry& e = at(row);
     switch (column) {
     case 0:
         return displayPath(e.name.left(e.ext - 1));
@@ -216,7 +216,7 @@ QList<Item> FileListModel::items() const
     QList<Item> out;
     out.reserve(count());
     for (int i = 0; i < count(); ++i)
-        out.append({path(i), m_anchors[m_rows[i].anchor]});
+        out.append({path(i), m_anchors[at(i).anchor]});
     return out;
 }
 
@@ -315,7 +315,7 @@ bool FileListModel::less(const Entry& a, const Entry& b) const
     return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
 }
 
-void FileListModel::relayout(QList<Entry>&& rows, const QList<int>& newRowOf)
+void FileListModel::relayout(QList<quint32>&& order, const QList<int>& newRowOf)
 {
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
@@ -324,7 +324,7 @@ void FileListModel::relayout(QList<Entry>&& rows, const QList<int>& newRowOf)
         const int r = newRowOf.value(i.row(), -1);
         to << (r < 0 ? QModelIndex() : createIndex(r, i.column()));
     }
-    m_rows = std::move(rows);
+    m_order = std::move(order);
     changePersistentIndexList(from, to);
 }
 
@@ -337,19 +337,20 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     if (newColumn)
-        for (Entry& e : m_rows)
+        for (Entry& e : m_store)
             setKey(e);
-    if (m_rows.isEmpty())
+    if (m_order.isEmpty())
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    QList<int> order_(count());
-    std::iota(order_.begin(), order_.end(), 0);
-    std::stable_sort(order_.begin(), order_.end(), [this](int a, int b) { return less(m_rows[a], m_rows[b]); });
-    QList<Entry> sorted(count());
+    // Sorted as row numbers: the old row of each stays known for the persistent indexes.
+    QList<int> byRow(count());
+    std::iota(byRow.begin(), byRow.end(), 0);
+    std::stable_sort(byRow.begin(), byRow.end(), [this](int a, int b) { return less(at(a), at(b)); });
+    QList<quint32> sorted(count());
     QList<int> newRowOf(count());
-    for (int i = 0; i < order_.size(); ++i) {
-        newRowOf[order_[i]] = i;
-        sorted[i] = std::move(m_rows[order_[i]]);
+    for (int i = 0; i < byRow.size(); ++i) {
+        newRowOf[byRow[i]] = i;
+        sorted[i] = m_order[byRow[i]];
     }
     relayout(std::move(sorted), newRowOf);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -421,15 +422,22 @@ void FileListModel::add(QList<FolderFiles>&& batch)
                     kept << std::move(incoming[i]);
             incoming = std::move(kept);
         }
-        QList<bool> doomed(count(), false);
+        // The store is read in its own order (no jumps through memory), then mapped to rows.
+        QList<bool> doomedStored(m_store.size(), false);
         bool anyDoomed = false;
-        for (int r = 0; r < count(); ++r)
-            if (affected[m_rows[r].folder] && seen.contains(Key{m_rows[r].folder, m_rows[r].name})) {
-                doomed[r] = anyDoomed = true;
-                --m_folderRows[m_rows[r].folder];
+        for (qsizetype i = 0; i < m_store.size(); ++i) {
+            const Entry& e = std::as_const(m_store)[i];
+            if (!e.name.isEmpty() && affected[e.folder] && seen.contains(Key{e.folder, e.name})) {
+                doomedStored[i] = anyDoomed = true;
+                --m_folderRows[e.folder];
             }
-        if (anyDoomed)
+        }
+        if (anyDoomed) {
+            QList<bool> doomed(count(), false);
+            for (int r = 0; r < count(); ++r)
+                doomed[r] = doomedStored[m_order[r]];
             removeMarked(doomed);
+        }
     }
     for (const Entry& e : incoming) {
         ++m_folderRows[e.folder];
@@ -440,23 +448,26 @@ void FileListModel::add(QList<FolderFiles>&& batch)
         std::stable_sort(incoming.begin(), incoming.end(), [this](const Entry& a, const Entry& b) { return less(a, b); });
     const int n = count();
     const int m = static_cast<int>(incoming.size());
+    const auto first = static_cast<quint32>(m_store.size());
+    m_store.append(std::move(incoming));
     beginInsertRows({}, n, n + m - 1);
-    m_rows.append(std::move(incoming));
+    m_order.resize(n + m);
+    std::iota(m_order.begin() + n, m_order.end(), first);
     endInsertRows();
     if (!m_keepSorted || n == 0)
         return;
     // Both runs are sorted. Each new row goes after the last old row not greater than it (so
     // on ties the older row comes first); found by binary search, then moved in place from the
-    // back, which touches every row once.
-    if (!less(m_rows[n], m_rows[n - 1]))
+    // back, which touches every row number once.
+    if (!less(at(n), at(n - 1)))
         return;
     QList<int> pos(m);
     int lo = 0;
     for (int j = 0; j < m; ++j) {
-        const Entry& e = m_rows[n + j];
-        lo = static_cast<int>(std::upper_bound(m_rows.cbegin() + lo, m_rows.cbegin() + n, e,
-                                               [this](const Entry& x, const Entry& y) { return less(x, y); }) -
-                              m_rows.cbegin());
+        const Entry& e = at(n + j);
+        lo = static_cast<int>(std::upper_bound(m_order.cbegin() + lo, m_order.cbegin() + n, e,
+                                               [this](const Entry& x, quint32 y) { return less(x, m_store[y]); }) -
+                              m_order.cbegin());
         pos[j] = lo;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -469,17 +480,13 @@ void FileListModel::add(QList<FolderFiles>&& batch)
                                 : 0;
         to << createIndex(r < n ? r + moved : pos[r - n] + (r - n), i.column());
     }
-    // Rows are relocatable (Q_RELOCATABLE_TYPE): whole runs of old rows move as bytes, from
-    // the back, and the new rows are set down in the gaps. No row is copied or destroyed.
-    Entry* rows = m_rows.data();
-    std::vector<std::byte> fresh(sizeof(Entry) * size_t(m));
-    std::memcpy(fresh.data(), static_cast<void*>(rows + n), fresh.size());
+    quint32* rows = m_order.data();
+    const std::vector<quint32> fresh(rows + n, rows + n + m);
     int end = n;  // old rows [pos[j], end) go up by j + 1
     for (int j = m - 1; j >= 0; --j) {
         if (end > pos[j])
-            std::memmove(static_cast<void*>(rows + pos[j] + j + 1), static_cast<const void*>(rows + pos[j]),
-                         sizeof(Entry) * size_t(end - pos[j]));
-        std::memcpy(static_cast<void*>(rows + pos[j] + j), fresh.data() + sizeof(Entry) * size_t(j), sizeof(Entry));
+            std::memmove(rows + pos[j] + j + 1, rows + pos[j], sizeof(quint32) * size_t(end - pos[j]));
+        rows[pos[j] + j] = fresh[size_t(j)];
         end = pos[j];
     }
     changePersistentIndexList(from, to);
@@ -489,8 +496,12 @@ void FileListModel::add(QList<FolderFiles>&& batch)
 void FileListModel::removeMarked(const QList<bool>& doomed)
 {
     for (int r = 0; r < count(); ++r)
-        if (doomed[r])
-            m_totalBytes -= std::max<qint64>(0, m_rows[r].size);
+        if (doomed[r]) {
+            Entry& e = m_store[m_order[r]];
+            m_totalBytes -= std::max<qint64>(0, e.size);
+            e.name = QString();  // a gap
+            ++m_gaps;
+        }
     // Rows to go, as ranges from the bottom up so the row numbers above stay right.
     QList<std::pair<int, int>> ranges;
     for (int r = count() - 1; r >= 0; --r) {
@@ -501,9 +512,10 @@ void FileListModel::removeMarked(const QList<bool>& doomed)
         else
             ranges.append({r, r});
     }
-    if (ranges.size() > 64) {
-        // Many scattered rows (a folder added again into a sorted list): one reordering that
-        // gathers them at the end, then one removal, instead of a removal per range.
+    if (ranges.size() > 2) {
+        // Scattered rows (a folder added again into a sorted list): one reordering that
+        // gathers them at the end, then one removal. Each removal costs the view a pass over
+        // its row heights, about a millisecond in a list of a million.
         const int n = count();
         emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
         QList<int> newRowOf(n);
@@ -511,7 +523,7 @@ void FileListModel::removeMarked(const QList<bool>& doomed)
         for (int r = 0; r < n; ++r)
             if (!doomed[r]) {
                 newRowOf[r] = kept;
-                std::swap(m_rows[kept++], m_rows[r]);
+                std::swap(m_order[kept++], m_order[r]);
             }
         for (int r = 0; r < n; ++r)
             if (doomed[r])
@@ -524,15 +536,36 @@ void FileListModel::removeMarked(const QList<bool>& doomed)
         changePersistentIndexList(from, to);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
         beginRemoveRows({}, kept, n - 1);
-        m_rows.resize(kept);
+        m_order.resize(kept);
         endRemoveRows();
-        return;
+    } else {
+        for (const auto& [first, last] : ranges) {
+            beginRemoveRows({}, first, last);
+            m_order.remove(first, last - first + 1);
+            endRemoveRows();
+        }
     }
-    for (const auto& [first, last] : ranges) {
-        beginRemoveRows({}, first, last);
-        m_rows.remove(first, last - first + 1);
-        endRemoveRows();
+    if (m_gaps > 4096 && m_gaps * 2 > m_store.size())
+        compactStore();
+}
+
+// Closes the gaps: rows keep their place in the list, only their numbers change.
+void FileListModel::compactStore()
+{
+    QList<quint32> newIndex(m_store.size(), 0);
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < m_store.size(); ++i) {
+        if (m_store[i].name.isEmpty())
+            continue;
+        newIndex[i] = static_cast<quint32>(kept);
+        if (kept != i)
+            m_store[kept] = std::move(m_store[i]);
+        ++kept;
     }
+    m_store.resize(kept);
+    for (quint32& r : m_order)
+        r = newIndex[r];
+    m_gaps = 0;
 }
 
 void FileListModel::removeRowList(const QList<int>& rows)
@@ -542,7 +575,7 @@ void FileListModel::removeRowList(const QList<int>& rows)
     for (const int r : rows)
         if (r >= 0 && r < count() && !doomed[r]) {
             doomed[r] = any = true;
-            --m_folderRows[m_rows[r].folder];
+            --m_folderRows[at(r).folder];
         }
     if (any)
         removeMarked(doomed);
@@ -551,7 +584,9 @@ void FileListModel::removeRowList(const QList<int>& rows)
 void FileListModel::clearAll()
 {
     beginResetModel();
-    m_rows.clear();
+    m_store.clear();
+    m_order.clear();
+    m_gaps = 0;
     m_folderRows.clear();
     m_totalBytes = 0;
     m_outcomes.clear();

@@ -61,7 +61,7 @@ public:
     // While on, arriving rows are merged in the last sort's order; off, they are appended.
     void setKeepSorted(bool on) { m_keepSorted = on; }
 
-    int count() const { return static_cast<int>(m_rows.size()); }
+    int count() const { return static_cast<int>(m_order.size()); }
     qint64 totalBytes() const { return m_totalBytes; }
     // After a batch: what became of each file (the Result column).
     void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes);
@@ -95,11 +95,18 @@ private:
     bool less(const Entry& a, const Entry& b) const;
     QStringView sortText(const Entry& e) const;
     void setKey(Entry& e) const;
-    // Replaces the rows by `rows`; newRowOf maps each old row to its new one (-1: gone).
-    void relayout(QList<Entry>&& rows, const QList<int>& newRowOf);
+    // Puts the rows in the order `order`; newRowOf maps each old row to its new one (-1: gone).
+    void relayout(QList<quint32>&& order, const QList<int>& newRowOf);
     void removeMarked(const QList<bool>& doomed);
+    const Entry& at(int row) const { return m_store[m_order[row]]; }
+    void compactStore();
 
-    QList<Entry> m_rows;
+    // Rows stay where they were stored; the list's order is a list of their numbers, so a
+    // merge or a sort moves four bytes a row, not the rows. Removed rows leave a gap (an
+    // entry without a name) until gaps make up half of the store.
+    QList<Entry> m_store;
+    QList<quint32> m_order;
+    qsizetype m_gaps = 0;
     QStringList m_folders;
     QHash<QString, quint32> m_folderIds;
     QStringList m_anchors;

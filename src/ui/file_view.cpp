@@ -15,12 +15,12 @@
 #include <QUrl>
 
 FileView::FileView(QWidget* parent)
-    : QTreeView(parent), m_model(new FileListModel(this)), m_scanner(new ListScanner(this)),
+    : QTableView(parent), m_model(new FileListModel(this)), m_scanner(new ListScanner(this)),
       m_dimensions(new DimensionReader(this))
 {
     setModel(m_model);
     // Location last on screen (it is the longest); Result only after a batch.
-    header()->moveSection(FileListModel::LocationColumn, FileListModel::ColumnCount - 1);
+    horizontalHeader()->moveSection(FileListModel::LocationColumn, FileListModel::ColumnCount - 1);
     setColumnHidden(FileListModel::ResultColumn, true);
     connect(m_model, &FileListModel::dimensionsWanted, m_dimensions, &DimensionReader::read);
     connect(m_dimensions, &DimensionReader::sizeRead, m_model, &FileListModel::setDimensions);
@@ -36,11 +36,18 @@ FileView::FileView(QWidget* parent)
     setDragEnabled(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setRootIsDecorated(false);
-    setUniformRowHeights(true);
-    setItemsExpandable(false);
-    setStyleSheet(QStringLiteral("QTreeView::item:focus { border: none; outline: none; }"));
-    header()->setSortIndicator(1, Qt::DescendingOrder);
+    // Looks and moves like a plain list: no grid, no row numbers, Tab leaves the list.
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    setStyleSheet(QStringLiteral("QTableView::item:focus { border: none; outline: none; }"));
+    horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     m_model->sort(1, Qt::DescendingOrder);
     connect(m_scanner, &ListScanner::found, this, [this](QList<FolderFiles>& files) { m_model->add(std::move(files)); });
     connect(m_scanner, &ListScanner::finished, this, [this] {
@@ -285,7 +292,7 @@ void FileView::setDropHighlight(bool on)
 
 void FileView::paintEvent(QPaintEvent* event)
 {
-    QTreeView::paintEvent(event);
+    QTableView::paintEvent(event);
     if (count() == 0) {
         // An empty list says how to fill it.
         QPainter p(viewport());
@@ -315,7 +322,7 @@ void FileView::dragEnterEvent(QDragEnterEvent* event)
 void FileView::dragLeaveEvent(QDragLeaveEvent* event)
 {
     setDropHighlight(false);
-    QTreeView::dragLeaveEvent(event);
+    QTableView::dragLeaveEvent(event);
 }
 
 void FileView::dragMoveEvent(QDragMoveEvent* event)
@@ -396,5 +403,5 @@ void FileView::keyPressEvent(QKeyEvent* event)
 void FileView::mousePressEvent(QMouseEvent* event)
 {
     shift_start = QPersistentModelIndex();
-    QTreeView::mousePressEvent(event);
+    QTableView::mousePressEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include <QPersistentModelIndex>
 #include <QTimer>
-#include <QTreeView>
+#include <QTableView>
 
 #include "model/items.h"
 
@@ -12,8 +12,10 @@ class ListScanner;
 
 // The file list of the Input tab: name, extension and location of every image of the next
 // batch, each row with the folder it was added from (its anchor path). Folders are scanned in
-// the background; their images arrive in batches while the window stays usable.
-class FileView : public QTreeView {
+// the background; their images arrive in batches while the window stays usable. A table, not a
+// tree: a tree lays out every row again after each change, which a list of a million rows
+// feels (about 80 ms a time); a table's rows all have one height and cost nothing to lay out.
+class FileView : public QTableView {
     Q_OBJECT
 public:
     struct Row {

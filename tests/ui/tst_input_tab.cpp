@@ -55,6 +55,7 @@ private slots:
     void duplicatesKeepNewest();
     void sortingPreference();
     void batchesMergeIntoPlace();
+    void replacedRowsLeaveNoTrace();
     void cancelAdding();
     void naturalNameOrderAndColumns();
     void dimensionsFromHeaders();
@@ -222,6 +223,39 @@ void TestInputTab::batchesMergeIntoPlace()
             QCOMPARE(got, want);
         }
     }
+}
+
+// A folder added again and again: the rows it replaces are gone for good (the list's storage
+// closes the gaps they leave), and every row still names its own file, anchor and size.
+void TestInputTab::replacedRowsLeaveNoTrace()
+{
+    FileListModel model;
+    model.sort(FileListModel::NameColumn, Qt::AscendingOrder);
+    model.setKeepSorted(true);
+    const auto folder = [](const QString& dir, const QString& anchor, int parity) {
+        FolderFiles ff{dir, anchor, {}, true, {}};
+        for (int i = parity; i < 6000; i += 2) {
+            ff.names << QString("IMG_%1.jpg").arg(i);
+            ff.sizes << i;
+        }
+        return ff;
+    };
+    model.add({folder("/p/a", "/p", 0), folder("/p/b", "/p", 1)});
+    for (int round = 1; round <= 3; ++round)
+        model.add({folder("/p/a", QString("/r%1").arg(round), 0)});
+    QCOMPARE(model.count(), 6000);
+    qint64 bytes = 0;
+    for (int r = 0; r < model.count(); ++r) {
+        const bool even = r % 2 == 0;
+        QCOMPARE(model.path(r), QString("/p/%1/IMG_%2.jpg").arg(even ? "a" : "b").arg(r));
+        QCOMPARE(model.anchor(r), even ? QString("/r3") : QString("/p"));
+        bytes += r;
+    }
+    QCOMPARE(model.totalBytes(), bytes);
+    model.removeRowList({0, 1, 5999});
+    QCOMPARE(model.count(), 5997);
+    QCOMPARE(model.path(0), QString("/p/a/IMG_2.jpg"));
+    QCOMPARE(model.path(5996), QString("/p/a/IMG_5998.jpg"));
 }
 
 // A folder added again whose rows lie scattered through the sorted list: the list keeps its
