@@ -5,8 +5,8 @@
 #     packages. Their whole dependency closure is downloaded with a private apt
 #     configuration (nothing is installed system-wide), unpacked into bin/linux/root and
 #     started through small launchers that use that root's own dynamic loader.
-#   * cjxl, djxl, jxlinfo and cjpegli are built from Debian source tarballs, statically
-#     against libjxl, so all four are one version. The binaries are cached outside the
+#   * cjxl, djxl, jxlinfo, cjpegli and the ssimulacra2 scorer are built from Debian source
+#     tarballs, statically against libjxl, so all five are one version. The binaries are cached outside the
 #     tree, keyed by the source versions, so a second provisioning is instant.
 #   * oxipng and the Ubuntu fonts come from npm packages (unpacked, no scripts run).
 #
@@ -18,7 +18,7 @@ BIN="$TOP/bin/linux"
 FONTS="$TOP/fonts"
 CACHE="${KESTROVA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova}"
 APTDIR="$CACHE/apt"
-RECIPE=3   # bump when the recipe below changes, so old trees are re-provisioned
+RECIPE=4   # bump when the recipe below changes, so old trees are re-provisioned
 
 JXL_SRC_PKG="jpeg-xl/trixie"
 HWY_SRC_PKG="highway/trixie"
@@ -35,7 +35,7 @@ die() { say "ERROR: $*"; exit 1; }
 # ---------------------------------------------------------------- is it done already?
 tools_present() {
     local t
-    for t in cjxl djxl jxlinfo cjpegli magick avifenc avifdec oxipng exiftool/exiftool; do
+    for t in cjxl djxl jxlinfo cjpegli ssimulacra2 magick avifenc avifdec oxipng exiftool/exiftool; do
         [ -x "$BIN/$t" ] || return 1
     done
     [ "$(cat "$BIN/.recipe" 2>/dev/null)" = "$RECIPE" ] || return 1
@@ -169,8 +169,9 @@ install_jxl_tools() {
     hwyver=$(basename "$hwy" | sed -E 's/^highway_(.*)\.orig\.tar\..*/\1/')
     key="jxl-$jxlver-hwy-$hwyver"
     out="$CACHE/bin/$key"
-    if ! [ -x "$out/cjxl" ] || ! [ -x "$out/djxl" ] || ! [ -x "$out/jxlinfo" ] || ! [ -x "$out/cjpegli" ]; then
-        say "building cjxl, djxl, jxlinfo and cjpegli $jxlver (takes a few minutes once)"
+    if ! [ -x "$out/cjxl" ] || ! [ -x "$out/djxl" ] || ! [ -x "$out/jxlinfo" ] || ! [ -x "$out/cjpegli" ] \
+        || ! [ -x "$out/ssimulacra2" ]; then
+        say "building cjxl, djxl, jxlinfo, cjpegli and ssimulacra2 $jxlver (takes several minutes once)"
         local b="$CACHE/build/$key"
         rm -rf "$b"; mkdir -p "$b/src"
         tar -xzf "$jxl" -C "$b/src" --strip-components=1
@@ -181,16 +182,16 @@ install_jxl_tools() {
             '*/jconfig.h.in' '*/jpeglib.h' '*/jmorecfg.h'
         cmake -S "$b/src" -B "$b/build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
             -DJPEGXL_VERSION="$jxlver" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
-            -DJPEGXL_ENABLE_TOOLS=ON -DJPEGXL_ENABLE_JPEGLI=ON -DJPEGXL_ENABLE_JPEGLI_LIBJPEG=OFF \
+            -DJPEGXL_ENABLE_TOOLS=ON -DJPEGXL_ENABLE_DEVTOOLS=ON -DJPEGXL_ENABLE_JPEGLI=ON -DJPEGXL_ENABLE_JPEGLI_LIBJPEG=OFF \
             -DJPEGXL_ENABLE_BENCHMARK=OFF -DJPEGXL_ENABLE_EXAMPLES=OFF -DJPEGXL_ENABLE_MANPAGES=OFF \
             -DJPEGXL_ENABLE_DOXYGEN=OFF -DJPEGXL_ENABLE_SJPEG=OFF -DJPEGXL_ENABLE_OPENEXR=OFF \
             -DJPEGXL_ENABLE_JNI=OFF -DJPEGXL_ENABLE_SKCMS=OFF -DJPEGXL_FORCE_SYSTEM_LCMS2=ON \
             -DJPEGXL_FORCE_SYSTEM_BROTLI=ON > "$b/configure.log" 2>&1 \
             || { tail -n 30 "$b/configure.log" >&2; die "configuring libjxl failed"; }
-        ninja -C "$b/build" cjxl djxl jxlinfo cjpegli > "$b/build.log" 2>&1 \
+        ninja -C "$b/build" cjxl djxl jxlinfo cjpegli ssimulacra2 > "$b/build.log" 2>&1 \
             || { tail -n 30 "$b/build.log" >&2; die "building libjxl tools failed"; }
         mkdir -p "$out.new"
-        for t in cjxl djxl jxlinfo cjpegli; do
+        for t in cjxl djxl jxlinfo cjpegli ssimulacra2; do
             cp "$(find "$b/build/tools" -maxdepth 2 -type f -name "$t" | head -n 1)" "$out.new/$t"
             strip "$out.new/$t" || true
         done
@@ -198,7 +199,7 @@ install_jxl_tools() {
         rm -rf "$out"; mv "$out.new" "$out"
         rm -rf "$b"
     fi
-    for t in cjxl djxl jxlinfo cjpegli; do install -m 755 "$out/$t" "$BIN/$t"; done
+    for t in cjxl djxl jxlinfo cjpegli ssimulacra2; do install -m 755 "$out/$t" "$BIN/$t"; done
     JXL_VERSION=$jxlver
 }
 
@@ -252,6 +253,7 @@ if ! tools_present; then
         printf 'djxl\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
         printf 'jxlinfo\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
         printf 'cjpegli\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
+        printf 'ssimulacra2\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
         printf 'magick\timagemagick-7.q16\t%s\n' "$(pkgver imagemagick-7.q16)"
         printf 'avifenc\tlibavif-bin\t%s\n' "$(pkgver libavif-bin)"
         printf 'avifdec\tlibavif-bin\t%s\n' "$(pkgver libavif-bin)"

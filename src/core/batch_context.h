@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/quality_target.h"
 #include "core/tool_runner.h"
 
 #include <QLockFile>
@@ -40,6 +41,8 @@ struct BatchContext {
     const ToolRunner runner;
     // The tools' temporary folder named in the runner's limits.
     std::unique_ptr<ToolTempFolder> toolTemp;
+    // Target Score: the scorers of the batch share the memory free when the batch began.
+    quality_target::MemoryBudget scorerMemory{quality_target::availableMemory() / 10 * 8};
 };
 
 // Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty

@@ -86,6 +86,11 @@ inline constexpr ErrorEntry W1{"W1", "Source is damaged (%1); the result may be 
 inline constexpr ErrorEntry W2{"W2", "%1 is %2 of this batch and was not replaced; the result was saved as %3."};
 inline constexpr ErrorEntry W3{"W3", "WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits."};
 
+// Target Score and the savings gate.
+inline constexpr ErrorEntry Q1{"Q1", "Target Score: the scorer could not compare the result with the source. %1"};
+inline constexpr ErrorEntry W4{"W4", "Target score %1 not reached: the highest setting (%2) scores %3."};
+inline constexpr ErrorEntry W5{"W5", "Target Score does not apply to downscaled images; quality %1 was used."};
+
 // Errors the engine did not foresee: the system's text, or the exception's own.
 inline constexpr ErrorEntry OSError{"OSError", "%1"};
 inline constexpr ErrorEntry Exception{"Exception", "%1"};

@@ -354,6 +354,10 @@ qint64 Ledger::settingsKey(const ConversionParams& params, const AppSettings& se
     // Where a taken name goes and what happens to the source afterwards change no result.
     for (const char* key : {"if_file_exists", "delete_original", "delete_original_mode"})
         p.erase(key);
+    // Off, they leave the key as it was before they existed, so older ledgers still match.
+    for (const char* key : {"quality_target", "min_savings"})
+        if (p[key] == 0)
+            p.erase(key);
     const ordered_json s{
         {"jpg_encoder", options::text(settings.jpg_encoder).toStdString()},
         {"disable_progressive_jpegli", settings.disable_progressive_jpegli},

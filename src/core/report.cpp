@@ -10,6 +10,9 @@ ReportData outputSection(const ConversionParams& params)
     all.erase("custom_output_dir_path");
     all.erase("downscaling");
     all.erase("misc");
+    // The report keeps its own rows; these two are told by the results file and the ledger.
+    all.erase("quality_target");
+    all.erase("min_savings");
     ReportData data = ordered_json::object();
     data["Output"] = dictToList(all);
     return data;

@@ -26,7 +26,7 @@ QString writeAll(QFile& file, const QByteArray& bytes)
 
 QByteArray ResultsFile::csvHeader()
 {
-    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds\r\n";
+    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score\r\n";
 }
 
 QByteArray ResultsFile::csvRow(const Outcome& o)
@@ -41,7 +41,9 @@ QByteArray ResultsFile::csvRow(const Outcome& o)
                              number(o.resultBytes),
                              dimension(o.width),
                              dimension(o.height),
-                             QString::number(o.seconds, 'f', 3)};
+                             QString::number(o.seconds, 'f', 3),
+                             o.setting,
+                             o.score >= 0 ? QString::number(o.score, 'f', 2) : QString()};
     QStringList quoted;
     for (const QString& f : fields)
         quoted << report::csvField(f);
@@ -65,7 +67,9 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
                          {"result_bytes", orNull(o.resultBytes)},
                          {"width", o.width > 0 ? ordered_json(o.width) : ordered_json(nullptr)},
                          {"height", o.height > 0 ? ordered_json(o.height) : ordered_json(nullptr)},
-                         {"seconds", std::round(o.seconds * 1000.0) / 1000.0}};
+                         {"seconds", std::round(o.seconds * 1000.0) / 1000.0},
+                         {"setting", o.setting.isEmpty() ? ordered_json(nullptr) : text(o.setting)},
+                         {"score", o.score >= 0 ? ordered_json(std::round(o.score * 100.0) / 100.0) : ordered_json(nullptr)}};
     const std::string line = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     return QByteArray(line.data(), qsizetype(line.size()));
 }

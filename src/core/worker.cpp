@@ -133,6 +133,9 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
         o.status = OutcomeStatus::Failed;
         o.id = m_failure->first;
         o.message = m_failure->second;
+    } else if (!m_gateMessage.isEmpty()) {
+        o.status = OutcomeStatus::Skipped;  // no result was written: the source stays as it is
+        o.message = m_gateMessage;
     } else if (skip) {
         o.status = OutcomeStatus::Skipped;
         o.result = QFileInfo(final_output).absoluteFilePath();
@@ -141,6 +144,8 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
     }
     if (m_placed)
         o.warnings = m_warnings;  // reported with the converted item
+    o.setting = m_setting;
+    o.score = m_score;
     if (m_placed) {
         o.resultBytes = m_placed->bytes;
         o.width = m_placed->width;

@@ -64,6 +64,9 @@ private:
     QString reserveTempPath(const QString& name, const QString& ext);
     void releaseTemps();
     void intelligentEffortTrial(const QString& tool, QStringList& args);
+    void targetScoreSearch(const QString& tool, const QStringList& args);
+    QString scoreReference();
+    bool belowSavingsGate(qint64 resultBytes);
     void moveToTrash(const QString& path);
     void finishTemporaryResult();
     void readThroughAlias();
@@ -111,6 +114,9 @@ private:
     std::optional<DeclaredWork> m_work;      // the source's pixel size, as the checks learnt it
     void finishOutcome(Outcome& o, bool canceled) const;
     std::optional<std::pair<QString, QString>> m_failure;  // the error row that ended the item
+    QString m_setting;         // Target Score: the setting found ("q 83")
+    double m_score = -1.0;     // and its score
+    QString m_gateMessage;     // the savings gate dropped the result: why
     struct Placed {
         QString path;
         qint64 bytes = -1;

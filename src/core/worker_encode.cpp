@@ -7,6 +7,7 @@
 #include "core/image_structure.h"
 #include "core/keep_smallest.h"
 #include "core/metadata.h"
+#include "core/quality_target.h"
 #include "core/native_names.h"
 #include "core/task_status.h"
 #include "model/allowed_input.h"
@@ -99,6 +100,9 @@ void Worker::convert()
             args << custom;
     }
 
+    const bool target = params.quality_target > 0 && quality_target::applies(format, params.lossless);
+    if (target && params.downscaling.enabled)
+        m_warnings.append(errorRow(errid::W5, q));
     if (params.downscaling.enabled) {
         scl_params->enc = tool;
         scl_params->args = &args;
@@ -108,6 +112,10 @@ void Worker::convert()
             downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
         else
             downscaler.downscale(*scl_params);
+        return;
+    }
+    if (target) {
+        targetScoreSearch(tool, args);
         return;
     }
     if (format == Format::JpegXl && params.intelligent_effort) {
@@ -146,6 +154,106 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
     fs::rename(fsPath(keep), fsPath(output), ec);
     if (ec)
         throw FileException(errid::C2, osErrorText(ec, keep));
+}
+
+// The picture the results are scored against: the source itself when it is a PNG (or the
+// PNG proxy standing in for it), else the source decoded to a PNG once.
+QString Worker::scoreReference()
+{
+    if (item_abs_path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return item_abs_path;
+    const QString tool = ctx->runner.getDecoder(item_ext);
+    const QString ref = reserveTempPath(item_name, QStringLiteral("png"));
+    ctx->runner.convert(tool, item_abs_path, ref, ctx->runner.getDecoderArgs(tool, available_threads), n);
+    if (!QFileInfo(ref).isFile())
+        throw FileException(errid::Q1, QStringLiteral("The source could not be decoded."));
+    return ref;
+}
+
+namespace {
+// The encoder's argument list with its quality setting replaced.
+QStringList withQuality(QStringList args, int quality)
+{
+    for (QString& a : args) {
+        if (a.startsWith(QLatin1String("-q ")))
+            a = QStringLiteral("-q %1").arg(quality);
+        else if (a.startsWith(QLatin1String("-quality ")))
+            a = QStringLiteral("-quality %1").arg(quality);
+    }
+    return args;
+}
+
+void throwIfCanceled()
+{
+    if (task_status::wasCanceled())
+        throw CancellationException();
+}
+}  // namespace
+
+// Target Score: encode, decode to PNG and score against the source, searching the quality
+// setting for the smallest result that scores at least the target. Every file of the search
+// is a temporary name of the item: whatever ends the search (a cancel between any two steps,
+// a failure), they are removed with the item's other temporary files.
+void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
+{
+    const ToolRegistry& reg = ctx->runner.registry();
+    throwIfCanceled();
+    const QString ref = scoreReference();
+    throwIfCanceled();
+
+    quint64 pixels = 0;
+    if (m_work)
+        pixels = m_work->width * m_work->height;
+    else if (const auto header = declaredImageSize(ref))
+        pixels = quint64(header->width) * header->height;
+    const quint64 memory = quality_target::scorerMemory(pixels);
+    if (!ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
+        throw CancellationException();
+    struct Release {
+        quality_target::MemoryBudget& budget;
+        quint64 bytes;
+        ~Release() { budget.release(bytes); }
+    } release{ctx->scorerMemory, memory};
+
+    const QString ext = output_ext;
+    const QString decoder = params.format == Format::JpegXl ? reg.DJXL_PATH
+                            : params.format == Format::Avif ? reg.AVIFDEC_PATH
+                                                            : reg.IMAGE_MAGICK_PATH;
+    QHash<int, QString> encoded;
+    const auto trial = [&](int quality) {
+        throwIfCanceled();
+        const QString out = reserveTempPath(item_name, ext);
+        ctx->runner.convert(tool, item_abs_path, out, withQuality(args, quality), n);
+        if (!QFileInfo(out).isFile() || QFileInfo(out).size() == 0)
+            throw FileException(errid::F2);
+        encoded.insert(quality, out);
+        throwIfCanceled();
+        const QString decoded = reserveTempPath(item_name, QStringLiteral("png"));
+        ctx->runner.convert(decoder, out, decoded, {}, n);
+        throwIfCanceled();
+        const QByteArray said = ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, ref, decoded});
+        QFile::remove(decoded);
+        const auto score = quality_target::parseScore(said);
+        if (!score)
+            throw FileException(errid::Q1, QString::fromUtf8(said).trimmed().left(200));
+        ToolRunner::log(QStringLiteral("Target Score: quality %1 scores %2, %3 bytes")
+                            .arg(quality).arg(*score, 0, 'f', 2).arg(QFileInfo(out).size()), n);
+        return quality_target::Trial{quality, *score, QFileInfo(out).size()};
+    };
+    const quality_target::Result r = quality_target::search(params.format, params.quality_target, trial);
+    const quality_target::Trial& kept = r.trials[r.chosen];
+    for (auto it = encoded.cbegin(); it != encoded.cend(); ++it)
+        if (it.key() != kept.quality)
+            QFile::remove(it.value());
+    std::error_code ec;
+    fs::rename(fsPath(encoded.value(kept.quality)), fsPath(output), ec);
+    if (ec)
+        throw FileException(errid::C2, osErrorText(ec, output));
+    m_setting = QStringLiteral("q %1").arg(kept.quality);
+    m_score = kept.score;
+    if (!r.reached)
+        m_warnings.append(errorRow(errid::W4, QString::number(params.quality_target), QString::number(kept.quality),
+                                   QString::number(kept.score, 'f', 1)));
 }
 
 void Worker::losslesslyRecompressJPEG()

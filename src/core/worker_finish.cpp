@@ -32,6 +32,10 @@ void Worker::finishConversion()
         throw FileException(errid::F1, osErrorText(ec, output));
     if (size == 0)
         throw FileException(errid::F3);
+    if (belowSavingsGate(qint64(size))) {
+        skip = true;  // the temporary result goes with the others; nothing gets a final name
+        return;
+    }
 
     // The pixel size is read before the attributes are applied: reading moves the access time.
     const Placed measured = measureResult();
@@ -42,6 +46,23 @@ void Worker::finishConversion()
         m_placed->path = QFileInfo(final_output).absoluteFilePath();
         m_placed->bytes = QFileInfo(final_output).size();
     }
+}
+
+// "Keep only if it saves at least N %": a result that saves less is dropped before it has a
+// name, and the source stays (also under "Delete Original").
+bool Worker::belowSavingsGate(qint64 resultBytes)
+{
+    if (params.min_savings <= 0)
+        return false;
+    std::error_code ec;
+    const auto source = fs::file_size(fsPath(org_item_abs_path), ec);
+    if (ec || source == 0)
+        return false;
+    const double saved = 100.0 * (1.0 - double(resultBytes) / double(source));
+    if (saved >= params.min_savings)
+        return false;
+    m_gateMessage = QStringLiteral("saves only %1 %").arg(saved, 0, 'f', 1);
+    return true;
 }
 
 // The result's pixel size for its outcome: from the result's header where the program reads

@@ -30,6 +30,8 @@ struct Outcome {
     int width = 0;  // the result's pixel size; 0 when not known
     int height = 0;
     double seconds = 0.0;
+    QString setting;     // Target Score: the quality setting the search found ("q 83")
+    double score = -1.0;  // and the result's score; -1 when not scored
 };
 Q_DECLARE_METATYPE(Outcome)
 

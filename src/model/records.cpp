@@ -144,6 +144,8 @@ std::vector<Field> fieldsOf(ConversionParams& p)
                      textField("resample", p.downscaling.resample, QStringList{"Default"} + ALLOWED_RESAMPLING)}),
         recordField("misc", {choiceField("keep_metadata", p.misc.keep_metadata),
                              boolField("attributes", p.misc.attributes)}),
+        intField("quality_target", p.quality_target, 0, 100),
+        intField("min_savings", p.min_savings, 0, 99),
     };
 }
 

@@ -57,6 +57,11 @@ struct ConversionParams {
     bool jxl_png_fallback = true;
     Downscaling downscaling;
     Misc misc;
+    // Target Score: the SSIMULACRA2 score each lossy result must reach (0: off, the quality
+    // setting is used as it is). Kept in a settings file of their own, not in the tabs' files.
+    int quality_target = 0;
+    // Keep a result only if it saves at least this many per cent of its source's bytes (0: off).
+    int min_savings = 0;
 };
 
 struct AppSettings {

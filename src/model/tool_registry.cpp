@@ -31,6 +31,7 @@ ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QStr
         r.AVIFENC_PATH = QStringLiteral("avifenc");
         r.AVIFDEC_PATH = QStringLiteral("avifdec");
         r.OXIPNG_PATH = QStringLiteral("oxipng");
+        r.SSIMULACRA2_PATH = QStringLiteral("ssimulacra2");
         r.EXIFTOOL_PATH = QStringLiteral("exiftool");
         r.EXIFTOOL_BIN_NAME = QStringLiteral("exiftool");
         return r;
@@ -47,6 +48,7 @@ ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QStr
     r.AVIFENC_PATH = tool("avifenc");
     r.AVIFDEC_PATH = tool("avifdec");
     r.OXIPNG_PATH = tool("oxipng");
+    r.SSIMULACRA2_PATH = tool("ssimulacra2");
     if (windows) {
         r.EXIFTOOL_PATH = tool("exiftool");
         r.EXIFTOOL_FOLDER_PATH = r.BASE_PATH;

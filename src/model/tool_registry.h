@@ -15,6 +15,7 @@ struct ToolRegistry {
     QString AVIFENC_PATH;
     QString AVIFDEC_PATH;
     QString OXIPNG_PATH;
+    QString SSIMULACRA2_PATH;  // the scorer of Target Score
     QString EXIFTOOL_PATH;
     QString EXIFTOOL_FOLDER_PATH;
     QString EXIFTOOL_BIN_NAME;

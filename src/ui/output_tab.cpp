@@ -1,11 +1,18 @@
 #include "ui/output_tab.h"
 
+#include "core/json_file.h"
+#include "core/quality_target.h"
+#include "model/constants.h"
 #include "ui/controls.h"
 #include "ui/tooltips.h"
 #include "ui/window_memory.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -141,6 +148,42 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     f->addWidget(jxl_png_fallback_cb, row++, 0, 1, 2);
     f->setRowStretch(row, 1);
 
+    target_score_cb = new QCheckBox(QStringLiteral("Target Score"), this);
+    target_score_cb->setToolTip(QStringLiteral(
+        "Instead of one quality setting for every image, finds for each image the setting whose result scores at "
+        "least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, "
+        "WebP and JPEG. Each image is encoded a few times."));
+    target_score_sb = new SpinBox(this);
+    target_score_sb->setRange(30, 100);
+    target_score_sb->setValue(80);
+    target_score_sb->setAccessibleName(QStringLiteral("Target score"));
+    auto* presets = new QHBoxLayout;
+    presets->setSpacing(2);
+    for (const int v : {70, 80, 90}) {
+        auto* b = new QPushButton(QString::number(v), this);
+        b->setAccessibleName(QStringLiteral("Target score %1").arg(v));
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
+        connect(b, &QPushButton::clicked, this, [this, v] {
+            target_score_cb->setChecked(true);
+            target_score_sb->setValue(v);
+        });
+        target_presets << b;
+        presets->addWidget(b);
+    }
+    min_savings_cb = new QCheckBox(QStringLiteral("Keep only if it saves at least"), this);
+    min_savings_cb->setToolTip(QStringLiteral(
+        "A result that saves less than this share of its source's size is not written; the source stays (also "
+        "with Delete Original) and the file is reported as skipped."));
+    min_savings_sb = new SpinBox(this);
+    min_savings_sb->setRange(1, 99);
+    min_savings_sb->setValue(10);
+    min_savings_sb->setSuffix(QStringLiteral(" %"));
+    min_savings_sb->setAccessibleName(QStringLiteral("Least saving in per cent"));
+    for (QCheckBox* cb : {target_score_cb, min_savings_cb})
+        connect(cb, &QCheckBox::toggled, this, &OutputTab::onQualityGoalChanged);
+    for (SpinBox* sb : {target_score_sb, min_savings_sb})
+        connect(sb, &QSpinBox::valueChanged, this, &OutputTab::onQualityGoalChanged);
+
     auto* conversion = new QGroupBox("Conversion", this);
     auto* c = new QGridLayout(conversion);
     c->addWidget(new QLabel("Duplicates", this), 0, 0);
@@ -148,6 +191,11 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     c->addWidget(new QLabel("Threads", this), 1, 0);
     c->addWidget(threads_sl, 1, 1);
     c->addWidget(threads_sb, 1, 2);
+    c->addWidget(target_score_cb, 2, 0);
+    c->addLayout(presets, 2, 1);
+    c->addWidget(target_score_sb, 2, 2);
+    c->addWidget(min_savings_cb, 3, 0, 1, 2);
+    c->addWidget(min_savings_sb, 3, 2);
 
     auto* after = new QGroupBox("After Conversion", this);
     auto* a = new QGridLayout(after);
@@ -188,9 +236,76 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     if (settings.disable_delete_startup)
         delete_original_cb->setChecked(false);
     enableQualityPrecisionSnapping(settings.enable_quality_precision_snapping);
+    m_qualityFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
+                        .filePath(QStringLiteral("Quality.json"));
+    loadQualityGoal();
     onFormatChange();
     onDeleteOriginalChanged();
     onOutputToggled();
+}
+
+void OutputTab::loadQualityGoal()
+{
+    nlohmann::ordered_json j;
+    int target = 0, savings = 0;
+    if (QFileInfo::exists(m_qualityFile) && readJsonFile(m_qualityFile, j).isEmpty() && j.is_object()) {
+        target = j.value("quality_target", 0);
+        savings = j.value("min_savings", 0);
+    }
+    const QSignalBlocker b1(target_score_cb), b2(target_score_sb), b3(min_savings_cb), b4(min_savings_sb);
+    target_score_cb->setChecked(target > 0);
+    if (target > 0)
+        target_score_sb->setValue(target);
+    min_savings_cb->setChecked(savings > 0);
+    if (savings > 0)
+        min_savings_sb->setValue(savings);
+}
+
+void OutputTab::saveQualityGoal() const
+{
+    if (m_qualityFile.isEmpty())
+        return;
+    const ConversionParams p = getSettings();
+    nlohmann::ordered_json j;
+    j["quality_target"] = p.quality_target;
+    j["min_savings"] = p.min_savings;
+    QDir().mkpath(QFileInfo(m_qualityFile).absolutePath());
+    QSaveFile f(m_qualityFile);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write(QByteArray::fromStdString(j.dump(4)) + '\n');
+        f.commit();
+    }
+}
+
+void OutputTab::setQualityGoal(int targetScore, int minSavings)
+{
+    {
+        const QSignalBlocker b1(target_score_cb), b2(target_score_sb), b3(min_savings_cb), b4(min_savings_sb);
+        target_score_cb->setChecked(targetScore > 0);
+        if (targetScore > 0)
+            target_score_sb->setValue(targetScore);
+        min_savings_cb->setChecked(minSavings > 0);
+        if (minSavings > 0)
+            min_savings_sb->setValue(minSavings);
+    }
+    onQualityGoalChanged();
+}
+
+void OutputTab::onQualityGoalChanged()
+{
+    target_score_sb->setEnabled(target_score_cb->isChecked());
+    min_savings_sb->setEnabled(min_savings_cb->isChecked());
+    updateQualityEnabled();
+    saveQualityGoal();
+}
+
+// While Target Score searches the setting per image, the quality slider has nothing to say.
+void OutputTab::updateQualityEnabled()
+{
+    const bool lossless = lossless_cb->isChecked();
+    const bool searched = target_score_cb->isChecked() && quality_target::applies(format(), lossless);
+    quality_sl->setEnabled(!lossless && !searched);
+    quality_sb->setEnabled(!lossless && !searched);
 }
 
 Format OutputTab::format() const
@@ -279,6 +394,8 @@ void OutputTab::onFormatChange()
     if (jxl)
         onEffortToggled();
     loadFormatState();
+    if (!m_qualityFile.isEmpty())
+        updateQualityEnabled();
 }
 
 void OutputTab::onEffortToggled()
@@ -291,6 +408,7 @@ void OutputTab::onLosslessToggled()
     const bool enabled = !lossless_cb->isChecked();
     wm.setEnabledByTag("quality_all", enabled);
     wm.setEnabledByTag("jxl_advanced", enabled);
+    updateQualityEnabled();
 }
 
 void OutputTab::onDeleteOriginalChanged()
@@ -336,6 +454,8 @@ void OutputTab::resetToDefault()
 ConversionParams OutputTab::getSettings() const
 {
     ConversionParams p;
+    p.quality_target = target_score_cb->isChecked() ? target_score_sb->value() : 0;
+    p.min_savings = min_savings_cb->isChecked() ? min_savings_sb->value() : 0;
     p.format = format();
     p.quality = quality_sb->value();
     p.lossless = lossless_cb->isChecked();

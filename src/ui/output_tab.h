@@ -36,6 +36,8 @@ public:
     void onJPGEncoderChanged(const QString& encoder);
     void resetToDefault();
     void onFormatChange();
+    // Target Score: the score asked for, 0 when off; the savings gate in per cent, 0 when off.
+    void setQualityGoal(int targetScore, int minSavings);
 
     // Tests replace the folder dialog with this.
     std::function<QString()> askForOutputFolder;
@@ -92,4 +94,17 @@ private:
     ComboBox* chroma_subsampling_avif_cmb;
     ComboBox* chroma_subsampling_jpg_cmb;
     QCheckBox* jxl_png_fallback_cb;
+
+    // Target Score and the savings gate: widgets of their own, kept in Quality.json beside the
+    // tab's state file (which stays as it is).
+    void loadQualityGoal();
+    void saveQualityGoal() const;
+    void onQualityGoalChanged();
+    void updateQualityEnabled();
+    QString m_qualityFile;
+    QCheckBox* target_score_cb;
+    SpinBox* target_score_sb;
+    QList<QPushButton*> target_presets;
+    QCheckBox* min_savings_cb;
+    SpinBox* min_savings_sb;
 };
