@@ -42,7 +42,7 @@ struct BatchContext {
     // The tools' temporary folder named in the runner's limits.
     std::unique_ptr<ToolTempFolder> toolTemp;
     // Target Score: the scorers of the batch share the memory free when the batch began.
-    quality_target::MemoryBudget scorerMemory{quality_target::availableMemory() / 10 * 8};
+    quality_target::MemoryBudget scorerMemory{quality_target::scorerBudget()};
 };
 
 // Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty

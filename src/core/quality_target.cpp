@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace quality_target {
@@ -45,19 +46,35 @@ Line modelOf(Format format)
         return {50, 60, 90, 85};
     }
 }
-double slopeOf(Format format)
-{
-    const Line l = modelOf(format);
-    return (l.s2 - l.s1) / (l.q2 - l.q1);
-}
 }  // namespace
 
 int startingQuality(Format format, double target)
 {
+    // On the scale the search uses (see lin below): the distance to 100, logarithmic.
     const Line l = modelOf(format);
-    const double q = l.q1 + (target - l.s1) * (l.q2 - l.q1) / (l.s2 - l.s1);
+    const auto y = [](double score) { return -std::log(std::max(100.0 - score, 0.25)); };
+    const double q = l.q1 + (y(target) - y(l.s1)) * (l.q2 - l.q1) / (y(l.s2) - y(l.s1));
     return std::clamp(int(std::lround(q)), 1, 100);
 }
+
+namespace {
+// Scores close in on 100 ever more slowly as the setting rises; the distance to 100 falls
+// about exponentially. On a log scale of that distance the curve is nearly straight, so the
+// search draws its lines there.
+double lin(double score)
+{
+    return -std::log(std::max(100.0 - score, 0.25));
+}
+
+// Where the straight line through two trials (on that scale) meets the target.
+double crossing(const Trial& a, const Trial& b, double target)
+{
+    const double ya = lin(a.score), yb = lin(b.score);
+    if (a.quality == b.quality || std::abs(yb - ya) < 1e-9)
+        return std::numeric_limits<double>::quiet_NaN();
+    return a.quality + (lin(target) - ya) * double(b.quality - a.quality) / (yb - ya);
+}
+}  // namespace
 
 Result search(Format format, double target, const std::function<Trial(int)>& trial, int maxTrials)
 {
@@ -67,7 +84,9 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
     int lo = 0;     // highest setting that missed (0: none yet)
     int hi = 101;   // lowest setting that reached (101: none yet)
     int q = startingQuality(format, target);
-    const double slope = slopeOf(format);
+    const Line model = modelOf(format);
+    const Trial m1{int(model.q1), model.s1, 0}, m2{int(model.q2), model.s2, 0};
+    int lastGap = 101;
     while (int(done.size()) < maxTrials) {
         const Trial t = trial(q);
         done[q] = t;
@@ -78,27 +97,37 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
             lo = std::max(lo, q);
         if (hi <= lo + 1 || hi == 1 || lo == 100)
             break;
+        double aim;
         int next;
         if (lo > 0 && hi <= 100) {
-            // Between a miss and a hit: where the line through them meets the target, kept
-            // inside the gap; every other step halves the gap, so the search always ends.
-            const Trial& a = done[lo];
-            const Trial& b = done[hi];
-            const double span = b.score - a.score;
-            next = span > 0 ? lo + int(std::ceil((target - a.score) * (hi - lo) / span)) : (lo + hi) / 2;
-            if (r.trials.size() % 2 == 0)
-                next = (lo + hi) / 2 + ((lo + hi) % 2);
+            // Between a miss and a hit: where the line through them meets the target; when the
+            // gap did not halve since the last time, its middle (so the search always ends).
+            const int gap = hi - lo;
+            aim = crossing(done[lo], done[hi], target);
+            next = std::isnan(aim) || gap * 2 > lastGap ? (lo + hi + 1) / 2 : int(std::ceil(aim));
+            lastGap = gap;
             next = std::clamp(next, lo + 1, hi - 1);
-        } else if (hi <= 100) {
-            // Everything so far reached: step down by what the score has to spare.
-            const double spare = done[hi].score - target;
-            next = std::max(1, hi - std::max(1, int(std::floor(spare / slope))));
         } else {
-            // Everything so far missed: step up by what is missing, and a little more.
-            const double missing = target - done[lo].score;
-            next = std::min(100, lo + std::max(1, int(std::ceil(missing / slope)) + 1));
-            // Near the top, try the top itself: a target out of reach ends there.
-            if (r.trials.size() + 1 >= maxTrials)
+            // One side only: the line through the two nearest trials (or the model's slope
+            // through the one), a step past where it meets the target to bracket it.
+            const int at = hi <= 100 ? hi : lo;
+            const Trial* other = nullptr;
+            for (const auto& [k, v] : done)
+                if (k != at && (!other || std::abs(k - at) < std::abs(other->quality - at)))
+                    other = &v;
+            if (other) {
+                aim = crossing(done[at], *other, target);
+            } else {
+                const double slope = (lin(m2.score) - lin(m1.score)) / double(m2.quality - m1.quality);
+                aim = at + (lin(target) - lin(done[at].score)) / slope;
+            }
+            if (std::isnan(aim) || (hi <= 100 && aim >= at) || (hi > 100 && aim <= at))
+                aim = hi <= 100 ? at - 8 : at + 8;  // the line says nothing useful: a plain step
+            next = hi <= 100 ? int(std::floor(aim)) - 1 : int(std::ceil(aim)) + 1;
+            next = std::clamp(next, 1, 100);
+            // Near the end of the budget with nothing reached, the top itself: a target out of
+            // reach ends there.
+            if (hi > 100 && r.trials.size() + 1 >= maxTrials)
                 next = 100;
         }
         if (done.count(next))
@@ -147,6 +176,15 @@ quint64 availableMemory()
         if (line.startsWith("MemAvailable:"))
             return line.mid(13).trimmed().split(' ').first().toULongLong() * 1024;
     return 0;
+}
+
+quint64 scorerBudget()
+{
+    bool ok = false;
+    const quint64 mb = qEnvironmentVariable("KESTROVA_SCORER_MEMORY_MB").toULongLong(&ok);
+    if (ok)
+        return mb * 1024 * 1024;
+    return availableMemory() / 5 * 4;
 }
 
 void MemoryBudget::setTotal(quint64 total)

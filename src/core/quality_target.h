@@ -49,6 +49,9 @@ quint64 scorerMemory(quint64 pixels);
 
 // Memory the system can give without swapping (MemAvailable), or 0 when unknown.
 quint64 availableMemory();
+// What a batch's scorers may take together: four fifths of the available memory, or
+// KESTROVA_SCORER_MEMORY_MB when set (0: no cap).
+quint64 scorerBudget();
 
 // Shares the memory of a batch among its scorers: a worker waits until what it needs fits
 // beside the others' (one always runs, however large its image).

@@ -26,7 +26,7 @@ QString writeAll(QFile& file, const QByteArray& bytes)
 
 QByteArray ResultsFile::csvHeader()
 {
-    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score\r\n";
+    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score,encodes\r\n";
 }
 
 QByteArray ResultsFile::csvRow(const Outcome& o)
@@ -43,7 +43,8 @@ QByteArray ResultsFile::csvRow(const Outcome& o)
                              dimension(o.height),
                              QString::number(o.seconds, 'f', 3),
                              o.setting,
-                             o.score >= 0 ? QString::number(o.score, 'f', 2) : QString()};
+                             o.score >= 0 ? QString::number(o.score, 'f', 2) : QString(),
+                             o.encodes > 0 ? QString::number(o.encodes) : QString()};
     QStringList quoted;
     for (const QString& f : fields)
         quoted << report::csvField(f);
@@ -69,7 +70,8 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
                          {"height", o.height > 0 ? ordered_json(o.height) : ordered_json(nullptr)},
                          {"seconds", std::round(o.seconds * 1000.0) / 1000.0},
                          {"setting", o.setting.isEmpty() ? ordered_json(nullptr) : text(o.setting)},
-                         {"score", o.score >= 0 ? ordered_json(std::round(o.score * 100.0) / 100.0) : ordered_json(nullptr)}};
+                         {"score", o.score >= 0 ? ordered_json(std::round(o.score * 100.0) / 100.0) : ordered_json(nullptr)},
+                         {"encodes", o.encodes > 0 ? ordered_json(o.encodes) : ordered_json(nullptr)}};
     const std::string line = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     return QByteArray(line.data(), qsizetype(line.size()));
 }

@@ -146,6 +146,7 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
         o.warnings = m_warnings;  // reported with the converted item
     o.setting = m_setting;
     o.score = m_score;
+    o.encodes = m_encodes;
     if (m_placed) {
         o.resultBytes = m_placed->bytes;
         o.width = m_placed->width;

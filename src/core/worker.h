@@ -116,6 +116,7 @@ private:
     std::optional<std::pair<QString, QString>> m_failure;  // the error row that ended the item
     QString m_setting;         // Target Score: the setting found ("q 83")
     double m_score = -1.0;     // and its score
+    int m_encodes = 0;         // and the encodes it took
     QString m_gateMessage;     // the savings gate dropped the result: why
     struct Placed {
         QString path;

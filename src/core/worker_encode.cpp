@@ -9,6 +9,7 @@
 #include "core/metadata.h"
 #include "core/quality_target.h"
 #include "core/native_names.h"
+#include "core/png_cicp.h"
 #include "core/task_status.h"
 #include "model/allowed_input.h"
 
@@ -167,6 +168,7 @@ QString Worker::scoreReference()
     ctx->runner.convert(tool, item_abs_path, ref, ctx->runner.getDecoderArgs(tool, available_threads), n);
     if (!QFileInfo(ref).isFile())
         throw FileException(errid::Q1, QStringLiteral("The source could not be decoded."));
+    mendUnspecifiedCicp(ref);
     return ref;
 }
 
@@ -230,6 +232,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
         throwIfCanceled();
         const QString decoded = reserveTempPath(item_name, QStringLiteral("png"));
         ctx->runner.convert(decoder, out, decoded, {}, n);
+        mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
         throwIfCanceled();
         const QByteArray said = ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, ref, decoded});
         QFile::remove(decoded);
@@ -251,6 +254,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
         throw FileException(errid::C2, osErrorText(ec, output));
     m_setting = QStringLiteral("q %1").arg(kept.quality);
     m_score = kept.score;
+    m_encodes = int(r.trials.size());
     if (!r.reached)
         m_warnings.append(errorRow(errid::W4, QString::number(params.quality_target), QString::number(kept.quality),
                                    QString::number(kept.score, 'f', 1)));

@@ -32,6 +32,7 @@ struct Outcome {
     double seconds = 0.0;
     QString setting;     // Target Score: the quality setting the search found ("q 83")
     double score = -1.0;  // and the result's score; -1 when not scored
+    int encodes = 0;      // encodes the search took
 };
 Q_DECLARE_METATYPE(Outcome)
 

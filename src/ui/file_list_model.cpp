@@ -158,7 +158,8 @@ QString FileListModel::text(int row, int column) const
     }
 }
 
-void FileListModel::setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes)
+void FileListModel::setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
+                               const QString& quality)
 {
     const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
     const QString dir = slash <= 0 ? QStringLiteral("/") : source.left(slash);
@@ -171,6 +172,8 @@ void FileListModel::setOutcome(const QString& source, const QString& statusText,
                    .arg(statusText, formatBytes(resultBytes),
                         resultBytes > sourceBytes ? QStringLiteral("+") : QStringLiteral("\u2212"))
                    .arg(std::abs(100.0 * double(resultBytes - sourceBytes) / double(sourceBytes)), 0, 'f', 1);
+    if (!quality.isEmpty())
+        text += QStringLiteral(", ") + quality;
     m_outcomes.insert(Key{*folder, source.mid(slash + 1)}, Result{text, resultBytes});
     emit cellsChanged();
 }

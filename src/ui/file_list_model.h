@@ -64,7 +64,9 @@ public:
     int count() const { return static_cast<int>(m_order.size()); }
     qint64 totalBytes() const { return m_totalBytes; }
     // After a batch: what became of each file (the Result column).
-    void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes);
+    // `quality`: what Target Score found ("q 83, score 85.2"), shown after the sizes.
+    void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
+                    const QString& quality = {});
     void clearOutcomes();
     bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
     // A file's pixel size, read from its header off the GUI thread; known after dimensionsRead.

@@ -156,8 +156,12 @@ void MainWindow::connectBatchReports()
             status[0] = status[0].toUpper();
         if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
             status += QStringLiteral(" (%1)").arg(o.id);
+        else if (o.status == OutcomeStatus::Skipped && !o.message.isEmpty())
+            status += QStringLiteral(" (%1)").arg(o.message);  // the savings gate: "saves only 3.2 %"
         input_tab->file_view->listModel()->setOutcome(o.source, status, o.sourceBytes,
-                                                     o.status == OutcomeStatus::Converted ? o.resultBytes : -1);
+                                                     o.status == OutcomeStatus::Converted ? o.resultBytes : -1,
+                                                     o.score >= 0 ? QStringLiteral("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1)
+                                                                  : QString());
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
     });

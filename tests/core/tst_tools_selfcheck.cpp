@@ -22,6 +22,7 @@ private slots:
     void magickPageCount();
     void cjpegli();
     void oxipng();
+    void ssimulacra2();
     void exiftool_data();
     void exiftool();
 
@@ -39,7 +40,7 @@ void TestToolsSelfCheck::initTestCase()
     m_reg = m_run.registry();
     for (const QString& t : {m_reg.CJXL_PATH, m_reg.DJXL_PATH, m_reg.JXLINFO_PATH, m_reg.CJPEGLI_PATH,
                              m_reg.IMAGE_MAGICK_PATH, m_reg.AVIFENC_PATH, m_reg.AVIFDEC_PATH, m_reg.OXIPNG_PATH,
-                             m_reg.EXIFTOOL_PATH})
+                             m_reg.EXIFTOOL_PATH, m_reg.SSIMULACRA2_PATH})
         QVERIFY2(QFileInfo(t).isExecutable(), qPrintable(t + " is missing: run scripts/provision-tools.sh"));
 }
 
@@ -220,6 +221,23 @@ void TestToolsSelfCheck::exiftool()
     const QString check = m_dir.filePath("tagged-" + ext + ".check.png");
     m_run.convert(m_run.getDecoder(ext), dst, check);
     QCOMPARE(head(check, 4), QByteArray("\x89PNG"));
+}
+
+// The scorer of Target Score: 100 for the same picture, less for a coarse encode of it, one
+// number on standard output.
+void TestToolsSelfCheck::ssimulacra2()
+{
+    const QString png = m_dir.filePath("s.png");
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-seed", "5", "-size", "64x48", "plasma:", png});
+    const QString jpg = m_dir.filePath("s.jpg");
+    const QString back = m_dir.filePath("s-back.png");
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, png, "-quality", "20", jpg});
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, jpg, back});
+    const QString same = QString::fromLatin1(m_run.runProcessOutput({m_reg.SSIMULACRA2_PATH, png, png})).trimmed();
+    const QString coarse = QString::fromLatin1(m_run.runProcessOutput({m_reg.SSIMULACRA2_PATH, png, back})).trimmed();
+    QCOMPARE(same.toDouble(), 100.0);
+    bool ok = false;
+    QVERIFY2(coarse.toDouble(&ok) < 90.0 && ok, qPrintable(coarse));
 }
 
 QTEST_GUILESS_MAIN(TestToolsSelfCheck)

@@ -1,0 +1,251 @@
+#include "core/png_cicp.h"
+#include "core/quality_target.h"
+#include "engine_support.h"
+#include "test_support.h"
+
+#include <QProcess>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+
+using namespace engine_support;
+using namespace test_support;
+
+// Target Score (the setting searched per image until the result scores as asked) and the
+// savings gate, with the real encoders, decoders and scorer; the search itself on scores
+// made up here.
+class TestCliQuality : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void searchFindsTheLeastSettingThatReaches_data();
+    void searchFindsTheLeastSettingThatReaches();
+    void scorerOutputAndMemoryShare();
+    void targetReachedWithRealTools_data();
+    void targetReachedWithRealTools();
+    void targetOutOfReachKeepsTheHighest();
+    void gateKeepsTheSource();
+
+private:
+    // The results file's rows by column name.
+    QList<QHash<QString, QString>> results(const QString& csv);
+    QString image(const QString& name, const QString& size = "160x120");
+    QString m_exe;
+    QTemporaryDir m_tmp;
+};
+
+void TestCliQuality::initTestCase()
+{
+    m_exe = QStringLiteral(KESTROVA_CLI_PATH);
+    QVERIFY(QFileInfo(m_exe).isExecutable());
+    QVERIFY2(QFileInfo(toolsDir() + "/ssimulacra2").isExecutable(), "run scripts/provision-tools.sh");
+}
+
+QString TestCliQuality::image(const QString& name, const QString& size)
+{
+    // Texture and edges: a picture whose score moves with the setting, like a photo's.
+    const QString path = m_tmp.filePath(name);
+    QProcess::execute(toolsDir() + "/magick", {"-seed", "7", "-size", size, "plasma:", "-blur", "0x1",
+                                               "-fill", "white", "-draw", "circle 40,40 60,60", path});
+    return path;
+}
+
+QList<QHash<QString, QString>> TestCliQuality::results(const QString& csv)
+{
+    QList<QHash<QString, QString>> out;
+    const QStringList lines = QString::fromUtf8(readFile(csv)).split("\r\n", Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return out;
+    const QStringList head = lines[0].split(',');
+    for (const QString& line : lines.mid(1)) {
+        // No field of these tests holds a comma or a quote.
+        const QStringList f = line.split(',');
+        QHash<QString, QString> row;
+        for (int i = 0; i < head.size(); ++i)
+            row[head[i]] = f.value(i);
+        out << row;
+    }
+    return out;
+}
+
+// Scores that rise with the setting as a photo's do, shifted per image: the search must end
+// on the least setting that reaches the target, within seven encodes. Sizes grow with the
+// setting, so that setting is also the smallest result.
+void TestCliQuality::searchFindsTheLeastSettingThatReaches_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("shift");  // the image's score at a setting = curve + shift
+    QTest::addColumn<int>("expected");  // the least setting that reaches; 101: none does
+    const auto curve = [](int q) { return 100.0 - 90.0 * std::exp(-q / 28.0); };
+    const auto least = [&](double target, double shift) {
+        for (int q = 1; q <= 100; ++q)
+            if (curve(q) + shift >= target)
+                return q;
+        return 101;
+    };
+    for (const int f : {int(Format::JpegXl), int(Format::Avif), int(Format::WebP), int(Format::Jpeg)})
+        for (const double target : {70.0, 80.0, 90.0})
+            for (const double shift : {-8.0, 0.0, 6.0})
+                QTest::addRow("%s target %.0f shift %+.0f", qPrintable(options::text(Format(f))), target, shift)
+                    << f << target << shift << least(target, shift);
+    QTest::newRow("easy image: the lowest setting") << int(Format::JpegXl) << 70.0 << 60.0 << 1;
+    QTest::newRow("out of reach") << int(Format::Jpeg) << 99.0 << -5.0 << 101;
+}
+
+void TestCliQuality::searchFindsTheLeastSettingThatReaches()
+{
+    QFETCH(int, format);
+    QFETCH(double, target);
+    QFETCH(double, shift);
+    QFETCH(int, expected);
+    int encodes = 0;
+    const auto r = quality_target::search(Format(format), target, [&](int q) {
+        ++encodes;
+        return quality_target::Trial{q, std::min(100.0, 100.0 - 90.0 * std::exp(-q / 28.0) + shift), qint64(q) * 1000};
+    });
+    QVERIFY2(encodes <= 7, qPrintable(QString::number(encodes)));
+    QCOMPARE(encodes, r.trials.size());
+    const auto& kept = r.trials[r.chosen];
+    if (expected <= 100) {
+        QVERIFY(r.reached);
+        QCOMPARE(kept.quality, expected);
+        QVERIFY(kept.score >= target);
+    } else {
+        QVERIFY(!r.reached);
+        QCOMPARE(kept.quality, 100);
+    }
+}
+
+void TestCliQuality::scorerOutputAndMemoryShare()
+{
+    QCOMPARE(quality_target::parseScore("85.2134"), std::optional<double>(85.2134));
+    QCOMPARE(quality_target::parseScore("score: -12.5\n"), std::optional<double>(-12.5));
+    QCOMPARE(quality_target::parseScore("Could not load image"), std::nullopt);
+    QVERIFY(quality_target::scorerMemory(15'000'000) > quality_target::scorerMemory(2'000'000));
+
+    // Two of 600 in 1000: the second waits until the first lets go; one alone always runs.
+    quality_target::MemoryBudget budget(1000);
+    QVERIFY(budget.acquire(600, {}));
+    std::atomic<bool> second{false};
+    std::unique_ptr<QThread> t(QThread::create([&] {
+        budget.acquire(600, {});
+        second = true;
+    }));
+    t->start();
+    QTest::qWait(400);
+    QVERIFY(!second);
+    budget.release(600);
+    QTRY_VERIFY(second.load());
+    t->wait();
+    QCOMPARE(budget.holders(), 1);
+    budget.release(600);
+    QVERIFY(budget.acquire(5000, {}));  // larger than the whole share, alone: runs
+    budget.release(5000);
+    // A cancel ends the wait.
+    QVERIFY(budget.acquire(900, {}));
+    QVERIFY(!budget.acquire(900, [] { return true; }));
+}
+
+void TestCliQuality::targetReachedWithRealTools_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("ext");
+    QTest::newRow("JPEG XL") << "JPEG XL" << "jxl";
+    QTest::newRow("AVIF") << "AVIF" << "avif";
+    QTest::newRow("WebP") << "WebP" << "webp";
+    QTest::newRow("JPEG") << "JPEG" << "jpg";
+}
+
+// Every result scores at least the target, its setting and score are reported, and the
+// search leaves nothing behind.
+void TestCliQuality::targetReachedWithRealTools()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, ext);
+    const QString src = image("t-" + ext + ".png");
+    const QString out = m_tmp.filePath("out-" + ext);
+    QDir().mkpath(out);
+    const QString csv = m_tmp.filePath("t-" + ext + ".csv");
+    const QByteArray params = QString(R"({"format":"%1","quality_target":80,"custom_output_dir":true,"custom_output_dir_path":"%2"})")
+                                  .arg(format, out).toUtf8();
+    const CliResult r = runCli(m_exe, {"--tools-dir", toolsDir(), "--results", csv, src}, params, m_tmp.path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const auto rows = results(csv);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]["status"], QString("converted"));
+    QVERIFY2(rows[0]["score"].toDouble() >= 80.0, qPrintable(rows[0]["score"]));
+    QVERIFY(rows[0]["setting"].startsWith("q "));
+    const int encodes = rows[0]["encodes"].toInt();
+    QVERIFY(encodes >= 1 && encodes <= 7);
+    QCOMPARE(filesIn(out), QStringList{"t-" + ext + "." + ext});
+    QCOMPARE(filesIn(m_tmp.path()).filter("t-" + ext), (QStringList{"t-" + ext + ".csv", "t-" + ext + ".png"}));
+    // The score is the scorer's own for the kept file.
+    const QString decoded = m_tmp.filePath("check-" + ext + ".png");
+    QProcess::execute(toolsDir() + "/magick", {out + "/t-" + ext + "." + ext, decoded});
+    if (ext == "jxl")
+        QProcess::execute(toolsDir() + "/djxl", {out + "/t-jxl.jxl", decoded});
+    if (ext == "avif")
+        QProcess::execute(toolsDir() + "/avifdec", {out + "/t-avif.avif", decoded});
+    mendUnspecifiedCicp(decoded);
+    QProcess scorer;
+    scorer.start(toolsDir() + "/ssimulacra2", {src, decoded});
+    scorer.waitForFinished();
+    const auto score = quality_target::parseScore(scorer.readAllStandardOutput());
+    QVERIFY(score);
+    QVERIFY2(std::abs(*score - rows[0]["score"].toDouble()) < 0.01, qPrintable(QString::number(*score)));
+}
+
+// A target no setting reaches: the highest setting is kept, with a warning that says what it
+// scored.
+void TestCliQuality::targetOutOfReachKeepsTheHighest()
+{
+    const QString src = image("far.png");
+    const QString csv = m_tmp.filePath("far.csv");
+    const CliResult r = runCli(m_exe, {"--tools-dir", toolsDir(), "--results", csv, src},
+                               R"({"format":"JPEG","quality_target":100})", m_tmp.path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const auto rows = results(csv);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]["status"], QString("converted"));
+    QCOMPARE(rows[0]["setting"], QString("q 100"));
+    QVERIFY(rows[0]["score"].toDouble() < 100.0);
+    QVERIFY2(rows[0]["warnings"].startsWith("W4: Target score 100 not reached: the highest setting (100) scores "),
+             qPrintable(rows[0]["warnings"]));
+    QVERIFY(QFileInfo::exists(m_tmp.filePath("far.jpg")));
+}
+
+// A result larger than its source: not written, the source stays even with Delete Original,
+// and the item is skipped with the saving it would have made. One that saves enough passes
+// (and its source goes, as asked).
+void TestCliQuality::gateKeepsTheSource()
+{
+    const QString dir = m_tmp.filePath("gate");
+    QDir().mkpath(dir);
+    const QString small = dir + "/small.jpg";
+    QProcess::execute(toolsDir() + "/magick", {"-size", "96x64", "plasma:", "-quality", "20", small});
+    const QString big = dir + "/big.png";
+    QProcess::execute(toolsDir() + "/magick", {"-seed", "3", "-size", "96x64", "plasma:", big});
+    const QByteArray before = readFile(small);
+    const QString csv = m_tmp.filePath("gate.csv");
+    const CliResult r = runCli(m_exe, {"--tools-dir", toolsDir(), "--results", csv, small, big},
+                               R"({"format":"JPEG","quality":95,"min_savings":10,"delete_original":true,"delete_original_mode":"Permanently"})",
+                               m_tmp.path());
+    QVERIFY2(r.code == 0, qPrintable(r.err + r.out));
+    auto rows = results(csv);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a["source"] > b["source"]; });
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0]["source"], small);
+    QCOMPARE(rows[0]["status"], QString("skipped"));
+    QVERIFY2(rows[0]["message"].startsWith("saves only -"), qPrintable(rows[0]["message"]));
+    QVERIFY(rows[0]["result"].isEmpty());
+    QCOMPARE(readFile(small), before);  // the source stays as it was
+    QCOMPARE(rows[1]["status"], QString("converted"));
+    QVERIFY(!QFileInfo::exists(big));
+    QCOMPARE(filesIn(dir), (QStringList{"big.jpg", "small.jpg"}));
+    QVERIFY2((r.err + r.out).contains("1 converted") && (r.err + r.out).contains("1 skipped"), qPrintable(r.err + r.out));
+}
+
+QTEST_GUILESS_MAIN(TestCliQuality)
+#include "tst_cli_quality.moc"
