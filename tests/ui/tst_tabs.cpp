@@ -31,6 +31,7 @@ private slots:
     void outputLosslessAcrossFormats();
     void outputResetForgets();
     void outputStateFile();
+    void outputQualityGoal();
     void outputLivePreferences();
     void outputStartupPreferences();
     void modifyTab();
@@ -130,6 +131,39 @@ void TestTabs::outputResetForgets()
     QCOMPARE(options::text(tab.getSettings().format), QString("WebP"));
     setWidgets(tab.wm, {{"format_cmb", "AVIF"}});
     QCOMPARE(tab.getSettings().quality, 70);
+}
+
+// Target Score and the savings gate: kept in a file of their own (the tab's state file is
+// byte for byte what it was without them), back after a restart, in the batch's settings, and
+// the quality slider is idle while the setting is searched.
+void TestTabs::outputQualityGoal()
+{
+    QByteArray plain;
+    {
+        OutputTab tab(4, AppSettings{}, nullptr, m_dir.path());
+        setWidgets(tab.wm, {{"format_cmb", "WebP"}});
+        tab.saveState();
+        plain = readFile(m_dir.filePath("OutputTab.json")).toUtf8();
+        QCOMPARE(tab.getSettings().quality_target, 0);
+        QCOMPARE(tab.getSettings().min_savings, 0);
+        tab.setQualityGoal(90, 15);
+        QCOMPARE(tab.getSettings().quality_target, 90);
+        QCOMPARE(tab.getSettings().min_savings, 15);
+        QVERIFY(!tab.wm.getWidget("quality_sl")->isEnabled());
+        tab.saveState();
+    }
+    QCOMPARE(readFile(m_dir.filePath("OutputTab.json")).toUtf8(), plain);
+    OutputTab next(4, AppSettings{}, nullptr, m_dir.path());
+    QCOMPARE(next.getSettings().quality_target, 90);
+    QCOMPARE(next.getSettings().min_savings, 15);
+    QVERIFY(!next.getSettings().lossless);
+    QVERIFY(!next.wm.getWidget("quality_sl")->isEnabled());
+    next.setQualityGoal(0, 15);
+    QVERIFY(next.wm.getWidget("quality_sl")->isEnabled());
+    QCOMPARE(next.getSettings().quality_target, 0);
+    // The report of the batch keeps its rows.
+    const QString report = QString::fromStdString(next.getReportData().dump());
+    QVERIFY(!report.contains("quality_target") && !report.contains("min_savings"));
 }
 
 void TestTabs::outputStateFile()
