@@ -3,8 +3,8 @@
 #
 #   bench/bench_target_score.sh [TARGET] [COUNT] [LONG_SIDE]
 #
-# The corpus: the first COUNT photos of /usr/share/backgrounds (a Debian wallpaper package),
-# scaled to LONG_SIDE pixels on their long side. For each format, Target Score converts the
+# The corpus: COUNT photographs (not drawings or patterns) from /usr/share/backgrounds (Debian's
+# wallpaper packages), scaled to LONG_SIDE pixels on their long side. For each format, Target Score converts the
 # corpus; the fixed quality compared with it is the least one that reaches the same score on
 # every image (the highest setting the search found), and the corpus is converted at it too.
 # Prints per format: total bytes of both, what Target Score saves, the least score of each
@@ -17,10 +17,14 @@ TARGET=${1:-80}
 COUNT=${2:-20}
 SIDE=${3:-1200}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-target}
-CORPUS=$WORK/corpus-$COUNT-$SIDE
+CORPUS=$WORK/photos-$COUNT-$SIDE
 mkdir -p "$CORPUS"
+PHOTOS=(mate/nature/{Garden,Dune,Wood,Aqua,TwoWings,Storm,GreenMeadow,RainDrops,Blinds,FreshFlower,LadyBird,YellowFlower}.jpg
+    Fossa_by_Jasper_Roks.jpg Wine_by_Jakkub_Mede.jpg Kleiber_by_Lukas_Baubkus.jpg Dragonfly_by_Bolly.jpg
+    Bridge_by_Sander_Klootwijk.jpg aitzgorri_by_Aitzol_Berasategi.jpg sunset_by_Aitzol_Berasategi.jpg
+    picosdeeuropa_by_Aitzol_Berasategi.jpg seeding_by_Clements_Engelhardt.jpg life_by_Aitzol_Berasategi.jpg)
 if [ "$(ls "$CORPUS" | wc -l)" -lt "$COUNT" ]; then
-    ls /usr/share/backgrounds/*.jpg | head -n "$COUNT" | while read -r f; do
+    printf '/usr/share/backgrounds/%s\n' "${PHOTOS[@]}" | head -n "$COUNT" | while read -r f; do
         "$BIN/magick" "$f" -resize "${SIDE}x${SIDE}>" "$CORPUS/$(basename "${f%.*}").png"
     done
 fi
@@ -39,14 +43,21 @@ printf '# target=%s images=%s long_side=%s\n' "$TARGET" "$COUNT" "$SIDE"
 for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
     fmt=${pair%%:*}; ext=${pair#*:}
     out=$WORK/target-$ext; rm -rf "$out"; mkdir -p "$out"
-    "$CLI" --threads 2 --params <(printf '{"format":"%s","quality_target":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$TARGET" "$out") \
+    printf '{"format":"%s","quality_target":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$TARGET" "$out" > "$WORK/target.json"
+    "$CLI" --threads 2 --params "$WORK/target.json" \
         --results "$WORK/target-$ext.csv" "$CORPUS" >/dev/null 2>&1
     # columns: 8 result_bytes, 12 setting, 13 score, 14 encodes
-    read -r tbytes tmin qmax enc_med enc_max < <(tail -n +2 "$WORK/target-$ext.csv" | awk -F, '
-        { b += $8; s = $13 + 0; if (NR == 1 || s < m) m = s; split($12, q, " "); if (q[2] > qm) qm = q[2]; e[NR] = $14 }
-        END { n = asort(e); printf "%d %.2f %d %s %s\n", b, m, qm, (n % 2 ? e[(n + 1) / 2] : (e[n / 2] + e[n / 2 + 1]) / 2), e[n] }')
+    rows=$(tail -n +2 "$WORK/target-$ext.csv")
+    read -r tbytes tmin qmax < <(awk -F, '
+        { b += $8; s = $13 + 0; if (NR == 1 || s < m) m = s; split($12, q, " "); if (q[2] + 0 > qm) qm = q[2] + 0 }
+        END { printf "%d %.2f %d\n", b, m, qm }' <<< "$rows")
+    encodes=$(cut -d, -f14 <<< "$rows" | sort -n)
+    n=$(wc -l <<< "$encodes")
+    enc_med=$(sed -n "$(( (n + 1) / 2 ))p" <<< "$encodes")
+    enc_max=$(tail -n 1 <<< "$encodes")
     fixed=$WORK/fixed-$ext; rm -rf "$fixed"; mkdir -p "$fixed"
-    "$CLI" --threads 2 --params <(printf '{"format":"%s","quality":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$qmax" "$fixed") \
+    printf '{"format":"%s","quality":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$qmax" "$fixed" > "$WORK/fixed.json"
+    "$CLI" --threads 2 --params "$WORK/fixed.json" \
         "$CORPUS" >/dev/null 2>&1
     fbytes=0; fmin=101
     for r in "$fixed"/*; do

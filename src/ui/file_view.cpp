@@ -391,6 +391,10 @@ void FileView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Home:
         shift ? selectItemsAbove() : moveIndexToTop();
         break;
+    case Qt::Key_Space:
+        if (currentRow() >= 0)
+            emit previewRequested();
+        break;
     case Qt::Key_End:
         shift ? selectItemsBelow() : moveIndexToBottom();
         break;

@@ -83,6 +83,8 @@ public:
 signals:
     // A folder chosen in a dialog that does not exist.
     void folderMissing(const QString& path);
+    // Space on a row: show what the current settings would make of it.
+    void previewRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -42,6 +42,16 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     auto* addFilesBtn = new QPushButton(QStringLiteral("Add Files"), this);
     auto* addFolderBtn = new QPushButton(QStringLiteral("Add Folder"), this);
     auto* clearBtn = new QPushButton(QStringLiteral("Clear List"), this);
+    auto* previewBtn = new QPushButton(QStringLiteral("Preview"), this);
+    previewBtn->setToolTip(QStringLiteral("Converts the selected file with the current settings into a private "
+                                          "folder and shows it beside the original (Space)."));
+    const auto previewCurrent = [this] {
+        const int row = file_view->currentRow();
+        if (row >= 0)
+            emit preview(file_view->listModel()->path(row));
+    };
+    connect(previewBtn, &QPushButton::clicked, this, previewCurrent);
+    connect(file_view, &FileView::previewRequested, this, previewCurrent);
     auto* convertBtn = new QPushButton(QStringLiteral("Convert"), this);
     convert_btn = convertBtn;
     connect(addFilesBtn, &QPushButton::clicked, this, &InputTab::addFiles);
@@ -123,7 +133,8 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     grid->addWidget(addFolderBtn, 3, 1);
     grid->addWidget(watch_btn, 3, 2);
     grid->addWidget(clearBtn, 3, 3);
-    grid->addWidget(convertBtn, 3, 4, 1, 2);
+    grid->addWidget(previewBtn, 3, 4);
+    grid->addWidget(convertBtn, 3, 5);
 
     askForFiles = [this] {
         const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"),

@@ -45,6 +45,8 @@ public:
 
 signals:
     void convert();
+    // Preview (or Space in the list): the current file, converted with the current settings.
+    void preview(const QString& path);
     void watchFolder(const QString& folder);
     void stopWatching();
 

@@ -16,6 +16,7 @@
 #include "ui/about_tab.h"
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
+#include "ui/preview_window.h"
 #include "ui/settings_tab.h"
 #include "ui/window_memory.h"
 
@@ -166,6 +167,7 @@ void MainWindow::connectBatchReports()
             ledger().record(o, m_ledgerKey);
     });
     connect(input_tab, &InputTab::watchFolder, this, &MainWindow::startWatch);
+    connect(input_tab, &InputTab::preview, this, &MainWindow::showPreview);
     connect(input_tab, &InputTab::stopWatching, this, &MainWindow::stopWatch);
 }
 
@@ -426,6 +428,22 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     m_sizeNext = 0;
     m_sizeTotal = 0;
     m_sizeTimer->start();
+}
+
+void MainWindow::showPreview(const QString& path)
+{
+    if (!m_preview) {
+        m_preview = new PreviewWindow(
+            [this] {
+                ConversionParams params = output_tab->getSettings();
+                const ConversionParams modify = modify_tab->getSettings();
+                params.downscaling = modify.downscaling;
+                params.misc = modify.misc;
+                return params;
+            },
+            [this] { return settings_tab->getSettings(); }, this);
+    }
+    m_preview->showFile(path);
 }
 
 void MainWindow::startWatch(const QString& folder)

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTabWidget;
+class PreviewWindow;
 class InputTab;
 class OutputTab;
 class ModifyTab;
@@ -35,6 +36,8 @@ public:
     // `rows`: the list's row count for the checks (-1: the Input tab's).
     bool _safetyChecks(ConversionParams& params, int rows = -1);
     // Starts converting what arrives in `folder` with the current settings.
+    void showPreview(const QString& path);
+    PreviewWindow* previewWindow() const { return m_preview; }
     void startWatch(const QString& folder);
     void stopWatch();
     bool isWatching() const { return m_watch != nullptr; }
@@ -131,6 +134,7 @@ private:
     bool m_watchFiltering = false;
     QSet<QString> m_watchProduced;
     BatchTotals m_watchTotals;
+    PreviewWindow* m_preview = nullptr;
 };
 
 // Gives every focusable control under `root` an accessible name (see main_window.cpp).

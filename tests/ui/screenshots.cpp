@@ -1,8 +1,9 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
 // progress dialog during a real batch, and the summary with the exception view afterwards.
-// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs|watch|about]
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs|watch|about|preview]
 // ("list": the window only; "tabs": every tab in the dark and the light theme; "watch": the
-// Input tab watching IMAGE_FOLDER)
+// Input tab watching IMAGE_FOLDER; "preview": the first file's preview as JPEG XL at a target
+// score of 70, fitted with the line dragged, then at 100 %)
 
 #include "core/batch_driver.h"
 #include "ui/fonts.h"
@@ -10,6 +11,9 @@
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
+#include "ui/file_list_model.h"
+#include "ui/file_view.h"
+#include "ui/preview_window.h"
 #include "ui/progress_dialog.h"
 #include "ui/output_tab.h"
 #include "ui/about_tab.h"
@@ -71,6 +75,30 @@ int main(int argc, char* argv[])
                 });
             });
             about->update_btn->click();
+        });
+        return app.exec();
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "preview") {
+        QTimer::singleShot(500, [&] {
+            w.outputTab()->wm._applyValue("format_cmb", "JPEG XL");
+            w.outputTab()->setQualityGoal(70, 0);
+            w.inputTab()->file_view->setCurrentRow(0);
+            w.showPreview(w.inputTab()->file_view->listModel()->path(0));
+            PreviewWindow* p = w.previewWindow();
+            p->move(60, 30);
+            QObject::connect(p, &PreviewWindow::previewReady, [&, p] {
+                QTimer::singleShot(300, [&, p] {
+                    p->view()->setSplit(0.35);
+                    QTimer::singleShot(200, [&, p] {
+                        shot("preview-fit.png");
+                        p->setFit(false);
+                        QTimer::singleShot(200, [&] {
+                            shot("preview-100.png");
+                            app.quit();
+                        });
+                    });
+                });
+            });
         });
         return app.exec();
     }

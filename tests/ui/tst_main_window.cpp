@@ -6,6 +6,8 @@
 #include "ui/input_tab.h"
 #include "model/constants.h"
 #include "ui/main_window.h"
+#include "ui/file_view.h"
+#include "ui/preview_window.h"
 #include "ui/progress_dialog.h"
 #include "ui/modify_tab.h"
 #include "ui/output_tab.h"
@@ -47,6 +49,7 @@ private slots:
     void remembersGeometryAndFolders();
     void namedControlsAndCtrlEnter();
     void closeDuringBatch();
+    void previewFollowsSettings();
 
 private:
     void drop(MainWindow& w, const QList<QUrl>& urls);
@@ -318,6 +321,44 @@ void TestMainWindow::watchFolder()
     QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("stop_watching_btn"), Qt::LeftButton);
     QVERIFY(!w.isWatching());
     QVERIFY(!w.inputTab()->watchRowShown());
+}
+
+// Space on a file: it is converted with the current settings into a private folder and shown
+// beside its source, with sizes, score and settings; a changed setting converts it again; a
+// cancel drops the conversion under way. Nothing is written next to the source.
+void TestMainWindow::previewFollowsSettings()
+{
+    const QString dir = makeImages(m_tmp.filePath("preview"), 1, "64x48");
+    MainWindow w;
+    w.show();
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}});
+    w.inputTab()->_addItems({{dir + "/img00.png", dir}});
+    FileView* list = w.inputTab()->file_view;
+    list->setCurrentRow(0);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    PreviewWindow* p = w.previewWindow();
+    QVERIFY(p);
+    QSignalSpy ready(p, &PreviewWindow::previewReady);
+    QVERIFY(ready.wait(60000));
+    QVERIFY2(p->result().error.isEmpty(), qPrintable(p->result().error));
+    QCOMPARE(p->result().before.size(), QSize(64, 48));
+    QCOMPARE(p->result().after.size(), QSize(64, 48));
+    QVERIFY(p->result().resultBytes > 0 && p->result().sourceBytes > 0);
+    QVERIFY(p->result().score > 0 && p->result().score <= 100);
+    QVERIFY2(p->result().settings.startsWith("WebP, q "), qPrintable(p->result().settings));
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "JPEG XL"}});
+    QVERIFY(ready.wait(60000));
+    QVERIFY2(p->result().settings.startsWith("JPEG XL"), qPrintable(p->result().settings));
+    const QImage shown = p->result().after;
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "AVIF"}});
+    QTRY_VERIFY(p->busy());
+    p->cancel();
+    QTest::qWait(4000);
+    QCOMPARE(ready.size(), 2);
+    QVERIFY(p->result().settings.startsWith("JPEG XL"));
+    QCOMPARE(filesIn(dir), QStringList{"img00.png"});
+    QVERIFY(QDir(QDir::tempPath()).entryList({"kestrova-preview-*"}, QDir::Dirs).isEmpty());
 }
 
 // The window's size and the dialogs' last folders come back in the next window, from a file
