@@ -662,17 +662,19 @@ int main(int argc, char* argv[])
                {"canceled", t.canceled},
                {"skipped", rejected},
                {"existing", t.skipped},
+               {"saves_too_little", t.savedTooLittle},
                {"ledger_done", filtered.done},
                {"ledger_failed", filtered.failedBefore},
                {"source_bytes", t.sourceBytes},
                {"result_bytes", t.resultBytes},
                {"seconds", clock.elapsed() / 1000.0}});
-    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5%6, %7 in %8 s")
+    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5%6%7, %8 in %9 s")
             .arg(t.converted)
             .arg(failed)
             .arg(t.canceled)
             .arg(rejected)
             .arg(t.skipped > 0 ? QStringLiteral(", %1 skipped (result already there)").arg(t.skipped) : QString())
+            .arg(t.savedTooLittle > 0 ? QStringLiteral(", %1 skipped (saves too little)").arg(t.savedTooLittle) : QString())
             .arg(warnings > 0 ? QStringLiteral(", %1 with warnings").arg(warnings) : QString())
             .arg(formatSaving(t.sourceBytes, t.resultBytes))
             .arg(clock.elapsed() / 1000.0, 0, 'f', 1));

@@ -59,6 +59,7 @@ inline QString statusText(OutcomeStatus s)
 struct BatchTotals {
     int converted = 0;
     int skipped = 0;
+    int savedTooLittle = 0;  // dropped by "Keep only if it saves at least N %"; sources kept
     int failed = 0;
     int canceled = 0;
     int withWarnings = 0;   // converted items that carry warnings
@@ -79,7 +80,11 @@ struct BatchTotals {
             }
             break;
         case OutcomeStatus::Skipped:
-            ++skipped;
+            // No result and a reason: the savings gate dropped it; else the name was taken.
+            if (o.result.isEmpty() && !o.message.isEmpty())
+                ++savedTooLittle;
+            else
+                ++skipped;
             break;
         case OutcomeStatus::Failed:
             ++failed;
@@ -89,12 +94,13 @@ struct BatchTotals {
             break;
         }
     }
-    int items() const { return converted + skipped + failed + canceled; }
+    int items() const { return converted + skipped + savedTooLittle + failed + canceled; }
     // Adds another batch's totals (a watch runs one batch after another).
     BatchTotals& operator+=(const BatchTotals& o)
     {
         converted += o.converted;
         skipped += o.skipped;
+        savedTooLittle += o.savedTooLittle;
         failed += o.failed;
         canceled += o.canceled;
         withWarnings += o.withWarnings;

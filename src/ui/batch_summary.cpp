@@ -115,11 +115,13 @@ void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders
     counts << QStringLiteral("%1 failed").arg(t.failed);
     if (t.skipped > 0)
         counts << QStringLiteral("%1 skipped (result already there)").arg(t.skipped);
+    if (t.savedTooLittle > 0)
+        counts << QStringLiteral("%1 kept as they were (saved too little)").arg(t.savedTooLittle);
     if (t.canceled > 0)
         counts << QStringLiteral("%1 canceled").arg(t.canceled);
     m_counts->setText(counts.join(QStringLiteral(", ")));
     const int items = t.items();
-    if (t.failed == 0 && t.canceled == 0)
+    if (t.failed == 0 && t.canceled == 0 && t.savedTooLittle == 0)
         m_heading->setText(items == 1 ? QStringLiteral("The file was converted.") : QStringLiteral("All %1 files were converted.").arg(items));
     else
         m_heading->setText(QStringLiteral("%1 of %2 files were converted.").arg(t.converted + t.skipped).arg(items));

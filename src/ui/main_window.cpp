@@ -569,8 +569,8 @@ void MainWindow::showWatchState()
     QString text = QStringLiteral("Watching %1: %2 converted").arg(QDir::toNativeSeparators(m_watch->root())).arg(t.converted);
     if (t.failed > 0)
         text += QStringLiteral(", %1 failed").arg(t.failed);
-    if (t.skipped > 0)
-        text += QStringLiteral(", %1 skipped").arg(t.skipped);
+    if (t.skipped + t.savedTooLittle > 0)
+        text += QStringLiteral(", %1 skipped").arg(t.skipped + t.savedTooLittle);
     if (m_watchDriver && m_watchDriver->isRunning())
         text += QStringLiteral(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
     input_tab->showWatching(text);

@@ -244,7 +244,9 @@ void TestCliQuality::gateKeepsTheSource()
     QCOMPARE(rows[1]["status"], QString("converted"));
     QVERIFY(!QFileInfo::exists(big));
     QCOMPARE(filesIn(dir), (QStringList{"big.jpg", "small.jpg"}));
-    QVERIFY2((r.err + r.out).contains("1 converted") && (r.err + r.out).contains("1 skipped"), qPrintable(r.err + r.out));
+    QVERIFY2(r.err.contains("1 converted") && r.err.contains(", 1 skipped (saves too little)")
+                 && !r.err.contains("result already there"),
+             qPrintable(r.err));
 }
 
 QTEST_GUILESS_MAIN(TestCliQuality)
