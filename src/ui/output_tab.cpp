@@ -18,6 +18,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -110,44 +112,6 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     connect(int_effort_cb, &QCheckBox::toggled, this, &OutputTab::onEffortToggled);
     connect(lossless_cb, &QCheckBox::toggled, this, &OutputTab::onLosslessToggled);
 
-    // Layout.
-    auto* saveTo = new QGroupBox("Save To", this);
-    auto* saveToLayout = new QVBoxLayout(saveTo);
-    saveToLayout->addWidget(choose_output_src_rb);
-    auto* customRow = new QHBoxLayout;
-    customRow->addWidget(choose_output_ct_rb);
-    customRow->addWidget(choose_output_ct_le);
-    customRow->addWidget(choose_output_ct_btn);
-    saveToLayout->addLayout(customRow);
-    saveToLayout->addWidget(keep_dir_struct_cb);
-    saveToLayout->addStretch();
-
-    auto* formatBox = new QGroupBox("Format", this);
-    auto* f = new QGridLayout(formatBox);
-    int row = 0;
-    f->addWidget(new QLabel("Format", this), row, 0);
-    f->addWidget(format_cmb, row++, 1, 1, 3);
-    f->addWidget(effort_l, row, 0);
-    f->addWidget(int_effort_cb, row, 1);
-    f->addWidget(effort_sb, row++, 2, 1, 2);
-    f->addWidget(quality_l, row, 0);
-    f->addWidget(quality_sl, row, 1, 1, 2);
-    f->addWidget(quality_sb, row++, 3);
-    f->addWidget(jxl_modular_l, row, 0);
-    f->addWidget(jxl_modular_cb, row++, 1);
-    f->addWidget(lossless_spacer_l, row, 0);
-    f->addWidget(lossless_cb, row++, 1);
-    f->addWidget(smallest_lossless_png_cb, row, 0);
-    f->addWidget(smallest_lossless_webp_cb, row, 1);
-    f->addWidget(smallest_lossless_jxl_cb, row++, 2);
-    f->addWidget(max_compression_cb, row++, 0, 1, 2);
-    f->addWidget(chroma_subsampling_l, row, 0);
-    f->addWidget(chroma_subsampling_jpegli_cmb, row, 1, 1, 3);
-    f->addWidget(chroma_subsampling_avif_cmb, row, 1, 1, 3);
-    f->addWidget(chroma_subsampling_jpg_cmb, row++, 1, 1, 3);
-    f->addWidget(jxl_png_fallback_cb, row++, 0, 1, 2);
-    f->setRowStretch(row, 1);
-
     target_score_cb = new QCheckBox(QStringLiteral("Target Score"), this);
     target_score_cb->setToolTip(QStringLiteral(
         "Instead of one quality setting for every image, finds for each image the setting whose result scores at "
@@ -157,19 +121,20 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     target_score_sb->setRange(30, 100);
     target_score_sb->setValue(80);
     target_score_sb->setAccessibleName(QStringLiteral("Target score"));
-    auto* presets = new QHBoxLayout;
-    presets->setSpacing(2);
-    for (const int v : {70, 80, 90}) {
-        auto* b = new QPushButton(QString::number(v), this);
-        b->setAccessibleName(QStringLiteral("Target score %1").arg(v));
-        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
-        connect(b, &QPushButton::clicked, this, [this, v] {
+    // Presets: a small menu beside the box.
+    target_presets_btn = new QToolButton(this);
+    target_presets_btn->setArrowType(Qt::DownArrow);
+    target_presets_btn->setFixedWidth(16);
+    target_presets_btn->setPopupMode(QToolButton::InstantPopup);
+    target_presets_btn->setAccessibleName(QStringLiteral("Target score presets"));
+    target_presets_btn->setToolTip(QStringLiteral("70 medium, 80 high, 90 very high"));
+    auto* presetMenu = new QMenu(target_presets_btn);
+    for (const auto& [v, name] : {std::pair{70, "Medium"}, std::pair{80, "High"}, std::pair{90, "Very High"}})
+        presetMenu->addAction(QStringLiteral("%1 - %2").arg(v).arg(QLatin1String(name)), this, [this, v = v] {
             target_score_cb->setChecked(true);
             target_score_sb->setValue(v);
         });
-        target_presets << b;
-        presets->addWidget(b);
-    }
+    target_presets_btn->setMenu(presetMenu);
     min_savings_cb = new QCheckBox(QStringLiteral("Keep only if it saves at least"), this);
     min_savings_cb->setToolTip(QStringLiteral(
         "A result that saves less than this share of its source's size is not written; the source stays (also "
@@ -184,6 +149,60 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     for (SpinBox* sb : {target_score_sb, min_savings_sb})
         connect(sb, &QSpinBox::valueChanged, this, &OutputTab::onQualityGoalChanged);
 
+    // Layout.
+    auto* saveTo = new QGroupBox("Save To", this);
+    auto* saveToLayout = new QVBoxLayout(saveTo);
+    saveToLayout->addWidget(choose_output_src_rb);
+    auto* customRow = new QHBoxLayout;
+    customRow->addWidget(choose_output_ct_rb);
+    customRow->addWidget(choose_output_ct_le);
+    customRow->addWidget(choose_output_ct_btn);
+    saveToLayout->addLayout(customRow);
+    saveToLayout->addWidget(keep_dir_struct_cb);
+    auto* gateRow = new QHBoxLayout;
+    gateRow->addWidget(min_savings_cb);
+    gateRow->addWidget(min_savings_sb);
+    gateRow->addStretch();
+    saveToLayout->addLayout(gateRow);
+    saveToLayout->addStretch();
+
+    auto* formatBox = new QGroupBox("Format", this);
+    auto* f = new QGridLayout(formatBox);
+    int row = 0;
+    f->addWidget(new QLabel("Format", this), row, 0);
+    f->addWidget(format_cmb, row++, 1, 1, 3);
+    f->addWidget(effort_l, row, 0);
+    f->addWidget(int_effort_cb, row, 1);
+    f->addWidget(effort_sb, row++, 2, 1, 2);
+    f->addWidget(quality_l, row, 0);
+    f->addWidget(quality_sl, row, 1, 1, 2);
+    f->addWidget(quality_sb, row++, 3);
+
+    f->addWidget(jxl_modular_l, row, 0);
+    f->addWidget(jxl_modular_cb, row++, 1);
+    f->addWidget(lossless_spacer_l, row, 0);
+    f->addWidget(lossless_cb, row, 1);
+    // Target Score shares the row: the tab has no height to spare.
+    auto* targetRow = new QHBoxLayout;
+    targetRow->setSpacing(0);
+    targetRow->addStretch();
+    targetRow->addWidget(target_score_cb);
+    targetRow->addWidget(target_presets_btn);
+
+    f->addLayout(targetRow, row, 2);
+    f->addWidget(target_score_sb, row++, 3);
+    f->addWidget(smallest_lossless_png_cb, row, 0);
+    f->addWidget(smallest_lossless_webp_cb, row, 1);
+    f->addWidget(smallest_lossless_jxl_cb, row++, 2);
+    f->addWidget(max_compression_cb, row++, 0, 1, 2);
+    f->addWidget(chroma_subsampling_l, row, 0);
+    f->addWidget(chroma_subsampling_jpegli_cmb, row, 1, 1, 3);
+    f->addWidget(chroma_subsampling_avif_cmb, row, 1, 1, 3);
+    f->addWidget(chroma_subsampling_jpg_cmb, row++, 1, 1, 3);
+    f->addWidget(jxl_png_fallback_cb, row++, 0, 1, 2);
+    f->setRowStretch(row, 1);
+
+
     auto* conversion = new QGroupBox("Conversion", this);
     auto* c = new QGridLayout(conversion);
     c->addWidget(new QLabel("Duplicates", this), 0, 0);
@@ -191,17 +210,15 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     c->addWidget(new QLabel("Threads", this), 1, 0);
     c->addWidget(threads_sl, 1, 1);
     c->addWidget(threads_sb, 1, 2);
-    c->addWidget(target_score_cb, 2, 0);
-    c->addLayout(presets, 2, 1);
-    c->addWidget(target_score_sb, 2, 2);
-    c->addWidget(min_savings_cb, 3, 0, 1, 2);
-    c->addWidget(min_savings_sb, 3, 2);
+
+
 
     auto* after = new QGroupBox("After Conversion", this);
     auto* a = new QGridLayout(after);
     a->addWidget(clear_after_conv_cb, 0, 0);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
+
 
     auto* reset = new QPushButton("Reset to Default", this);
     auto* convertBtn = new QPushButton("Convert", this);
@@ -304,6 +321,13 @@ void OutputTab::updateQualityEnabled()
 {
     const bool lossless = lossless_cb->isChecked();
     const bool searched = target_score_cb->isChecked() && quality_target::applies(format(), lossless);
+    // Shown for the four formats it works with; idle while "Lossless" is on.
+    const bool shown = quality_target::applies(format(), false);
+    for (QWidget* w : std::initializer_list<QWidget*>{target_score_cb, target_presets_btn, target_score_sb}) {
+        w->setVisible(shown);
+        w->setEnabled(!lossless);
+    }
+    target_score_sb->setEnabled(!lossless && target_score_cb->isChecked());
     quality_sl->setEnabled(!lossless && !searched);
     quality_sb->setEnabled(!lossless && !searched);
 }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QToolButton;
 class Slider;
 class SpinBox;
 class ComboBox;
@@ -104,7 +105,7 @@ private:
     QString m_qualityFile;
     QCheckBox* target_score_cb;
     SpinBox* target_score_sb;
-    QList<QPushButton*> target_presets;
+    QToolButton* target_presets_btn;
     QCheckBox* min_savings_cb;
     SpinBox* min_savings_sb;
 };

@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -133,19 +133,14 @@ QThreadPool& previewPool()
     return pool;
 }
 
-// A picture as the window can show it: read directly where Qt can, else decoded to a PNG
-// in `dir` by the same tools the batch uses.
-QImage picture(const QString& path, const QString& dir, const ToolRunner& runner)
+// A picture as a PNG the scorer and the window both read: a PNG as it is, anything else
+// decoded into `dir` by the same tools the batch uses.
+QString asPng(const QString& path, const QString& dir, const ToolRunner& runner, const QString& name)
 {
     const QString ext = QFileInfo(path).suffix().toLower();
-    if (ext != QLatin1String("jxl") && ext != QLatin1String("avif")) {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage img = reader.read();
-        if (!img.isNull())
-            return img;
-    }
-    const QString png = QDir(dir).filePath(QStringLiteral("shown-%1.png").arg(QFileInfo(path).completeBaseName()));
+    if (ext == QLatin1String("png"))
+        return path;
+    const QString png = QDir(dir).filePath(name);
     QString tool;
     try {
         tool = runner.getDecoder(ext);
@@ -154,7 +149,7 @@ QImage picture(const QString& path, const QString& dir, const ToolRunner& runner
     }
     runner.convert(tool, path, png);
     mendUnspecifiedCicp(png);
-    return QImage(png);
+    return png;
 }
 
 PreviewResult runPreview(const QString& file, ConversionParams p, const AppSettings& s)
@@ -194,23 +189,27 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
         return out;
     }
     const ToolRunner& runner = ctx->runner;
+    QString before, after;
     try {
-        out.before = picture(file, dir.path(), runner);
-        out.after = picture(o.result, dir.path(), runner);
+        before = asPng(file, dir.path(), runner, QStringLiteral("before.png"));
+        after = asPng(o.result, dir.path(), runner, QStringLiteral("after.png"));
     } catch (const std::exception& e) {
         out.error = QString::fromUtf8(e.what());
         return out;
     }
+    out.before = QImage(before);
+    out.after = QImage(after);
+    if (out.before.isNull() || out.after.isNull()) {
+        out.error = QObject::tr("The pictures could not be read for showing.");
+        return out;
+    }
     out.sourceBytes = QFileInfo(file).size();
     out.resultBytes = QFileInfo(o.result).size();
-    out.score = o.score;
-    if (out.score < 0 && !out.before.isNull() && !out.after.isNull()) {
-        const QString a = QDir(dir.path()).filePath(QStringLiteral("score-before.png"));
-        const QString b = QDir(dir.path()).filePath(QStringLiteral("score-after.png"));
-        if (out.before.save(a) && out.after.save(b))
-            if (const auto sc = quality_target::parseScore(runner.runProcessOutput({runner.registry().SSIMULACRA2_PATH, a, b})))
-                out.score = *sc;
-    }
+    out.score = o.score;  // Target Score scored it already
+    if (out.score < 0)
+        if (const auto sc = quality_target::parseScore(
+                runner.runProcessOutput({runner.registry().SSIMULACRA2_PATH, before, after})))
+            out.score = *sc;
     QString setting;
     if (!o.setting.isEmpty())
         setting = o.setting;

@@ -87,6 +87,8 @@ void TestMainWindow::shell()
     QCOMPARE(w.windowTitle(), QString("Kestrova"));
     QVERIFY(w.acceptDrops());
     QCOMPARE(w.size(), QSize(700, 352));
+    w.show();  // no tab asks for more room than that
+    QCOMPARE(w.size(), QSize(700, 352));
     QTabWidget* tabs = w.tabWidget();
     QCOMPARE(w.centralWidget(), tabs);
     QStringList titles;
@@ -328,7 +330,11 @@ void TestMainWindow::watchFolder()
 // cancel drops the conversion under way. Nothing is written next to the source.
 void TestMainWindow::previewFollowsSettings()
 {
-    const QString dir = makeImages(m_tmp.filePath("preview"), 1, "64x48");
+    // A smooth picture: WebP's halved colour resolution scores noise below zero.
+    const QString dir = m_tmp.filePath("preview");
+    QDir().mkpath(dir);
+    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, "-seed", "3", "-size", "64x48", "plasma:", "-blur", "0x3",
+                      dir + "/img00.png"});
     MainWindow w;
     w.show();
     setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}});
@@ -345,7 +351,7 @@ void TestMainWindow::previewFollowsSettings()
     QCOMPARE(p->result().before.size(), QSize(64, 48));
     QCOMPARE(p->result().after.size(), QSize(64, 48));
     QVERIFY(p->result().resultBytes > 0 && p->result().sourceBytes > 0);
-    QVERIFY(p->result().score > 0 && p->result().score <= 100);
+    QVERIFY2(p->result().score > 0 && p->result().score <= 100, qPrintable(QString::number(p->result().score) + " " + p->result().settings + " " + QString::number(p->result().resultBytes) + " " + QString::number(p->result().sourceBytes)));
     QVERIFY2(p->result().settings.startsWith("WebP, q "), qPrintable(p->result().settings));
     setWidgets(w.outputTab()->wm, {{"format_cmb", "JPEG XL"}});
     QVERIFY(ready.wait(60000));
