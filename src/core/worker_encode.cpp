@@ -218,9 +218,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
     } release{ctx->scorerMemory, memory};
 
     const QString ext = output_ext;
-    const QString decoder = params.format == Format::JpegXl ? reg.DJXL_PATH
-                            : params.format == Format::Avif ? reg.AVIFDEC_PATH
-                                                            : reg.IMAGE_MAGICK_PATH;
+    const QString decoder = ctx->runner.getDecoder(ext);
     QHash<int, QString> encoded;
     const auto trial = [&](int quality) {
         throwIfCanceled();

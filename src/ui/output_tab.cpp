@@ -269,13 +269,19 @@ void OutputTab::loadQualityGoal()
         target = j.value("quality_target", 0);
         savings = j.value("min_savings", 0);
     }
+    showQualityGoal(target, savings);
+}
+
+// Puts the values into the widgets without saving them or reacting.
+void OutputTab::showQualityGoal(int targetScore, int minSavings)
+{
     const QSignalBlocker b1(target_score_cb), b2(target_score_sb), b3(min_savings_cb), b4(min_savings_sb);
-    target_score_cb->setChecked(target > 0);
-    if (target > 0)
-        target_score_sb->setValue(target);
-    min_savings_cb->setChecked(savings > 0);
-    if (savings > 0)
-        min_savings_sb->setValue(savings);
+    target_score_cb->setChecked(targetScore > 0);
+    if (targetScore > 0)
+        target_score_sb->setValue(targetScore);
+    min_savings_cb->setChecked(minSavings > 0);
+    if (minSavings > 0)
+        min_savings_sb->setValue(minSavings);
 }
 
 void OutputTab::saveQualityGoal() const
@@ -296,15 +302,7 @@ void OutputTab::saveQualityGoal() const
 
 void OutputTab::setQualityGoal(int targetScore, int minSavings)
 {
-    {
-        const QSignalBlocker b1(target_score_cb), b2(target_score_sb), b3(min_savings_cb), b4(min_savings_sb);
-        target_score_cb->setChecked(targetScore > 0);
-        if (targetScore > 0)
-            target_score_sb->setValue(targetScore);
-        min_savings_cb->setChecked(minSavings > 0);
-        if (minSavings > 0)
-            min_savings_sb->setValue(minSavings);
-    }
+    showQualityGoal(targetScore, minSavings);
     onQualityGoalChanged();
 }
 

@@ -99,6 +99,7 @@ private:
     // Target Score and the savings gate: widgets of their own, kept in Quality.json beside the
     // tab's state file (which stays as it is).
     void loadQualityGoal();
+    void showQualityGoal(int targetScore, int minSavings);
     void saveQualityGoal() const;
     void onQualityGoalChanged();
     void updateQualityEnabled();
