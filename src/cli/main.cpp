@@ -2,6 +2,7 @@
 // checks, naming and report as the window.
 
 #include "cli/archive.h"
+#include "cli/cli_flags.h"
 #include "cli/cli_options.h"
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
@@ -124,7 +125,11 @@ int main(int argc, char* argv[])
         "{\"event\":\"completed\",n,source,status,result,source_bytes,result_bytes,seconds,done,total},\n"
         "{\"event\":\"canceled\",n,source} and at the end {\"event\":\"summary\",converted,failed,\n"
         "warnings,canceled,skipped,existing,source_bytes,result_bytes,seconds}.\n\n"
+        "The flags -f, -q, -e, --lossless, -o, --keep-structure, --on-conflict, --resize, --metadata,\n"
+        "--keep-dates, --delete-original and --set apply over --params; --print-params shows the result.\n\n"
         "Examples:\n"
+        "  kestrova-cli -f avif -q 60 -o out/ ~/Pictures/trip\n"
+        "  kestrova-cli -f jxl --resize long:1920 --metadata exiftool-preserve --print-params > preset.json\n"
         "  kestrova-cli --params jxl.json --report report.csv ~/Pictures/trip\n"
         "  kestrova-cli --from-gui --shard 0/4 --json /archive\n"
         "  kestrova-cli --params jxl.json --failed-list failed.txt ~/Pictures\n"
@@ -196,6 +201,7 @@ int main(int argc, char* argv[])
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
                        ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
                        rescanOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
+    parser.addOptions(cli_flags::options());
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     // Arguments as given, also file names that are not valid UTF-8.
@@ -247,9 +253,18 @@ int main(int argc, char* argv[])
         state_files::applyStartupPreferences(opt.settings, opt.params);
     if (stateThreads > 0)
         opt.threads = stateThreads;
-    if (QString e = records::validate(opt.params, opt.settings); !e.isEmpty()) {
+    if (QString e = cli_flags::apply(parser, opt.params, opt.settings, !paramsFiles.isEmpty()); !e.isEmpty()) {
         err(QStringLiteral("kestrova-cli: %1").arg(e));
         return 2;
+    }
+    if (QString e = records::validate(opt.params, opt.settings); !e.isEmpty()) {
+        err(QStringLiteral("kestrova-cli: %1").arg(cli_flags::inFlagTerms(e, parser)));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("print-params"))) {
+        const std::string text = records::toJson(opt.params).dump(4) + "\n";
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
     }
     if (parser.isSet(threadsOpt)) {
         bool ok = false;

@@ -21,6 +21,11 @@ private slots:
     void resultsAndRetryOfTheFailed();
     void refusals_data();
     void refusals();
+    void flagsOverParams_data();
+    void flagsOverParams();
+    void flagRefusals_data();
+    void flagRefusals();
+    void flagsConvertAndSaveAsPreset();
     void anchorsAndReportWithFakes();
     void interruptCancelsCleanly();
     void shardsCoverEverythingOnce();
@@ -178,6 +183,129 @@ void TestCli::refusals()
     QCOMPARE(r.code, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(filesIn(m_tmp.filePath("one")), QStringList{"x.png"});
+}
+
+// What --print-params shows for a command line: flags over a params file, per-format defaults.
+void TestCli::flagsOverParams_data()
+{
+    QTest::addColumn<QByteArray>("params");
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("expected");  // JSON object: keys that must have these values
+    const QByteArray none;
+    const QByteArray jxl90 = R"({"format":"JPEG XL","quality":90,"effort":3,"misc":{"keep_metadata":"ExifTool - Wipe"}})";
+    QTest::newRow("format alone takes its defaults") << none << QStringList{"-f", "webp"}
+                                                     << R"({"format":"WebP","quality":90,"effort":6})";
+    QTest::newRow("record text and jpg") << none << QStringList{"--format", "Smallest Lossless"}
+                                         << R"({"format":"Smallest Lossless"})";
+    QTest::newRow("jpg") << none << QStringList{"-f", "JPG", "-q", "75"} << R"({"format":"JPEG","quality":75})";
+    QTest::newRow("flags override params") << jxl90 << QStringList{"-q", "40", "--metadata", "encoder-preserve"}
+                                           << R"({"format":"JPEG XL","quality":40,"effort":3,)"
+                                              R"("misc":{"keep_metadata":"Encoder - Preserve","attributes":false}})";
+    QTest::newRow("format over params keeps their quality") << jxl90 << QStringList{"-f", "avif"}
+                                                            << R"({"format":"AVIF","quality":90,"effort":3})";
+    QTest::newRow("switches") << none
+                              << QStringList{"--lossless", "--keep-structure", "--keep-dates", "--on-conflict", "replace",
+                                             "--delete-original", "permanent"}
+                              << R"({"lossless":true,"keep_dir_struct":true,"if_file_exists":"Replace",)"
+                                 R"("delete_original":true,"delete_original_mode":"Permanently"})";
+    QTest::newRow("resize percent") << none << QStringList{"--resize", "50%"}
+                                    << R"({"downscaling":{"enabled":true,"mode":"Percent","percent":50,"width":2000,)"
+                                       R"("height":2000,"file_size":300,"shortest_side":1080,"longest_side":1920,)"
+                                       R"("resample":"Default"}})";
+    QTest::newRow("resize box") << none << QStringList{"--resize", "1920x1080"}
+                                << R"({"downscaling":{"enabled":true,"mode":"Resolution","percent":80,"width":1920,)"
+                                   R"("height":1080,"file_size":300,"shortest_side":1080,"longest_side":1920,)"
+                                   R"("resample":"Default"}})";
+    QTest::newRow("resize sides and size")
+        << none << QStringList{"--resize", "short:720", "--resize", "size:2M"}  // the last one counts
+        << R"({"downscaling":{"enabled":true,"mode":"File Size","percent":80,"width":2000,"height":2000,)"
+           R"("file_size":2048,"shortest_side":1080,"longest_side":1920,"resample":"Default"}})";
+    QTest::newRow("set nested, texts and numbers")
+        << none
+        << QStringList{"--set", "downscaling.resample=Lanczos", "--set", "avif_chroma_subsampling=4:2:0", "--set",
+                       "quality_target=85", "--set", "custom_output_dir_path=123"}
+        << R"({"avif_chroma_subsampling":"4:2:0","custom_output_dir_path":"123","quality_target":85})";
+}
+
+void TestCli::flagsOverParams()
+{
+    QFETCH(QByteArray, params);
+    QFETCH(QStringList, flags);
+    QFETCH(QString, expected);
+    const Result r = cli(flags + QStringList{"--print-params"}, params);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const ordered_json printed = ordered_json::parse(r.out.toStdString());
+    const ordered_json want = ordered_json::parse(expected.toStdString());
+    for (const auto& [key, value] : want.items())
+        QVERIFY2(printed.at(key) == value, qPrintable(QString::fromStdString(key + ": " + printed.at(key).dump())));
+}
+
+void TestCli::flagRefusals_data()
+{
+    QTest::addColumn<QStringList>("flags");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("format") << QStringList{"-f", "gif"}
+                            << R"(--format: "gif" is not one of jxl, avif, webp, jpeg, png, recompress-jpeg, )"
+                               R"(reconstruct-jpeg, smallest-lossless)";
+    QTest::newRow("quality text") << QStringList{"-q", "high"} << R"(--quality: expected a whole number, got "high")";
+    QTest::newRow("quality range") << QStringList{"-f", "jxl", "-q", "100"} << "--quality: 100 is outside 0..99 for JPEG XL";
+    QTest::newRow("effort range") << QStringList{"-f", "webp", "-e", "9"} << "--effort: 9 is outside 0..6 for WebP";
+    QTest::newRow("conflict") << QStringList{"--on-conflict", "overwrite"}
+                              << R"(--on-conflict: "overwrite" is not one of rename, replace, skip)";
+    QTest::newRow("metadata") << QStringList{"--metadata", "keep"}
+                              << "encoder-wipe, encoder-preserve, exiftool-wipe, exiftool-preserve, exiftool-unsafe-wipe";
+    QTest::newRow("delete") << QStringList{"--delete-original", "yes"} << R"(is not one of trash, permanent)";
+    QTest::newRow("resize form") << QStringList{"--resize", "big"}
+                                 << "--resize: \"big\" is not one of 50%, 1920x1080, long:1920, short:1080, size:300K or none";
+    QTest::newRow("resize range") << QStringList{"--resize", "100%"} << "--resize: 100 is outside 1..99";
+    QTest::newRow("set unknown") << QStringList{"--set", "colour=red"} << R"(--set: unknown key "colour"; the keys are format,)";
+    QTest::newRow("set value") << QStringList{"--set", "downscaling.mode=Huge"} << "--set: downscaling.mode: \"Huge\" is not one of";
+    QTest::newRow("set form") << QStringList{"--set", "lossless"} << "--set: expected KEY=VALUE";
+}
+
+void TestCli::flagRefusals()
+{
+    QFETCH(QStringList, flags);
+    QFETCH(QString, message);
+    const QString img = m_tmp.filePath("flags/x.png");
+    QVERIFY(touch(img));
+    for (const QStringList& extra : {QStringList{img}, QStringList{"--print-params"}}) {
+        const Result r = cli(flags + extra);
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+    QCOMPARE(filesIn(m_tmp.filePath("flags")), QStringList{"x.png"});
+}
+
+// A real conversion from flags alone; its printed parameters, saved, convert the same way.
+void TestCli::flagsConvertAndSaveAsPreset()
+{
+    const QString dir = m_tmp.filePath("flagged");
+    QDir().mkpath(dir + "/sub");
+    const QString magick = m_real.registry().IMAGE_MAGICK_PATH;
+    for (const QString f : {"a.png", "sub/b.png"})
+        m_real.runProcess({magick, "-size", "40x30", "gradient:red-blue", dir + "/" + f});
+    const QString out = m_tmp.filePath("flagged-out");
+    const QStringList flags{"-f", "webp", "-q", "60", "-o", out, "--keep-structure", "--resize", "50%"};
+    Result r = cli(flags + QStringList{"--tools-dir", toolsDir(), dir});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(out), QStringList{"a.webp"});
+    QCOMPARE(filesIn(out + "/sub"), QStringList{"b.webp"});
+    QProcess identify;
+    identify.start(magick, {"identify", "-format", "%wx%h", out + "/a.webp"});
+    QVERIFY(identify.waitForFinished());
+    QCOMPARE(identify.readAllStandardOutput(), QByteArray("20x15"));
+    // Saved as a preset and run again: the same settings; Skip from the command line wins.
+    r = cli(flags + QStringList{"--print-params"});
+    QFile preset(m_tmp.filePath("preset.json"));
+    QVERIFY(preset.open(QIODevice::WriteOnly) && preset.write(r.out.toUtf8()) > 0);
+    preset.close();
+    r = cli({"--params", preset.fileName(), "--print-params"});
+    QCOMPARE(r.out, cli(flags + QStringList{"--print-params"}).out);
+    r = cli({"--params", preset.fileName(), "--on-conflict", "skip", "--tools-dir", toolsDir(), dir});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(out), QStringList{"a.webp"});  // no "a (1).webp"
 }
 
 void TestCli::anchorsAndReportWithFakes()
