@@ -18,7 +18,7 @@ BIN="$TOP/bin/linux"
 FONTS="$TOP/fonts"
 CACHE="${KESTROVA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova}"
 APTDIR="$CACHE/apt"
-RECIPE=4   # bump when the recipe below changes, so old trees are re-provisioned
+RECIPE=5   # bump when the recipe below changes, so old trees are re-provisioned
 
 JXL_SRC_PKG="jpeg-xl/trixie"
 HWY_SRC_PKG="highway/trixie"
@@ -133,14 +133,14 @@ install_binary_tools() {
     local perlver
     perlver=$(cd "$BIN/root/usr/lib/x86_64-linux-gnu/perl" && ls -d 5.* | grep -v '^5\.[0-9]*\.[0-9]' | head -n 1)
 
-    # Common launcher prologue: the root is found relative to the launcher itself, so
-    # the tools folder can be moved or installed anywhere.
+    # Common launcher prologue: the root is found relative to the launcher itself (through
+    # any symbolic link to it), so the tools folder can be moved or installed anywhere.
     write_launcher() { # name, root-relative binary, extra env lines, extra args
         local out=$1 bin=$2 env=$3 extra=$4 up=$5
         cat > "$out" <<L
 #!/bin/sh
 # Starts $bin from the unpacked package root with that root's own loader and libraries.
-R=\$(cd "\$(dirname "\$0")$up" && pwd)/root
+R=\$(cd "\$(dirname "\$(readlink -f "\$0")")$up" && pwd)/root
 L="\$R/usr/lib/x86_64-linux-gnu"
 $env
 exec "\$L/ld-linux-x86-64.so.2" --inhibit-cache --library-path "\$L" --argv0 "\$0" "\$R/$bin" $extra "\$@"

@@ -31,6 +31,12 @@ PACKAGES=(
     colord-data
     # the archive recipes' tests: a one-node Slurm cluster and GNU parallel
     slurm-wlm munge parallel
+    # the system-tools check's test: Debian 12's own avifenc, too old to be used
+    libavif-bin
+    # translations: Qt 6 Linguist's lupdate and lrelease
+    qt6-l10n-tools qt6-translations-l10n
+    # the Debian package: building, checking, and the shells its completions are checked in
+    dpkg-dev fakeroot lintian bash-completion zsh fish man-db
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

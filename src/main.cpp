@@ -1,7 +1,10 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 
+#include "core/tool_check.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +76,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("kestrova"));
     Fonts::loadFonts();
     QApplication::setFont(Fonts::DEFAULT());
+
+    // The system's tools must do all the engine asks of them before a batch is trusted to them.
+    if (ToolRegistry::usesSystemTools()) {
+        const QStringList problems =
+            tool_check::problems(tool_check::checkAll(ToolRegistry::program(), tool_check::defaultCacheFile()));
+        if (!problems.isEmpty()) {
+            const QString text = QApplication::translate("main", "Kestrova is set to use the system's image tools "
+                                                                 "(KESTROVA_TOOLS=system), but they cannot do what it needs:")
+                                 + QStringLiteral("\n\n") + problems.join(QLatin1Char('\n'));
+            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+            QMessageBox::critical(nullptr, QApplication::translate("main", "System Tools"), text);
+            return 2;
+        }
+    }
 
     MainWindow window;
 #ifdef Q_OS_UNIX

@@ -18,6 +18,7 @@
 #include "core/unique_items.h"
 #include "model/constants.h"
 #include "core/task_status.h"
+#include "core/tool_check.h"
 #include "core/time_left.h"
 
 #include <QCommandLineParser>
@@ -202,6 +203,10 @@ int main(int argc, char* argv[])
                        ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
                        rescanOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addOptions(cli_flags::options());
+    const QCommandLineOption checkToolsOpt(QStringLiteral("check-tools"),
+                                           QStringLiteral("Check the tools this run would use (each one's version, the "
+                                                          "options the engine passes it, a small conversion) and exit."));
+    parser.addOption(checkToolsOpt);
     parser.addPositionalArgument(QStringLiteral("PATH"), QStringLiteral("Image files and folders."),
                                  QStringLiteral("PATH..."));
     // Arguments as given, also file names that are not valid UTF-8.
@@ -318,6 +323,36 @@ int main(int argc, char* argv[])
                 }
             }
     }
+    ToolRegistry registry = ToolRegistry::program();
+    if (parser.isSet(toolsOpt)) {
+        const QString dir = parser.value(toolsOpt);
+        if (!QFileInfo(dir).isDir()) {
+            err(QStringLiteral("kestrova-cli: --tools-dir: not a folder: %1").arg(dir));
+            return 2;
+        }
+        registry = ToolRegistry::usesSystemTools()
+                       ? ToolRegistry::forSystem(dir)
+                       : ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
+    }
+    // The system's tools are checked before they are trusted with a batch (once per tool file).
+    if (parser.isSet(checkToolsOpt) || (ToolRegistry::usesSystemTools() && !parser.isSet(dryRunOpt))) {
+        const QList<tool_check::Result> checked = tool_check::checkAll(registry, tool_check::defaultCacheFile());
+        const QStringList problems = tool_check::problems(checked);
+        if (parser.isSet(checkToolsOpt)) {
+            for (const tool_check::Result& r : checked)
+                std::printf("%-12s %-10s %s%s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? "-" : r.version),
+                            r.problems.isEmpty() ? "ok  " : "FAIL", qPrintable(QStringLiteral("  ") + nativePath(r.path)));
+            for (const QString& p : problems)
+                err(QStringLiteral("kestrova-cli: %1").arg(p));
+            return problems.isEmpty() ? 0 : 2;
+        }
+        if (!problems.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: cannot use the system's tools (KESTROVA_TOOLS=system):"));
+            for (const QString& p : problems)
+                err(QStringLiteral("  %1").arg(p));
+            return 2;
+        }
+    }
     if (opt.paths.isEmpty() && !parser.isSet(filesFromOpt) && !watch) {
         err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
         return 2;
@@ -326,15 +361,6 @@ int main(int argc, char* argv[])
         if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p))))
             err(QStringLiteral("kestrova-cli: not found: %1").arg(escaped(p)));
 
-    ToolRegistry registry = ToolRegistry::program();
-    if (parser.isSet(toolsOpt)) {
-        const QString dir = parser.value(toolsOpt);
-        if (!QFileInfo(dir).isDir()) {
-            err(QStringLiteral("kestrova-cli: --tools-dir: not a folder: %1").arg(dir));
-            return 2;
-        }
-        registry = ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
-    }
 
     int rejected = 0;
     QList<Item> items = collectItems(opt.paths, &rejected);

@@ -3,6 +3,12 @@
 #include "model/constants.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#ifndef KESTROVA_TOOLS_DEFAULT
+#define KESTROVA_TOOLS_DEFAULT "bundled"
+#endif
 
 ToolRegistry ToolRegistry::forProgramFolder(const QString& programFolder, const QString& osName)
 {
@@ -10,8 +16,14 @@ ToolRegistry ToolRegistry::forProgramFolder(const QString& programFolder, const 
     QString base;
     if (osName == QLatin1String("Windows"))
         base = top.filePath(QStringLiteral("bin/win"));
-    else if (osName == QLatin1String("Linux"))
+    else if (osName == QLatin1String("Linux")) {
         base = top.filePath(QStringLiteral("bin/linux"));
+        // An installed prefix keeps the resources in share/kestrova and the tools, which are
+        // programs of one architecture, in lib/kestrova.
+        const QString installed = QDir::cleanPath(top.filePath(QStringLiteral("../../lib/kestrova")));
+        if (!QFileInfo(base).isDir() && QFileInfo(installed).isDir())
+            base = installed;
+    }
     return forToolsFolder(base, osName);
 }
 
@@ -61,8 +73,47 @@ ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QStr
     return r;
 }
 
+ToolRegistry ToolRegistry::forSystem(const QString& folder)
+{
+    ToolRegistry r;
+    r.OS_NAME = currentOsName();
+    r.BASE_PATH = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    auto find = [&](const char* name) {
+        const QString n = QString::fromLatin1(name);
+        return folder.isEmpty() ? QStandardPaths::findExecutable(n)
+                                : QStandardPaths::findExecutable(n, {r.BASE_PATH});
+    };
+    r.CJXL_PATH = find("cjxl");
+    r.DJXL_PATH = find("djxl");
+    r.JXLINFO_PATH = find("jxlinfo");
+    r.CJPEGLI_PATH = find("cjpegli");
+    r.IMAGE_MAGICK_PATH = find("magick");
+    r.AVIFENC_PATH = find("avifenc");
+    r.AVIFDEC_PATH = find("avifdec");
+    r.OXIPNG_PATH = find("oxipng");
+    r.SSIMULACRA2_PATH = find("ssimulacra2");
+    r.EXIFTOOL_PATH = find("exiftool");
+    if (r.EXIFTOOL_PATH.isEmpty() && !folder.isEmpty())
+        r.EXIFTOOL_PATH = QStandardPaths::findExecutable(QStringLiteral("exiftool"), {r.BASE_PATH + "/exiftool"});
+    if (!r.EXIFTOOL_PATH.isEmpty()) {
+        // ExifTool is started by its name inside its own folder.
+        const QFileInfo exiftool(r.EXIFTOOL_PATH);
+        r.EXIFTOOL_FOLDER_PATH = exiftool.absolutePath();
+        r.EXIFTOOL_BIN_NAME = exiftool.fileName();
+    }
+    return r;
+}
+
+bool ToolRegistry::usesSystemTools()
+{
+    const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS", QStringLiteral(KESTROVA_TOOLS_DEFAULT));
+    return chosen == QLatin1String("system");
+}
+
 const ToolRegistry& ToolRegistry::program()
 {
-    static const ToolRegistry registry = forProgramFolder(Constants::get().PROGRAM_FOLDER, currentOsName());
+    static const ToolRegistry registry = usesSystemTools()
+                                             ? forSystem(qEnvironmentVariable("KESTROVA_TOOLS_DIR"))
+                                             : forProgramFolder(Constants::get().PROGRAM_FOLDER, currentOsName());
     return registry;
 }

@@ -26,6 +26,7 @@ private slots:
     void flagRefusals_data();
     void flagRefusals();
     void flagsConvertAndSaveAsPreset();
+    void systemToolsCheckedAtStart();
     void anchorsAndReportWithFakes();
     void interruptCancelsCleanly();
     void shardsCoverEverythingOnce();
@@ -306,6 +307,49 @@ void TestCli::flagsConvertAndSaveAsPreset()
     r = cli({"--params", preset.fileName(), "--on-conflict", "skip", "--tools-dir", toolsDir(), dir});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(filesIn(out), QStringList{"a.webp"});  // no "a (1).webp"
+}
+
+// KESTROVA_TOOLS=system: the tools come from PATH (here a folder of links into the provisioned
+// ones), are checked before the batch, and a tool that lacks an option stops it.
+void TestCli::systemToolsCheckedAtStart()
+{
+    QTemporaryDir usrBin;
+    const QDir bin(usrBin.path());
+    const ToolRegistry& r = m_real.registry();
+    for (const QString& t : {r.CJXL_PATH, r.DJXL_PATH, r.JXLINFO_PATH, r.CJPEGLI_PATH, r.IMAGE_MAGICK_PATH, r.AVIFENC_PATH,
+                             r.AVIFDEC_PATH, r.OXIPNG_PATH, r.SSIMULACRA2_PATH, r.EXIFTOOL_PATH})
+        QVERIFY(QFile::link(t, bin.filePath(QFileInfo(t).fileName())));
+    const QString dir = m_tmp.filePath("system");
+    QDir().mkpath(dir);
+    m_real.runProcess({r.IMAGE_MAGICK_PATH, "-size", "24x16", "gradient:red-blue", dir + "/a.png"});
+    auto run = [&](const QStringList& args) {
+        QProcess proc;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("KESTROVA_TOOLS", "system");
+        env.insert("PATH", usrBin.path() + ":/usr/bin:/bin");
+        env.insert("XDG_CACHE_HOME", m_tmp.filePath("system-cache"));
+        proc.setProcessEnvironment(env);
+        proc.start(m_exe, args);
+        proc.waitForFinished(120000);
+        return Result{proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
+                      QString::fromUtf8(proc.readAllStandardError())};
+    };
+    Result res = run({"--verbose", "-f", "avif", "--metadata", "exiftool-preserve", dir});
+    QVERIFY2(res.code == 0, qPrintable(res.err));
+    QVERIFY(res.err.contains(bin.filePath("avifenc")));
+    QVERIFY(QFileInfo(dir + "/a.avif").size() > 0);
+    QVERIFY(QFileInfo(m_tmp.filePath("system-cache/kestrova/tool-checks.json")).isFile());
+    // An avifenc from before "-q" existed.
+    QVERIFY(QFile::remove(bin.filePath("avifenc")));
+    QVERIFY(writeScript(bin.filePath("avifenc"), "case \"$1\" in --version) echo 'Version: 0.11.1';; *) printf "
+                                                 "'  -j,--jobs J\\n  -s,--speed S\\n  -y,--yuv F\\n  --ignore-exif\\n"
+                                                 "  --ignore-xmp\\n  --min Q\\n';; esac\n"));
+    res = run({"-f", "avif", "--on-conflict", "replace", dir});
+    QCOMPARE(res.code, 2);
+    QVERIFY2(res.err.contains("cannot use the system's tools (KESTROVA_TOOLS=system):\n  avifenc 0.11.1 has no -q\n"),
+             qPrintable(res.err));
+    QCOMPARE(run({"-f", "avif", "--check-tools"}).code, 2);
+    QVERIFY(run({"-f", "avif", "--check-tools"}).out.contains(QRegularExpression("avifenc +0.11.1 +FAIL")));
 }
 
 void TestCli::anchorsAndReportWithFakes()

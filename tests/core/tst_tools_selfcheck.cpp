@@ -1,9 +1,12 @@
+#include "core/tool_check.h"
 #include "core/tool_runner.h"
+#include "model/utils.h"
 
 #include "test_support.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace test_support;
@@ -25,6 +28,7 @@ private slots:
     void ssimulacra2();
     void exiftool_data();
     void exiftool();
+    void startupCheckOfSystemTools();
 
 private:
     QString make(const QString& name, const QStringList& extra = {});
@@ -241,4 +245,66 @@ void TestToolsSelfCheck::ssimulacra2()
 }
 
 QTEST_GUILESS_MAIN(TestToolsSelfCheck)
+// The check the program runs at start with KESTROVA_TOOLS=system: a folder of links into
+// the provisioned tools stands in for /usr/bin; Debian 12's own avifenc is refused.
+void TestToolsSelfCheck::startupCheckOfSystemTools()
+{
+    QTemporaryDir usrBin;
+    const QDir bin(usrBin.path());
+    for (const QString& t : {m_reg.CJXL_PATH, m_reg.DJXL_PATH, m_reg.JXLINFO_PATH, m_reg.CJPEGLI_PATH,
+                             m_reg.IMAGE_MAGICK_PATH, m_reg.AVIFENC_PATH, m_reg.AVIFDEC_PATH, m_reg.SSIMULACRA2_PATH,
+                             m_reg.EXIFTOOL_PATH})
+        QVERIFY(QFile::link(t, bin.filePath(QFileInfo(t).fileName())));
+    // oxipng as a copy of its own, so that its modification time can change.
+    QVERIFY(QFile::copy(m_reg.OXIPNG_PATH, bin.filePath("oxipng")));
+    const ToolRegistry system = ToolRegistry::forSystem(usrBin.path());
+    QCOMPARE(system.AVIFENC_PATH, bin.filePath("avifenc"));
+    QCOMPARE(system.EXIFTOOL_FOLDER_PATH, usrBin.path());
+    const QString cache = m_dir.filePath("cache/tool-checks.json");
+    QList<tool_check::Result> results = tool_check::checkAll(system, cache);
+    QCOMPARE(results.size(), 10);
+    QCOMPARE(tool_check::problems(results), QStringList());
+    QCOMPARE(results[5].tool, QString("avifenc"));
+    QVERIFY(!results[5].version.isEmpty());
+
+    // An unchanged tool is not checked again: a problem planted in the cache is believed...
+    QFile f(cache);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    ordered_json j = ordered_json::parse(f.readAll().toStdString());
+    f.close();
+    j["oxipng"]["problems"] = {"planted"};
+    j["cjxl"]["problems"] = {"planted too"};
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QByteArray::fromStdString(j.dump()));
+    f.close();
+    QCOMPARE(tool_check::problems(tool_check::checkAll(system, cache)), (QStringList{"planted too", "planted"}));
+    // ...until its file changes.
+    QFile copy(bin.filePath("oxipng"));
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    copy.close();
+    QCOMPARE(tool_check::problems(tool_check::checkAll(system, cache)), QStringList{"planted too"});
+
+    // A tool missing and one too old: each named with what it lacks.
+    QVERIFY(QFile::remove(bin.filePath("ssimulacra2")));
+    QVERIFY(QFile::remove(bin.filePath("avifenc")));
+    QVERIFY(writeScript(bin.filePath("avifenc"),
+                        "case \"$1\" in --version) echo 'Version: 0.11.1 (aom [enc/dec]:v3.6.0)';;\n"
+                        "*) printf '    -j,--jobs J : Jobs\\n    -s,--speed S : Speed\\n    --ignore-exif : no-op\\n';; esac\n"));
+    results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
+    QCOMPARE(results[5].problems, (QStringList{"avifenc 0.11.1 has no -q", "avifenc 0.11.1 has no -y",
+                                               "avifenc 0.11.1 has no --ignore-xmp"}));
+    QCOMPARE(results[8].problems, QStringList{"ssimulacra2 not found"});
+
+    // Debian 12's own libavif-bin, when the machine has it.
+    const QString debian = "/usr/bin/avifenc";
+    if (QFileInfo(debian).isExecutable()
+        && QProcess::execute("sh", {"-c", "/usr/bin/avifenc --version | grep -q 'Version: 0\\.11'"}) == 0) {
+        QVERIFY(QFile::remove(bin.filePath("avifenc")));
+        QVERIFY(QFile::link(debian, bin.filePath("avifenc")));
+        results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
+        QCOMPARE(results[5].problems, QStringList{"avifenc 0.11.1 has no -q"});
+    }
+}
+
 #include "tst_tools_selfcheck.moc"

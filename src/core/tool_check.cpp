@@ -1,0 +1,278 @@
+#include "core/tool_check.h"
+
+#include "core/json_file.h"
+#include "model/utils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace tool_check {
+namespace {
+
+// Raised whenever the checks change, so that results of older checks are not trusted.
+constexpr int kChecksRevision = 2;
+
+// A 16x16 RGB gradient, the picture every conversion check starts from.
+const char kPng[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x02\x00\x00\x00\x90\x91\x68\x36\x00\x00\x00\x19\x49\x44\x41\x54\x28\xcf\x63\xfc\xdf\xc1\x40\x12\x60\x79\xcf\x20\x38\xaa\x61\x54\xc3\x30\xd5\x00\x00\xf5\xf8\x10\xc5\x3f\x08\x8e\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
+
+struct Run {
+    int code = -1;
+    QByteArray output;  // standard output and error together
+    bool started = false;
+};
+
+Run run(const QString& program, const QStringList& args, const QString& cwd = {})
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    if (!cwd.isEmpty())
+        p.setWorkingDirectory(cwd);
+    p.start(program, args);
+    Run r;
+    r.started = p.waitForStarted(10000);
+    if (!r.started)
+        return r;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    r.output = p.readAll();
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+QString versionIn(const QByteArray& text)
+{
+    static const QRegularExpression number(QStringLiteral("(\\d+\\.\\d+(?:[.-]\\d+)*)"));
+    return number.match(QString::fromUtf8(text)).captured(1);
+}
+
+// Whether a help text lists an option: the option as a word of its own ("-q," "-q " "--x=").
+bool lists(const QByteArray& help, const QString& option)
+{
+    const QRegularExpression word(QStringLiteral("(^|[\\s,\\[|])") + QRegularExpression::escape(option)
+                                  + QStringLiteral("($|[\\s,=|\\]<])"),
+                                  QRegularExpression::MultilineOption);
+    return word.match(QString::fromUtf8(help)).hasMatch();
+}
+
+bool isFileStarting(const QString& path, const QByteArray& magic, int at = 0)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(at + magic.size()).mid(at) == magic;
+}
+
+// What one tool must show: how to ask its version and help, the options the engine uses,
+// what it must be built with (ImageMagick's delegates), and a conversion in the engine's forms.
+struct Spec {
+    const char* tool;
+    QString ToolRegistry::*path;
+    QStringList versionArgs;  // empty: the version is read from the help text, if at all
+    QStringList helpArgs;
+    QStringList options;
+    QStringList delegates;
+    // Converts in the check's folder (holding in.png, and the results of earlier tools); an error text.
+    std::function<QString(const QString& exe, const QDir& dir)> convert;
+};
+
+QString expect(const Run& r, const QString& output, const QByteArray& magic, int at = 0)
+{
+    if (!r.started)
+        return QStringLiteral("does not start");
+    if (r.code != 0 || !isFileStarting(output, magic, at))
+        return QStringLiteral("failed to convert a small picture (exit code %1): %2")
+            .arg(r.code)
+            .arg(QString::fromUtf8(r.output.trimmed().left(200)));
+    return {};
+}
+
+QList<Spec> specs()
+{
+    const QByteArray png("\x89PNG");
+    return {
+        {"cjxl", &ToolRegistry::CJXL_PATH, {"--version"}, {"--help", "-v", "-v", "-v", "-v"},
+         {"-q", "-e", "--lossless_jpeg", "--num_threads", "--modular", "-x"}, {},
+         [](const QString& exe, const QDir& d) {
+             return expect(run(exe, {d.filePath("in.png"), d.filePath("c.jxl"), "-q", "80", "-e", "1",
+                                     "--num_threads=1", "-x", "strip=exif"}),
+                           d.filePath("c.jxl"), QByteArray("\xff\x0a"));
+         }},
+        {"djxl", &ToolRegistry::DJXL_PATH, {"--version"}, {"--help", "-v", "-v"}, {"--num_threads"}, {},
+         [](const QString& exe, const QDir& d) {
+             if (!QFileInfo(d.filePath("c.jxl")).isFile())
+                 return QString();  // nothing to decode: cjxl's own check says why
+             return expect(run(exe, {d.filePath("c.jxl"), d.filePath("d.png"), "--num_threads=1"}),
+                           d.filePath("d.png"), QByteArray("\x89PNG"));
+         }},
+        {"jxlinfo", &ToolRegistry::JXLINFO_PATH, {}, {}, {}, {},
+         [](const QString& exe, const QDir& d) -> QString {
+             if (!QFileInfo(d.filePath("c.jxl")).isFile())
+                 return {};
+             const Run r = run(exe, {d.filePath("c.jxl")});
+             if (!r.started)
+                 return QStringLiteral("does not start");
+             return r.output.contains("JPEG XL") ? QString()
+                                                 : QStringLiteral("does not describe a JPEG XL file: ")
+                                                       + QString::fromUtf8(r.output.left(200));
+         }},
+        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, {}, {"-h", "-v", "-v"}, {"-q", "--chroma_subsampling"}, {},
+         [](const QString& exe, const QDir& d) {
+             return expect(run(exe, {d.filePath("in.png"), d.filePath("j.jpg"), "-q", "80"}), d.filePath("j.jpg"),
+                           QByteArray("\xff\xd8\xff"));
+         }},
+        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, {"-version"}, {"-version"}, {},
+         {"jpeg", "png", "webp", "heic", "jp2", "tiff"},
+         [](const QString& exe, const QDir& d) {
+             return expect(run(exe, {d.filePath("in.png"), "-quality", "80", d.filePath("m.webp")}),
+                           d.filePath("m.webp"), QByteArray("WEBP"), 8);
+         }},
+        {"avifenc", &ToolRegistry::AVIFENC_PATH, {"--version"}, {"--help"},
+         {"-q", "-s", "-j", "-y", "--ignore-exif", "--ignore-xmp"}, {},
+         [](const QString& exe, const QDir& d) {
+             return expect(run(exe, {"-q", "60", "-s", "10", "-j", "1", "-y", "420", d.filePath("in.png"),
+                                     d.filePath("a.avif")}),
+                           d.filePath("a.avif"), QByteArray("ftypavif"), 4);
+         }},
+        {"avifdec", &ToolRegistry::AVIFDEC_PATH, {"--version"}, {"--help"}, {"-j"}, {},
+         [](const QString& exe, const QDir& d) {
+             if (!QFileInfo(d.filePath("a.avif")).isFile())
+                 return QString();
+             return expect(run(exe, {"-j", "1", d.filePath("a.avif"), d.filePath("a.png")}), d.filePath("a.png"),
+                           QByteArray("\x89PNG"));
+         }},
+        {"oxipng", &ToolRegistry::OXIPNG_PATH, {"--version"}, {"--help"}, {"-o", "-t", "--strip"}, {}, {}},
+        {"ssimulacra2", &ToolRegistry::SSIMULACRA2_PATH, {}, {}, {}, {},
+         [](const QString& exe, const QDir& d) -> QString {
+             const Run r = run(exe, {d.filePath("in.png"), d.filePath("in.png")});
+             if (!r.started)
+                 return QStringLiteral("does not start");
+             bool ok = false;
+             const double score = QString::fromUtf8(r.output).trimmed().toDouble(&ok);
+             return ok && score > 99 ? QString()
+                                     : QStringLiteral("does not score a picture against itself as 100: ")
+                                           + QString::fromUtf8(r.output.left(200));
+         }},
+        {"exiftool", &ToolRegistry::EXIFTOOL_PATH, {"-ver"}, {}, {}, {}, {}},
+    };
+}
+
+// The file a tool's path leads to, as the cache knows it.
+QString stamp(const QString& path)
+{
+    const QFileInfo f(QFileInfo(path).canonicalFilePath());
+    return QStringLiteral("%1|%2|%3|%4")
+        .arg(f.absoluteFilePath())
+        .arg(f.lastModified().toMSecsSinceEpoch())
+        .arg(f.size())
+        .arg(kChecksRevision);
+}
+
+Result check(const Spec& spec, const QString& path, const QDir& dir)
+{
+    Result r{QString::fromLatin1(spec.tool), path, {}, {}};
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        r.problems << QStringLiteral("%1 not found").arg(r.tool);
+        return r;
+    }
+    const Run help = spec.helpArgs.isEmpty() ? Run{} : run(path, spec.helpArgs);
+    if (!spec.versionArgs.isEmpty()) {
+        const Run v = spec.versionArgs == spec.helpArgs ? help : run(path, spec.versionArgs);
+        if (!v.started) {
+            r.problems << QStringLiteral("%1 does not start (%2)").arg(r.tool, path);
+            return r;
+        }
+        r.version = versionIn(v.output);
+    }
+    const QString named = r.version.isEmpty() ? r.tool : r.tool + QLatin1Char(' ') + r.version;
+    for (const QString& option : spec.options)
+        if (!lists(help.output, option))
+            r.problems << QStringLiteral("%1 has no %2").arg(named, option);
+    for (const QString& delegate : spec.delegates)
+        if (!lists(help.output, delegate))
+            r.problems << QStringLiteral("%1 cannot read or write %2 (no %3 delegate)").arg(named, delegate.toUpper(), delegate);
+    if (r.problems.isEmpty() && spec.convert)
+        if (const QString e = spec.convert(path, dir); !e.isEmpty())
+            r.problems << QStringLiteral("%1 %2").arg(named, e);
+    return r;
+}
+
+}  // namespace
+
+QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
+{
+    ordered_json cache = ordered_json::object();
+    if (!cacheFile.isEmpty()) {
+        QFile f(cacheFile);
+        if (f.open(QIODevice::ReadOnly)) {
+            cache = ordered_json::parse(f.readAll().toStdString(), nullptr, false);
+            if (!cache.is_object())
+                cache = ordered_json::object();
+        }
+    }
+    QTemporaryDir dir(QDir::temp().filePath(QStringLiteral("kestrova-tool-check-XXXXXX")));
+    {
+        QFile in(QDir(dir.path()).filePath(QStringLiteral("in.png")));
+        if (in.open(QIODevice::WriteOnly))
+            in.write(kPng, sizeof kPng - 1);
+    }
+    QList<Result> results;
+    bool changed = false;
+    for (const Spec& spec : specs()) {
+        const QString path = registry.*spec.path;
+        const std::string key = spec.tool;
+        const std::string id = path.isEmpty() ? std::string() : stamp(path).toStdString();
+        if (!id.empty() && cache.contains(key) && cache[key].value("stamp", "") == id) {
+            Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(cache[key].value("version", "")), {}};
+            for (const auto& p : cache[key].value("problems", ordered_json::array()))
+                r.problems << QString::fromStdString(p.get<std::string>());
+            results << r;
+            // A later tool's check may start from this one's result (djxl from cjxl's file).
+            if (r.problems.isEmpty() && spec.convert && (key == "cjxl" || key == "avifenc"))
+                spec.convert(path, QDir(dir.path()));
+            continue;
+        }
+        const Result r = check(spec, path, QDir(dir.path()));
+        results << r;
+        if (!id.empty()) {
+            ordered_json problems = ordered_json::array();
+            for (const QString& p : r.problems)
+                problems.push_back(p.toStdString());
+            cache[key] = {{"stamp", id}, {"version", r.version.toStdString()}, {"problems", problems}};
+            changed = true;
+        }
+    }
+    if (changed && !cacheFile.isEmpty()) {
+        QDir().mkpath(QFileInfo(cacheFile).absolutePath());
+        QSaveFile f(cacheFile);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QByteArray::fromStdString(cache.dump(2)));
+            f.commit();
+        }
+    }
+    return results;
+}
+
+QStringList problems(const QList<Result>& results)
+{
+    QStringList out;
+    for (const Result& r : results)
+        out << r.problems;
+    return out;
+}
+
+QString defaultCacheFile()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation))
+        .filePath(QStringLiteral("kestrova/tool-checks.json"));
+}
+
+}  // namespace tool_check
