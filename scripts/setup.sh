@@ -34,7 +34,7 @@ PACKAGES=(
     # the system-tools check's test: Debian 12's own avifenc, too old to be used
     libavif-bin
     # translations: Qt 6 Linguist's lupdate and lrelease
-    qt6-l10n-tools qt6-translations-l10n
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the Debian package: building, checking, and the shells its completions are checked in
     dpkg-dev fakeroot lintian bash-completion zsh fish man-db
 )

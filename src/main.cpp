@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "core/tool_check.h"
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestrova"));
+    loadTranslations();
     Fonts::loadFonts();
     QApplication::setFont(Fonts::DEFAULT());
 

@@ -23,13 +23,13 @@ AboutTab::AboutTab(QWidget* parent, const QUrl& updateUrl)
     title->setFont(Fonts::ABOUT_TITLE());
     title->setStyleSheet(QStringLiteral("padding-bottom: 3px;"));
     title->setAlignment(Qt::AlignCenter);
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QLatin1String(VERSION)), this);
+    auto* version = new QLabel(tr("Version %1").arg(QLatin1String(VERSION)), this);
     version->setFont(Fonts::ABOUT_VERSION());
     version->setStyleSheet(QStringLiteral("padding-bottom: 5px;"));
     version->setAlignment(Qt::AlignCenter);
     const QString mail = QString::fromLatin1(build_settings::CONTACT_EMAIL);
     auto* credits = new QLabel(
-        QStringLiteral("<div style=\"line-height: 120%;\"><a href=\"mailto:%1\">%1</a><br>"
+        tr("<div style=\"line-height: 120%;\"><a href=\"mailto:%1\">%1</a><br>"
                        "<a href=\"%2\">license</a> / <a href=\"%3\">3rd party</a></div>")
             .arg(mail.toHtmlEscaped(), QUrl::fromLocalFile(c.LICENSE_PATH).toString(QUrl::FullyEncoded),
                  QUrl::fromLocalFile(c.LICENSE_3RD_PARTY_PATH).toString(QUrl::FullyEncoded)),
@@ -40,11 +40,11 @@ AboutTab::AboutTab(QWidget* parent, const QUrl& updateUrl)
     credits->setTextFormat(Qt::RichText);
     credits->setOpenExternalLinks(true);
 
-    update_btn = new QPushButton(QStringLiteral("Check for Updates"), this);
-    manual_btn = new QPushButton(QStringLiteral("Manual"), this);
-    report_bug_btn = new QPushButton(QStringLiteral("Report Bug"), this);
-    website_btn = new QPushButton(QStringLiteral("Website"), this);
-    donate_btn = new QPushButton(QStringLiteral("Donate"), this);
+    update_btn = new QPushButton(tr("Check for Updates"), this);
+    manual_btn = new QPushButton(tr("Manual"), this);
+    report_bug_btn = new QPushButton(tr("Report Bug"), this);
+    website_btn = new QPushButton(tr("Website"), this);
+    donate_btn = new QPushButton(tr("Donate"), this);
     connect(update_btn, &QPushButton::clicked, this, &AboutTab::checkForUpdate);
     connect(update_checker, &UpdateChecker::finished, update_btn, [this] { update_btn->setEnabled(true); });
     const std::pair<QPushButton*, const char*> links[] = {{manual_btn, build_settings::MANUAL_URL},

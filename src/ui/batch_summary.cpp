@@ -4,6 +4,7 @@
 #include "core/pathing.h"
 #include "model/constants.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -54,11 +55,11 @@ void ResultFolders::add(const Outcome& o)
 QString formatDuration(double seconds)
 {
     if (seconds < 60.0)
-        return QStringLiteral("%1 s").arg(seconds, 0, 'f', 1);
+        return QCoreApplication::translate("BatchSummary", "%1 s").arg(seconds, 0, 'f', 1);
     const qint64 s = qRound64(seconds);
     if (s < 3600)
-        return QStringLiteral("%1 m %2 s").arg(s / 60).arg(s % 60);
-    return QStringLiteral("%1 h %2 m").arg(s / 3600).arg((s % 3600) / 60);
+        return QCoreApplication::translate("BatchSummary", "%1 m %2 s").arg(s / 60).arg(s % 60);
+    return QCoreApplication::translate("BatchSummary", "%1 h %2 m").arg(s / 3600).arg((s % 3600) / 60);
 }
 
 BatchSummary::BatchSummary(QWidget* parent)
@@ -68,22 +69,22 @@ BatchSummary::BatchSummary(QWidget* parent)
       m_bytes(valueLabel(this)),
       m_time(valueLabel(this)),
       m_where(valueLabel(this)),
-      m_open(new QPushButton(QStringLiteral("Open Folder"), this)),
-      m_exceptions(new QPushButton(QStringLiteral("Show Exceptions"), this))
+      m_open(new QPushButton(tr("Open Folder"), this)),
+      m_exceptions(new QPushButton(tr("Show Exceptions"), this))
 {
-    setWindowTitle(QStringLiteral("Conversion Finished"));
+    setWindowTitle(tr("Conversion Finished"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
     form->addRow(QStringLiteral("Files:"), m_counts);
     form->addRow(QStringLiteral("Size:"), m_bytes);
     form->addRow(QStringLiteral("Time:"), m_time);
-    form->addRow(QStringLiteral("Saved in:"), m_where);
+    form->addRow(tr("Saved in:"), m_where);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_exceptions, QDialogButtonBox::ActionRole);
     buttons->addButton(m_open, QDialogButtonBox::ActionRole);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -109,42 +110,42 @@ BatchSummary::BatchSummary(QWidget* parent)
 
 void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders, int rowCount)
 {
-    QStringList counts{QStringLiteral("%1 converted").arg(t.converted)};
+    QStringList counts{tr("%1 converted").arg(t.converted)};
     if (t.withWarnings > 0)
-        counts.last() += QStringLiteral(" (%1 with warnings)").arg(t.withWarnings);
-    counts << QStringLiteral("%1 failed").arg(t.failed);
+        counts.last() += tr(" (%1 with warnings)").arg(t.withWarnings);
+    counts << tr("%1 failed").arg(t.failed);
     if (t.skipped > 0)
-        counts << QStringLiteral("%1 skipped (result already there)").arg(t.skipped);
+        counts << tr("%1 skipped (result already there)").arg(t.skipped);
     if (t.savedTooLittle > 0)
-        counts << QStringLiteral("%1 kept as they were (saved too little)").arg(t.savedTooLittle);
+        counts << tr("%1 kept as they were (saved too little)").arg(t.savedTooLittle);
     if (t.canceled > 0)
-        counts << QStringLiteral("%1 canceled").arg(t.canceled);
+        counts << tr("%1 canceled").arg(t.canceled);
     m_counts->setText(counts.join(QStringLiteral(", ")));
     const int items = t.items();
     if (t.failed == 0 && t.canceled == 0 && t.savedTooLittle == 0)
-        m_heading->setText(items == 1 ? QStringLiteral("The file was converted.") : QStringLiteral("All %1 files were converted.").arg(items));
+        m_heading->setText(items == 1 ? tr("The file was converted.") : tr("All %1 files were converted.").arg(items));
     else
-        m_heading->setText(QStringLiteral("%1 of %2 files were converted.").arg(t.converted + t.skipped).arg(items));
-    m_bytes->setText(t.converted > 0 ? formatSaving(t.sourceBytes, t.resultBytes) : QStringLiteral("nothing converted"));
+        m_heading->setText(tr("%1 of %2 files were converted.").arg(t.converted + t.skipped).arg(items));
+    m_bytes->setText(t.converted > 0 ? formatSaving(t.sourceBytes, t.resultBytes) : tr("nothing converted"));
     m_time->setText(formatDuration(t.seconds));
 
     m_folder = folders.common();
     const QString shown = QDir::toNativeSeparators(displayPath(m_folder));
     if (m_folder.isEmpty())
-        m_where->setText(QStringLiteral("no new files"));
+        m_where->setText(tr("no new files"));
     else if (folders.count() == 1)
         m_where->setText(shown);
     else
-        m_where->setText(QStringLiteral("%1 folders under %2").arg(folders.count()).arg(shown));
+        m_where->setText(tr("%1 folders under %2").arg(folders.count()).arg(shown));
     m_where->setToolTip(shown);
     m_open->setEnabled(!m_folder.isEmpty() && QFileInfo(m_folder).isDir());
     m_exceptions->setVisible(rowCount > 0);
-    m_exceptions->setText(QStringLiteral("Show Exceptions (%1)").arg(rowCount));
+    m_exceptions->setText(tr("Show Exceptions (%1)").arg(rowCount));
     adjustSize();
 }
 
 QString BatchSummary::text() const
 {
-    return QStringLiteral("%1\nFiles: %2\nSize: %3\nTime: %4\nSaved in: %5")
+    return tr("%1\nFiles: %2\nSize: %3\nTime: %4\nSaved in: %5")
         .arg(m_heading->text(), m_counts->text(), m_bytes->text(), m_time->text(), m_where->text());
 }

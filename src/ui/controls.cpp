@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QCoreApplication>
+
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -128,4 +130,45 @@ void ScrollArea::mouseMoveEvent(QMouseEvent* event)
     last_position = pos;
     last_updated = now;
     event->accept();
+}
+
+// The choices' texts that read differently in other languages (the rest are names).
+[[maybe_unused]] static const char* const kTranslatedChoices[] = {
+    QT_TRANSLATE_NOOP("Choices", "Lossless JPEG Recompression"),
+    QT_TRANSLATE_NOOP("Choices", "JPEG Reconstruction"),
+    QT_TRANSLATE_NOOP("Choices", "Smallest Lossless"),
+    QT_TRANSLATE_NOOP("Choices", "Rename"),
+    QT_TRANSLATE_NOOP("Choices", "Replace"),
+    QT_TRANSLATE_NOOP("Choices", "Skip"),
+    QT_TRANSLATE_NOOP("Choices", "Encoder - Wipe"),
+    QT_TRANSLATE_NOOP("Choices", "Encoder - Preserve"),
+    QT_TRANSLATE_NOOP("Choices", "ExifTool - Wipe"),
+    QT_TRANSLATE_NOOP("Choices", "ExifTool - Preserve"),
+    QT_TRANSLATE_NOOP("Choices", "ExifTool - Unsafe Wipe"),
+    QT_TRANSLATE_NOOP("Choices", "Resolution"),
+    QT_TRANSLATE_NOOP("Choices", "Percent"),
+    QT_TRANSLATE_NOOP("Choices", "Shortest Side"),
+    QT_TRANSLATE_NOOP("Choices", "Longest Side"),
+    QT_TRANSLATE_NOOP("Choices", "File Size"),
+    QT_TRANSLATE_NOOP("Choices", "To Trash"),
+    QT_TRANSLATE_NOOP("Choices", "Permanently"),
+    QT_TRANSLATE_NOOP("Choices", "Default"),
+};
+
+void addStoredItems(QComboBox* box, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        box->addItem(QCoreApplication::translate("Choices", text.toUtf8().constData()), text);
+}
+
+QString storedText(const QComboBox* box)
+{
+    const QVariant data = box->currentData();
+    return data.isValid() ? data.toString() : box->currentText();
+}
+
+int findStored(const QComboBox* box, const QString& text)
+{
+    const int byData = box->findData(text);
+    return byData >= 0 ? byData : box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }

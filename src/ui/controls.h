@@ -36,16 +36,24 @@ protected:
 
 // A combo box that lists a choice's texts, and the choice its current text names (the
 // first choice while it is empty).
+// Combo boxes show their items in the user's language and keep each item's English text, the
+// one the state files and the records store, as its data.
+void addStoredItems(QComboBox* box, const QStringList& texts);
+// The current item's stored (English) text.
+QString storedText(const QComboBox* box);
+// The index of the item whose stored text is `text` (-1 when there is none).
+int findStored(const QComboBox* box, const QString& text);
+
 template <typename E>
 void addChoices(QComboBox* box)
 {
-    box->addItems(options::texts<E>());
+    addStoredItems(box, options::texts<E>());
 }
 
 template <typename E>
 E choiceOf(const QComboBox* box)
 {
-    return options::parse<E>(box->currentText()).value_or(options::Names<E>::table.front().first);
+    return options::parse<E>(storedText(box)).value_or(options::Names<E>::table.front().first);
 }
 
 class ComboBox : public QComboBox {

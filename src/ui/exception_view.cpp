@@ -20,18 +20,18 @@ ExceptionView::ExceptionView(QWidget* parent)
     : QDialog(parent), m_table(new QTableWidget(0, 3, this)), report_data(ordered_json::object()), notifications(this)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    setWindowTitle(QStringLiteral("Exceptions Occured"));
+    setWindowTitle(tr("Exceptions Occured"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     resize(650, 300);
 
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), QStringLiteral("Exception"), QStringLiteral("Source")});
+    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), tr("Exception"), tr("Source")});
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->setSortingEnabled(false);
     m_table->setShowGrid(false);
 
-    auto* save = new QPushButton(QStringLiteral("Save to File"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* save = new QPushButton(tr("Save to File"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     connect(save, &QPushButton::clicked, this, &ExceptionView::saveToFile);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
@@ -48,10 +48,10 @@ ExceptionView::ExceptionView(QWidget* parent)
     askForFile = [this] {
         const QString dir = window_memory::folder(QStringLiteral("save_report"));
         const QUrl url = QFileDialog::getSaveFileUrl(
-            this, QStringLiteral("Save Exceptions"),
+            this, tr("Save Exceptions"),
             QUrl::fromLocalFile(dir.isEmpty() ? QStringLiteral("kestrova_exceptions.csv")
                                               : QDir(dir).filePath(QStringLiteral("kestrova_exceptions.csv"))),
-            QStringLiteral("CSV (*.csv)"));
+            tr("CSV (*.csv)"));
         if (url.isLocalFile())
             window_memory::remember(QStringLiteral("save_report"), url.toLocalFile());
         return url;
@@ -118,12 +118,12 @@ QString ExceptionView::writeReport(const QString& path) const
 void ExceptionView::saveToFile()
 {
     if (isEmpty()) {
-        notifications.notify(QStringLiteral("Empty List"), QStringLiteral("Exception list is empty, there is nothing to save."));
+        notifications.notify(tr("Empty List"), tr("Exception list is empty, there is nothing to save."));
         return;
     }
     const QUrl url = askForFile();
     if (!url.isValid() || url.isEmpty())
         return;
     if (const QString error = writeReport(url.toLocalFile()); !error.isEmpty())
-        notifications.notifyDetailed(QStringLiteral("Error"), QStringLiteral("Failed to save file"), error);
+        notifications.notifyDetailed(tr("Error"), tr("Failed to save file"), error);
 }

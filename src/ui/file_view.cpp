@@ -251,7 +251,7 @@ void FileView::resizeToContent()
     resizeColumnToContents(FileListModel::ExtColumn);
     const QFontMetrics fm(font());
     setColumnWidth(FileListModel::SizeColumn, fm.horizontalAdvance(QStringLiteral("999.9 MB")) + 16);
-    setColumnWidth(FileListModel::DimensionsColumn, fm.horizontalAdvance(QStringLiteral("Dimensions")) + 24);
+    setColumnWidth(FileListModel::DimensionsColumn, fm.horizontalAdvance(tr("Dimensions")) + 24);
 }
 
 void FileView::showResults(bool shown)
@@ -297,7 +297,7 @@ void FileView::paintEvent(QPaintEvent* event)
         // An empty list says how to fill it.
         QPainter p(viewport());
         p.setPen(palette().color(QPalette::PlaceholderText));
-        p.drawText(viewport()->rect(), Qt::AlignCenter, QStringLiteral("Drop images or folders here"));
+        p.drawText(viewport()->rect(), Qt::AlignCenter, tr("Drop images or folders here"));
     }
     if (!m_dropHighlight)
         return;

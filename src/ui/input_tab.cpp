@@ -7,6 +7,7 @@
 #include "ui/list_scanner.h"
 #include "ui/window_memory.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +21,7 @@
 QString listToFilter(const QString& title, const QStringList& extensions)
 {
     if (extensions.isEmpty())
-        return QStringLiteral("All Files (*)");
+        return QCoreApplication::translate("InputTab", "All Files (*)");
     QStringList patterns;
     for (const QString& e : extensions)
         patterns << QStringLiteral("*.") + e;
@@ -39,11 +40,11 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     clearAll->setContext(Qt::WidgetWithChildrenShortcut);
     connect(clearAll, &QShortcut::activated, this, &InputTab::clearInput);
 
-    auto* addFilesBtn = new QPushButton(QStringLiteral("Add Files"), this);
-    auto* addFolderBtn = new QPushButton(QStringLiteral("Add Folder"), this);
-    auto* clearBtn = new QPushButton(QStringLiteral("Clear List"), this);
-    auto* previewBtn = new QPushButton(QStringLiteral("Preview"), this);
-    previewBtn->setToolTip(QStringLiteral("Converts the selected file with the current settings into a private "
+    auto* addFilesBtn = new QPushButton(tr("Add Files"), this);
+    auto* addFolderBtn = new QPushButton(tr("Add Folder"), this);
+    auto* clearBtn = new QPushButton(tr("Clear List"), this);
+    auto* previewBtn = new QPushButton(tr("Preview"), this);
+    previewBtn->setToolTip(tr("Converts the selected file with the current settings into a private "
                                           "folder and shows it beside the original (Space)."));
     const auto previewCurrent = [this] {
         const int row = file_view->currentRow();
@@ -52,7 +53,7 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     };
     connect(previewBtn, &QPushButton::clicked, this, previewCurrent);
     connect(file_view, &FileView::previewRequested, this, previewCurrent);
-    auto* convertBtn = new QPushButton(QStringLiteral("Convert"), this);
+    auto* convertBtn = new QPushButton(tr("Convert"), this);
     convert_btn = convertBtn;
     connect(addFilesBtn, &QPushButton::clicked, this, &InputTab::addFiles);
     connect(addFolderBtn, &QPushButton::clicked, this, &InputTab::addFolder);
@@ -68,10 +69,10 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     adding_busy->setRange(0, 0);
     adding_busy->setMaximumWidth(120);
     adding_busy->setTextVisible(false);
-    adding_busy->setAccessibleName(QStringLiteral("Adding files"));
+    adding_busy->setAccessibleName(tr("Adding files"));
     adding_label = new QLabel(adding_row);
     adding_label->setObjectName(QStringLiteral("list_status_l"));
-    adding_cancel = new QPushButton(QStringLiteral("Cancel"), adding_row);
+    adding_cancel = new QPushButton(tr("Cancel"), adding_row);
     adding_cancel->setObjectName(QStringLiteral("cancel_adding_btn"));
     addingLayout->addWidget(adding_busy);
     addingLayout->addWidget(adding_label, 1);
@@ -102,12 +103,12 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
         showAdding();
     });
     connect(file_view, &FileView::folderMissing, this, [this] {
-        notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
+        notifications.notify(tr("Error"), tr("The directory was not found."));
     });
 
     // A watched folder: what the watch did so far, and a way to end it.
-    watch_btn = new QPushButton(QStringLiteral("Watch Folder"), this);
-    watch_btn->setToolTip(QStringLiteral("Converts every image that arrives in a folder, with the current settings, "
+    watch_btn = new QPushButton(tr("Watch Folder"), this);
+    watch_btn->setToolTip(tr("Converts every image that arrives in a folder, with the current settings, "
                                          "until you stop watching"));
     connect(watch_btn, &QPushButton::clicked, this, [this] {
         if (const QString folder = askForWatchFolder(); !folder.isEmpty())
@@ -118,7 +119,7 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     watchLayout->setContentsMargins(0, 0, 0, 0);
     watch_label = new QLabel(watch_row);
     watch_label->setTextFormat(Qt::PlainText);
-    auto* stopBtn = new QPushButton(QStringLiteral("Stop Watching"), watch_row);
+    auto* stopBtn = new QPushButton(tr("Stop Watching"), watch_row);
     stopBtn->setObjectName(QStringLiteral("stop_watching_btn"));
     watchLayout->addWidget(watch_label, 1);
     watchLayout->addWidget(stopBtn);
@@ -137,21 +138,21 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     grid->addWidget(convertBtn, 3, 5);
 
     askForFiles = [this] {
-        const QStringList files = QFileDialog::getOpenFileNames(this, QStringLiteral("Add Images"),
+        const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add Images"),
                                                                 window_memory::folder(QStringLiteral("add_files")),
-                                                                listToFilter(QStringLiteral("Images"), ALLOWED_INPUT));
+                                                                listToFilter(tr("Images"), ALLOWED_INPUT));
         if (!files.isEmpty())
             window_memory::remember(QStringLiteral("add_files"), files.first());
         return files;
     };
     askForFolder = [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Add Images from a Folder"),
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Add Images from a Folder"),
                                                                  window_memory::folder(QStringLiteral("add_folder")));
         window_memory::remember(QStringLiteral("add_folder"), folder);
         return folder;
     };
     askForWatchFolder = [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Watch a Folder"),
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Watch a Folder"),
                                                                  window_memory::folder(QStringLiteral("watch_folder")));
         window_memory::remember(QStringLiteral("watch_folder"), folder);
         return folder;
@@ -214,14 +215,13 @@ void InputTab::showAdding()
     adding_cancel->setVisible(adding);
     const int n = file_view->count();
     if (adding) {
-        adding_label->setText(QStringLiteral("Adding files… %L1 in the list").arg(n));
+        adding_label->setText(tr("Adding files… %L1 in the list").arg(n));
         return;
     }
     progress_timer.stop();
     adding_label->setText(n == 0 ? QString()
-                                 : QStringLiteral("%L1 %2, %3")
+                                 : (n == 1 ? tr("%L1 file, %2") : tr("%L1 files, %2"))
                                        .arg(n)
-                                       .arg(n == 1 ? QStringLiteral("file") : QStringLiteral("files"))
                                        .arg(formatBytes(file_view->listModel()->totalBytes())));
 }
 

@@ -49,11 +49,11 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setAcceptDrops(true);
     askStopAndClose = [this] {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Conversion in Progress"),
-                        QStringLiteral("Images are being converted. Stop the conversion and close?"), QMessageBox::NoButton,
+        QMessageBox box(QMessageBox::Question, tr("Conversion in Progress"),
+                        tr("Images are being converted. Stop the conversion and close?"), QMessageBox::NoButton,
                         this);
-        QPushButton* stop = box.addButton(QStringLiteral("Stop and Close"), QMessageBox::AcceptRole);
-        QPushButton* keep = box.addButton(QStringLiteral("Keep Converting"), QMessageBox::RejectRole);
+        QPushButton* stop = box.addButton(tr("Stop and Close"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(tr("Keep Converting"), QMessageBox::RejectRole);
         box.setDefaultButton(keep);
         box.exec();
         return box.clickedButton() == stop;
@@ -72,13 +72,13 @@ void MainWindow::createBatchSide()
 {
     m_driver = std::make_unique<BatchDriver>(ToolRegistry::program());
     time_left = new TimeLeft(this);
-    progress_dialog = new ProgressDialog(this, QStringLiteral("Converting..."));
+    progress_dialog = new ProgressDialog(this, tr("Converting..."));
     connect(progress_dialog, &ProgressDialog::canceled, this, [this] {
         task_status::cancel();
         m_driver->dropQueue();
         // The window stays locked until the running files end; say so.
         if (m_driver->isRunning())
-            progress_dialog->showStopping(QStringLiteral("Stopping after the current files…"));
+            progress_dialog->showStopping(tr("Stopping after the current files…"));
     });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
     m_sizeTimer = new QTimer(this);
@@ -152,16 +152,20 @@ void MainWindow::connectBatchReports()
             m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
         // The Result column: what became of the file.
+        static const char* const statuses[] = {QT_TR_NOOP("Converted"), QT_TR_NOOP("Skipped"), QT_TR_NOOP("Failed"),
+                                               QT_TR_NOOP("Canceled")};
+        Q_UNUSED(statuses);
         QString status = outcome::statusText(o.status);
         if (!status.isEmpty())
             status[0] = status[0].toUpper();
+        status = tr(status.toUtf8().constData());
         if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
             status += QStringLiteral(" (%1)").arg(o.id);
         else if (o.status == OutcomeStatus::Skipped && !o.message.isEmpty())
             status += QStringLiteral(" (%1)").arg(o.message);  // the savings gate: "saves only 3.2 %"
         input_tab->file_view->listModel()->setOutcome(o.source, status, o.sourceBytes,
                                                      o.status == OutcomeStatus::Converted ? o.resultBytes : -1,
-                                                     o.score >= 0 ? QStringLiteral("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1)
+                                                     o.score >= 0 ? tr("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1)
                                                                   : QString());
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
@@ -178,7 +182,7 @@ LedgerKeeper& MainWindow::ledger()
         connect(m_ledger.get(), &LedgerKeeper::writeFailed, this, [this](const QString& e) {
             klog::error(QStringLiteral("[Ledger] %1").arg(e));
             if (!std::exchange(m_ledgerErrorShown, true))
-                notifications.notify(QStringLiteral("Ledger"), QStringLiteral("Writing the ledger failed: %1").arg(e));
+                notifications.notify(tr("Ledger"), tr("Writing the ledger failed: %1").arg(e));
         });
     }
     return *m_ledger;
@@ -193,11 +197,11 @@ void MainWindow::arrangeWindow()
         w->setMaximumSize(825, 320);
     tabs->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: 10px; }"
                                        "QTabBar::tab:first { margin-left: 12px; }"));
-    tabs->addTab(input_tab, QStringLiteral("Input"));
-    tabs->addTab(output_tab, QStringLiteral("Output"));
-    tabs->addTab(modify_tab, QStringLiteral("Modify"));
-    tabs->addTab(settings_tab, QStringLiteral("Settings"));
-    tabs->addTab(about_tab, QStringLiteral("About"));
+    tabs->addTab(input_tab, tr("Input"));
+    tabs->addTab(output_tab, tr("Output"));
+    tabs->addTab(modify_tab, tr("Modify"));
+    tabs->addTab(settings_tab, tr("Settings"));
+    tabs->addTab(about_tab, tr("About"));
     // Ctrl+Enter converts from anywhere in the window.
     for (const char* keys : {"Ctrl+Return", "Ctrl+Enter"}) {
         auto* shortcut = new QShortcut(QKeySequence(QLatin1String(keys)), this);
@@ -211,7 +215,7 @@ void MainWindow::arrangeWindow()
         connect(shortcut, &QShortcut::activated, tabs, [this, i] { tabs->setCurrentIndex(i); });
     }
     setCentralWidget(tabs);
-    tabs->setAccessibleName(QStringLiteral("Tabs"));
+    tabs->setAccessibleName(tr("Tabs"));
     for (int i = 0; i < tabs->count(); ++i)
         followLayout(tabs->widget(i));
     nameControls(this);
@@ -330,14 +334,14 @@ void MainWindow::convert()
 {
     if (input_tab->adding()) {
         // The Input tab's Convert is greyed meanwhile; the other tabs' buttons land here.
-        notifications.notify(QStringLiteral("Still Adding Files"),
-                             QStringLiteral("The file list is still being filled. Convert when it is complete, "
+        notifications.notify(tr("Still Adding Files"),
+                             tr("The file list is still being filled. Convert when it is complete, "
                                             "or cancel adding on the Input tab."));
         return;
     }
     if (isWatching()) {
-        notifications.notify(QStringLiteral("Watching a Folder"),
-                             QStringLiteral("A folder is being watched. Stop watching on the Input tab to convert the list."));
+        notifications.notify(tr("Watching a Folder"),
+                             tr("A folder is being watched. Stop watching on the Input tab to convert the list."));
         return;
     }
     ConversionParams params = output_tab->getSettings();
@@ -372,7 +376,7 @@ void MainWindow::convert()
     progress_dialog->finished();
     progress_dialog->setRange(0, 0);
     progress_dialog->show();
-    progress_dialog->setLabelTextLine1(QStringLiteral("Checking the ledger..."));
+    progress_dialog->setLabelTextLine1(tr("Checking the ledger..."));
     setUIEnabled(false);
     const qint64 key = Ledger::settingsKey(params, settings);
     ledger().filter(choice.path, items, key, false,
@@ -386,12 +390,12 @@ void MainWindow::convert()
                             progress_dialog->finished();
                             setUIEnabled(true);
                             if (!e.isEmpty())
-                                notifications.notify(QStringLiteral("Ledger"),
-                                                     QStringLiteral("The ledger could not be used: %1").arg(e));
+                                notifications.notify(tr("Ledger"),
+                                                     tr("The ledger could not be used: %1").arg(e));
                             else
                                 notifications.notify(
-                                    QStringLiteral("Nothing to Convert"),
-                                    QStringLiteral("The ledger lists every file as done with these settings "
+                                    tr("Nothing to Convert"),
+                                    tr("The ledger lists every file as done with these settings "
                                                    "(%1 converted before, %2 failed before, %3 results of earlier batches).")
                                         .arg(filtered.done)
                                         .arg(filtered.failedBefore)
@@ -419,7 +423,7 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     progress_dialog->finished();
     progress_dialog->setRange(0, count);
     progress_dialog->show();
-    progress_dialog->setLabelTextLine1(QStringLiteral("Starting the conversion..."));
+    progress_dialog->setLabelTextLine1(tr("Starting the conversion..."));
     time_left->startCounting(count);
     setUIEnabled(false);
     input_tab->file_view->listModel()->clearOutcomes();
@@ -457,7 +461,7 @@ void MainWindow::startWatch(const QString& folder)
     if (!_safetyChecks(params, 1))
         return;
     if (!QFileInfo(folder).isDir()) {
-        notifications.notify(QStringLiteral("Error"), QStringLiteral("The directory was not found."));
+        notifications.notify(tr("Error"), tr("The directory was not found."));
         return;
     }
     m_watchParams = params;
@@ -510,7 +514,7 @@ void MainWindow::startWatch(const QString& folder)
         if (!m_watch)
             return;
         if (const QString e = m_watch->start(); !e.isEmpty()) {
-            notifications.notify(QStringLiteral("Error"), e);
+            notifications.notify(tr("Error"), e);
             m_watch.reset();
             return;
         }
@@ -524,8 +528,8 @@ void MainWindow::startWatch(const QString& folder)
     ledger().filter(m_watchLedgerPath, {}, m_watchLedgerKey, false,
                     [this, begin](const QList<Item>&, const LedgerFiltered&, const QString& e) {
                         if (!e.isEmpty()) {
-                            notifications.notify(QStringLiteral("Ledger"),
-                                                 QStringLiteral("The ledger could not be used: %1").arg(e));
+                            notifications.notify(tr("Ledger"),
+                                                 tr("The ledger could not be used: %1").arg(e));
                             m_watch.reset();
                             return;
                         }
@@ -560,19 +564,19 @@ void MainWindow::showWatchState()
 {
     if (!isWatching()) {
         if (m_watchDriver && m_watchDriver->isRunning())
-            input_tab->showWatching(QStringLiteral("Stopped watching; finishing the files under way..."));
+            input_tab->showWatching(tr("Stopped watching; finishing the files under way..."));
         return;
     }
     BatchTotals t = m_watchTotals;
     if (m_watchDriver && m_watchDriver->isRunning())
         t += m_watchDriver->totals();
-    QString text = QStringLiteral("Watching %1: %2 converted").arg(QDir::toNativeSeparators(m_watch->root())).arg(t.converted);
+    QString text = tr("Watching %1: %2 converted").arg(QDir::toNativeSeparators(m_watch->root())).arg(t.converted);
     if (t.failed > 0)
-        text += QStringLiteral(", %1 failed").arg(t.failed);
+        text += tr(", %1 failed").arg(t.failed);
     if (t.skipped + t.savedTooLittle > 0)
-        text += QStringLiteral(", %1 skipped").arg(t.skipped + t.savedTooLittle);
+        text += tr(", %1 skipped").arg(t.skipped + t.savedTooLittle);
     if (m_watchDriver && m_watchDriver->isRunning())
-        text += QStringLiteral(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
+        text += tr(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
     input_tab->showWatching(text);
 }
 
@@ -601,7 +605,7 @@ void MainWindow::complete(int n, int done, int total)
     if (progress_dialog->wasCanceled())
         return;  // stopping: the end of the batch releases the window
     time_left->addCompletedItem();
-    progress_dialog->setLabelTextLine1(QStringLiteral("Converted %1 out of %2 images").arg(done).arg(total));
+    progress_dialog->setLabelTextLine1(tr("Converted %1 out of %2 images").arg(done).arg(total));
     // The launcher entry follows in whole percents (a signal per item would flood the bus).
     if (total > 0 && (done * 100 / total != (done - 1) * 100 / total || done == total))
         desktop::showProgress(double(done) / total);
@@ -650,7 +654,7 @@ void MainWindow::showSummary()
     m_summary->setOutcome(m_driver->totals(), m_resultFolders, exception_view->table()->rowCount());
     // A batch that ended while the user was elsewhere says so on the desktop too.
     if (!isActiveWindow())
-        desktop::notify(QStringLiteral("Conversion Finished"), m_summary->text().section(QLatin1Char('\n'), 0, 0));
+        desktop::notify(tr("Conversion Finished"), m_summary->text().section(QLatin1Char('\n'), 0, 0));
     m_summary->show();
     m_summary->raise();
     if (!exception_view->isEmpty() && !settings_tab->getSettings().no_exceptions) {

@@ -20,37 +20,37 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
         sb->setSuffix(QString::fromLatin1(suffix));
         return sb;
     };
-    auto label = [this](const char* id, const char* text) { return wm.addWidget(id, new QLabel(text, this)); };
+    auto label = [this](const char* id, const QString& text) { return wm.addWidget(id, new QLabel(text, this)); };
 
-    downscale_cb = wm.addWidget("downscale_cb", new QCheckBox("Downscale", this));
+    downscale_cb = wm.addWidget("downscale_cb", new QCheckBox(tr("Downscale"), this));
     mode_cmb = wm.addWidget("mode_cmb", new ComboBox(this));
     addChoices<DownscalingMode>(mode_cmb);
-    QLabel* mode_l = label("mode_l", "Scale to");
-    QLabel* percent_l = label("percent_l", "Percent");
+    QLabel* mode_l = label("mode_l", tr("Scale to"));
+    QLabel* percent_l = label("percent_l", tr("Percent"));
     percent_sb = spin("percent_sb", 99, " %");
-    QLabel* pixel_w_l = label("pixel_w_l", "Max Width");
+    QLabel* pixel_w_l = label("pixel_w_l", tr("Max Width"));
     pixel_w_sb = spin("pixel_w_sb", records::MAX_RES_PX, " px");
-    QLabel* pixel_h_l = label("pixel_h_l", "Max Height");
+    QLabel* pixel_h_l = label("pixel_h_l", tr("Max Height"));
     pixel_h_sb = spin("pixel_h_sb", records::MAX_RES_PX, " px");
-    QLabel* file_size_l = label("file_size_l", "File Size");
+    QLabel* file_size_l = label("file_size_l", tr("File Size"));
     file_size_sb = spin("file_size_sb", records::MAX_FILE_SIZE, " KiB");
-    QLabel* longest_l = label("longest_l", "Max Size");
+    QLabel* longest_l = label("longest_l", tr("Max Size"));
     longest_sb = spin("longest_sb", records::MAX_RES_PX, " px");
-    QLabel* shortest_l = label("shortest_l", "Max Size");
+    QLabel* shortest_l = label("shortest_l", tr("Max Size"));
     shortest_sb = spin("shortest_sb", records::MAX_RES_PX, " px");
-    QLabel* resample_l = label("resample_l", "Resample");
+    QLabel* resample_l = label("resample_l", tr("Resample"));
     resample_cmb = wm.addWidget("resample_cmb", new ComboBox(this));
-    resample_cmb->addItems(QStringList{"Default"} + ALLOWED_RESAMPLING);
-    date_time_cb = wm.addWidget("date_time_cb", new QCheckBox("Preserve Date && Time", this));
-    QLabel* metadata_l = label("metadata_l", "Metadata");
+    addStoredItems(resample_cmb, QStringList{"Default"} + ALLOWED_RESAMPLING);
+    date_time_cb = wm.addWidget("date_time_cb", new QCheckBox(tr("Preserve Date && Time"), this));
+    QLabel* metadata_l = label("metadata_l", tr("Metadata"));
     metadata_cmb = wm.addWidget("metadata_cmb", new ComboBox(this));
     addChoices<MetadataMode>(metadata_cmb);
     metadata_cmb->setMinimumWidth(180);
 
     connect(downscale_cb, &QCheckBox::stateChanged, this, [this](int state) { toggleDownscaleUI(state == Qt::Checked); });
     connect(mode_cmb, &QComboBox::currentIndexChanged, this, &ModifyTab::onModeChanged);
-    auto* reset = new QPushButton("Reset to Default", this);
-    auto* convertBtn = new QPushButton("Convert", this);
+    auto* reset = new QPushButton(tr("Reset to Default"), this);
+    auto* convertBtn = new QPushButton(tr("Convert"), this);
     connect(reset, &QPushButton::clicked, this, &ModifyTab::resetToDefault);
     connect(convertBtn, &QPushButton::clicked, this, &ModifyTab::convert);
 
@@ -81,7 +81,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
         disableDownscaling();
     toggleCustomResampling(settings.custom_resampling);
 
-    auto* downscaling = new QGroupBox("Downscaling", this);
+    auto* downscaling = new QGroupBox(tr("Downscaling"), this);
     auto* d = new QGridLayout(downscaling);
     int row = 0;
     d->addWidget(downscale_cb, row++, 0, 1, 2);
@@ -96,7 +96,7 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
         d->addWidget(w, row++, 1);
     }
     d->setRowStretch(row, 1);  // keep the rows together at the top
-    auto* misc = new QGroupBox("Misc.", this);
+    auto* misc = new QGroupBox(tr("Misc."), this);
     auto* m = new QGridLayout(misc);
     m->addWidget(date_time_cb, 0, 0);
     auto* metaRow = new QHBoxLayout;
@@ -138,7 +138,7 @@ void ModifyTab::toggleCustomResampling(bool enabled)
 
 QString ModifyTab::getResampling() const
 {
-    return resample_visible ? resample_cmb->currentText() : QStringLiteral("Default");
+    return resample_visible ? storedText(resample_cmb) : QStringLiteral("Default");
 }
 
 void ModifyTab::toggleDownscaleUI(bool enabled)

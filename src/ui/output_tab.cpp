@@ -59,46 +59,46 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     threads_sb->setRange(1, std::max(1, maxThreads));
     duplicates_cmb = wm.addWidget("duplicates_cmb", new ComboBox(this));
     addChoices<Collision>(duplicates_cmb);
-    clear_after_conv_cb = wm.addWidget("clear_after_conv_cb", new QCheckBox("Clear File List", this));
-    delete_original_cb = wm.addWidget("delete_original_cb", new QCheckBox("Delete Original", this));
+    clear_after_conv_cb = wm.addWidget("clear_after_conv_cb", new QCheckBox(tr("Clear File List"), this));
+    delete_original_cb = wm.addWidget("delete_original_cb", new QCheckBox(tr("Delete Original"), this));
     delete_original_cmb = wm.addWidget("delete_original_cmb", new ComboBox(this));
     addChoices<DeleteMode>(delete_original_cmb);
-    choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton("Source Folder", this));
-    choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton("Custom", this));
+    choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton(tr("Source Folder"), this));
+    choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton(tr("Custom"), this));
     choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
-    choose_output_ct_le->setAccessibleName(QStringLiteral("Custom output folder"));
+    choose_output_ct_le->setAccessibleName(tr("Custom output folder"));
     choose_output_ct_btn = wm.addWidget("choose_output_ct_btn", new QPushButton("...", this), {"output_ct"});
     choose_output_ct_btn->setMaximumWidth(25);
     choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
-    keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox("Keep Folder Structure", this));
+    keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox(tr("Keep Folder Structure"), this));
     format_cmb = wm.addWidget("format_cmb", new ComboBox(this));
     addChoices<Format>(format_cmb);
     format_cmb->setMinimumWidth(220);
-    effort_l = wm.addWidget("effort_l", new QLabel("Effort", this), {"effort"});
+    effort_l = wm.addWidget("effort_l", new QLabel(tr("Effort"), this), {"effort"});
     effort_sb = wm.addWidget("effort_sb", new SpinBox(this));
-    int_effort_cb = wm.addWidget("int_effort_cb", new QCheckBox("Intelligent", this), {"effort"});
+    int_effort_cb = wm.addWidget("int_effort_cb", new QCheckBox(tr("Intelligent"), this), {"effort"});
     wm.addTag("effort", "effort_sb");
-    quality_l = wm.addWidget("quality_l", new QLabel("Quality", this), {"quality_all"});
+    quality_l = wm.addWidget("quality_l", new QLabel(tr("Quality"), this), {"quality_all"});
     quality_sb = wm.addWidget("quality_sb", new SpinBox(this), {"quality", "quality_all"});
     quality_sl = wm.addWidget("quality_sl", new Slider(Qt::Horizontal, this), {"quality", "quality_all"});
-    lossless_cb = wm.addWidget("lossless_cb", new QCheckBox("Lossless", this), {"lossless"});
+    lossless_cb = wm.addWidget("lossless_cb", new QCheckBox(tr("Lossless"), this), {"lossless"});
     lossless_spacer_l = wm.addWidget("lossless_spacer_l", new QLabel(this), {"lossless"});
-    max_compression_cb = wm.addWidget("max_compression_cb", new QCheckBox("Max Compression", this));
-    jxl_modular_l = wm.addWidget("jxl_modular_l", new QLabel("Lossy Mode", this), {"jxl_advanced"});
-    jxl_modular_cb = wm.addWidget("jxl_modular_cb", new QCheckBox("Modular", this), {"jxl_advanced"});
+    max_compression_cb = wm.addWidget("max_compression_cb", new QCheckBox(tr("Max Compression"), this));
+    jxl_modular_l = wm.addWidget("jxl_modular_l", new QLabel(tr("Lossy Mode"), this), {"jxl_advanced"});
+    jxl_modular_cb = wm.addWidget("jxl_modular_cb", new QCheckBox(tr("Modular"), this), {"jxl_advanced"});
     smallest_lossless_png_cb = wm.addWidget("smallest_lossless_png_cb", new QCheckBox("PNG", this), {"format_pool"});
     smallest_lossless_webp_cb = wm.addWidget("smallest_lossless_webp_cb", new QCheckBox("WebP", this), {"format_pool"});
-    smallest_lossless_jxl_cb = wm.addWidget("smallest_lossless_jxl_cb", new QCheckBox("JPEG XL", this), {"format_pool"});
-    chroma_subsampling_l = wm.addWidget("chroma_subsampling_l", new QLabel("Chroma Subsampling", this), {"chroma_subsampling"});
+    smallest_lossless_jxl_cb = wm.addWidget("smallest_lossless_jxl_cb", new QCheckBox(QStringLiteral("JPEG XL"), this), {"format_pool"});
+    chroma_subsampling_l = wm.addWidget("chroma_subsampling_l", new QLabel(tr("Chroma Subsampling"), this), {"chroma_subsampling"});
     chroma_subsampling_jpegli_cmb = wm.addWidget("chroma_subsampling_jpegli_cmb", new ComboBox(this), {"chroma_subsampling"});
-    chroma_subsampling_jpegli_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
+    addStoredItems(chroma_subsampling_jpegli_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0"});
     chroma_subsampling_avif_cmb = wm.addWidget("chroma_subsampling_avif_cmb", new ComboBox(this), {"chroma_subsampling"});
-    chroma_subsampling_avif_cmb->setAccessibleName(QStringLiteral("Chroma Subsampling"));
-    chroma_subsampling_avif_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"});
+    chroma_subsampling_avif_cmb->setAccessibleName(tr("Chroma Subsampling"));
+    addStoredItems(chroma_subsampling_avif_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"});
     chroma_subsampling_jpg_cmb = wm.addWidget("chroma_subsampling_jpg_cmb", new ComboBox(this), {"chroma_subsampling"});
-    chroma_subsampling_jpg_cmb->setAccessibleName(QStringLiteral("Chroma Subsampling"));
-    chroma_subsampling_jpg_cmb->addItems({"Default", "4:4:4", "4:2:2", "4:2:0"});
-    jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox("PNG Fallback", this));
+    chroma_subsampling_jpg_cmb->setAccessibleName(tr("Chroma Subsampling"));
+    addStoredItems(chroma_subsampling_jpg_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0"});
+    jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox(tr("PNG Fallback"), this));
 
     // Handlers.
     connect(threads_sl, &QSlider::valueChanged, threads_sb, &QSpinBox::setValue);
@@ -112,45 +112,43 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     connect(int_effort_cb, &QCheckBox::toggled, this, &OutputTab::onEffortToggled);
     connect(lossless_cb, &QCheckBox::toggled, this, &OutputTab::onLosslessToggled);
 
-    target_score_cb = new QCheckBox(QStringLiteral("Target Score"), this);
-    target_score_cb->setToolTip(QStringLiteral(
-        "Instead of one quality setting for every image, finds for each image the setting whose result scores at "
+    target_score_cb = new QCheckBox(tr("Target Score"), this);
+    target_score_cb->setToolTip(tr("Instead of one quality setting for every image, finds for each image the setting whose result scores at "
         "least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, "
         "WebP and JPEG. Each image is encoded a few times."));
     target_score_sb = new SpinBox(this);
     target_score_sb->setRange(30, 100);
     target_score_sb->setValue(80);
-    target_score_sb->setAccessibleName(QStringLiteral("Target score"));
+    target_score_sb->setAccessibleName(tr("Target score"));
     // Presets: a small menu beside the box.
     target_presets_btn = new QToolButton(this);
     target_presets_btn->setArrowType(Qt::DownArrow);
     target_presets_btn->setFixedWidth(16);
     target_presets_btn->setPopupMode(QToolButton::InstantPopup);
-    target_presets_btn->setAccessibleName(QStringLiteral("Target score presets"));
-    target_presets_btn->setToolTip(QStringLiteral("70 medium, 80 high, 90 very high"));
+    target_presets_btn->setAccessibleName(tr("Target score presets"));
+    target_presets_btn->setToolTip(tr("70 medium, 80 high, 90 very high"));
     auto* presetMenu = new QMenu(target_presets_btn);
-    for (const auto& [v, name] : {std::pair{70, "Medium"}, std::pair{80, "High"}, std::pair{90, "Very High"}})
-        presetMenu->addAction(QStringLiteral("%1 - %2").arg(v).arg(QLatin1String(name)), this, [this, v = v] {
+    for (const auto& [v, name] : {std::pair{70, tr("Medium")}, std::pair{80, tr("High")}, std::pair{90, tr("Very High")}})
+        presetMenu->addAction(QStringLiteral("%1 - %2").arg(v).arg(name), this, [this, v = v] {
             target_score_cb->setChecked(true);
             target_score_sb->setValue(v);
         });
     target_presets_btn->setMenu(presetMenu);
-    min_savings_cb = new QCheckBox(QStringLiteral("Keep only if it saves at least"), this);
-    min_savings_cb->setToolTip(QStringLiteral(
-        "A result that saves less than this share of its source's size is not written; the source stays (also "
+    min_savings_cb = new QCheckBox(tr("Keep only if it saves at least"), this);
+    min_savings_cb->setToolTip(tr("A result that saves less than this share of its source's size is not written; the source stays (also "
         "with Delete Original) and the file is reported as skipped."));
     min_savings_sb = new SpinBox(this);
     min_savings_sb->setRange(1, 99);
     min_savings_sb->setValue(10);
     min_savings_sb->setSuffix(QStringLiteral(" %"));
-    min_savings_sb->setAccessibleName(QStringLiteral("Least saving in per cent"));
+    min_savings_sb->setAccessibleName(tr("Least saving in per cent"));
     for (QCheckBox* cb : {target_score_cb, min_savings_cb})
         connect(cb, &QCheckBox::toggled, this, &OutputTab::onQualityGoalChanged);
     for (SpinBox* sb : {target_score_sb, min_savings_sb})
         connect(sb, &QSpinBox::valueChanged, this, &OutputTab::onQualityGoalChanged);
 
     // Layout.
-    auto* saveTo = new QGroupBox("Save To", this);
+    auto* saveTo = new QGroupBox(tr("Save To"), this);
     auto* saveToLayout = new QVBoxLayout(saveTo);
     saveToLayout->addWidget(choose_output_src_rb);
     auto* customRow = new QHBoxLayout;
@@ -166,10 +164,10 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     saveToLayout->addLayout(gateRow);
     saveToLayout->addStretch();
 
-    auto* formatBox = new QGroupBox("Format", this);
+    auto* formatBox = new QGroupBox(tr("Format"), this);
     auto* f = new QGridLayout(formatBox);
     int row = 0;
-    f->addWidget(new QLabel("Format", this), row, 0);
+    f->addWidget(new QLabel(tr("Format"), this), row, 0);
     f->addWidget(format_cmb, row++, 1, 1, 3);
     f->addWidget(effort_l, row, 0);
     f->addWidget(int_effort_cb, row, 1);
@@ -203,25 +201,25 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     f->setRowStretch(row, 1);
 
 
-    auto* conversion = new QGroupBox("Conversion", this);
+    auto* conversion = new QGroupBox(tr("Conversion"), this);
     auto* c = new QGridLayout(conversion);
-    c->addWidget(new QLabel("Duplicates", this), 0, 0);
+    c->addWidget(new QLabel(tr("Duplicates"), this), 0, 0);
     c->addWidget(duplicates_cmb, 0, 1, 1, 2);
-    c->addWidget(new QLabel("Threads", this), 1, 0);
+    c->addWidget(new QLabel(tr("Threads"), this), 1, 0);
     c->addWidget(threads_sl, 1, 1);
     c->addWidget(threads_sb, 1, 2);
 
 
 
-    auto* after = new QGroupBox("After Conversion", this);
+    auto* after = new QGroupBox(tr("After Conversion"), this);
     auto* a = new QGridLayout(after);
     a->addWidget(clear_after_conv_cb, 0, 0);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
 
 
-    auto* reset = new QPushButton("Reset to Default", this);
-    auto* convertBtn = new QPushButton("Convert", this);
+    auto* reset = new QPushButton(tr("Reset to Default"), this);
+    auto* convertBtn = new QPushButton(tr("Convert"), this);
     connect(reset, &QPushButton::clicked, this, &OutputTab::resetToDefault);
     connect(convertBtn, &QPushButton::clicked, this, &OutputTab::convert);
 
@@ -238,7 +236,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
         g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 
     askForOutputFolder = [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, "Choose Output Folder",
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose Output Folder"),
                                                                  window_memory::folder(QStringLiteral("output_folder")));
         window_memory::remember(QStringLiteral("output_folder"), folder);
         return folder;
@@ -391,13 +389,13 @@ void OutputTab::onFormatChange()
     jxl_png_fallback_cb->setVisible(f == Format::JpegReconstruction);
 
     if (avif) {
-        effort_l->setText("Speed");
+        effort_l->setText(tr("Speed"));
         effort_sb->setRange(0, 10);
     } else if (jxl || ljr) {
-        effort_l->setText("Effort");
+        effort_l->setText(tr("Effort"));
         effort_sb->setRange(1, enable_jxl_effort_10 ? 10 : 9);
     } else if (webp) {
-        effort_l->setText("Method");
+        effort_l->setText(tr("Method"));
         effort_sb->setRange(0, 6);
     }
 
@@ -485,9 +483,9 @@ ConversionParams OutputTab::getSettings() const
     p.effort = effort_sb->value();
     p.intelligent_effort = int_effort_cb->isChecked();
     p.jxl_modular = jxl_modular_cb->isChecked();
-    p.avif_chroma_subsampling = chroma_subsampling_avif_cmb->currentText();
-    p.jpegli_chroma_subsampling = chroma_subsampling_jpegli_cmb->currentText();
-    p.jpg_chroma_subsampling = chroma_subsampling_jpg_cmb->currentText();
+    p.avif_chroma_subsampling = storedText(chroma_subsampling_avif_cmb);
+    p.jpegli_chroma_subsampling = storedText(chroma_subsampling_jpegli_cmb);
+    p.jpg_chroma_subsampling = storedText(chroma_subsampling_jpg_cmb);
     p.if_file_exists = choiceOf<Collision>(duplicates_cmb);
     p.custom_output_dir = choose_output_ct_rb->isChecked();
     p.custom_output_dir_path = choose_output_ct_le->text();

@@ -6,6 +6,7 @@
 #include "core/worker.h"
 #include "model/outcome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QApplication>
@@ -216,7 +217,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     else if (p.lossless)
         setting = QObject::tr("lossless");
     else if (quality_target::applies(p.format, false) || p.format == Format::WebP)
-        setting = QStringLiteral("q %1").arg(p.quality);
+        setting = QCoreApplication::translate("PreviewWindow", "q %1").arg(p.quality);
     out.settings = options::text(p.format) + (setting.isEmpty() ? QString() : QStringLiteral(", ") + setting);
     if (gate > 0 && out.sourceBytes > 0) {
         const double saved = 100.0 * (1.0 - double(out.resultBytes) / double(out.sourceBytes));

@@ -17,7 +17,7 @@ void ProgressDialog::show()
         dlg->show();
         return;
     }
-    dlg = new QProgressDialog(QString(), cancelable ? QStringLiteral("Cancel") : QString(), minimum, maximum, parent_widget);
+    dlg = new QProgressDialog(QString(), cancelable ? tr("Cancel") : QString(), minimum, maximum, parent_widget);
     dlg->setWindowTitle(title);
     dlg->setWindowIcon(QIcon(Constants::get().ICON_SVG));
     connect(dlg, &QProgressDialog::canceled, this, &ProgressDialog::canceled);

@@ -29,28 +29,28 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     : QWidget(parent), wm(QStringLiteral("SettingsTab"), configDir), signals_(new SettingsSignals)
 {
     signals_->setParent(this);
-    auto check = [this](const char* id, const char* text) { return wm.addWidget(id, new QCheckBox(text, this)); };
-    dark_theme_cb = check("dark_theme_cb", "Dark Theme");
-    disable_downscaling_startup_cb = check("disable_downscaling_startup_cb", "Downscaling");
-    disable_delete_startup_cb = check("disable_delete_startup_cb", "Delete Original");
-    no_exceptions_cb = check("no_exceptions_cb", "Disable Exception Popups");
-    no_sorting_cb = check("no_sorting_cb", "Input - Disable Sorting");
-    enable_jxl_effort_10 = check("enable_jxl_effort_10", "JPEG XL - Enable Effort 10");
-    disable_progressive_jpegli_cb = check("disable_progressive_jpegli_cb", "JPEGLI - Disable Progressive Scan");
-    custom_resampling_cb = check("custom_resampling_cb", "Downscaling - Custom Resampling");
-    quality_prec_snap_cb = check("quality_prec_snap_cb", "Quality Slider - Snap to Individual Values");
-    jxl_lossless_jpeg_cb = check("jxl_lossless_jpeg_cb", "JPEG XL - Automatic JPEG Recompression");
-    play_sound_on_finish_cb = check("play_sound_on_finish_cb", "Play Sound When Conversion Finishes");
-    play_sound_on_finish_vol_l = wm.addWidget("play_sound_on_finish_vol_l", new QLabel("Volume", this));
+    auto check = [this](const char* id, const QString& text) { return wm.addWidget(id, new QCheckBox(text, this)); };
+    dark_theme_cb = check("dark_theme_cb", tr("Dark Theme"));
+    disable_downscaling_startup_cb = check("disable_downscaling_startup_cb", tr("Downscaling"));
+    disable_delete_startup_cb = check("disable_delete_startup_cb", tr("Delete Original"));
+    no_exceptions_cb = check("no_exceptions_cb", tr("Disable Exception Popups"));
+    no_sorting_cb = check("no_sorting_cb", tr("Input - Disable Sorting"));
+    enable_jxl_effort_10 = check("enable_jxl_effort_10", tr("JPEG XL - Enable Effort 10"));
+    disable_progressive_jpegli_cb = check("disable_progressive_jpegli_cb", tr("JPEGLI - Disable Progressive Scan"));
+    custom_resampling_cb = check("custom_resampling_cb", tr("Downscaling - Custom Resampling"));
+    quality_prec_snap_cb = check("quality_prec_snap_cb", tr("Quality Slider - Snap to Individual Values"));
+    jxl_lossless_jpeg_cb = check("jxl_lossless_jpeg_cb", tr("JPEG XL - Automatic JPEG Recompression"));
+    play_sound_on_finish_cb = check("play_sound_on_finish_cb", tr("Play Sound When Conversion Finishes"));
+    play_sound_on_finish_vol_l = wm.addWidget("play_sound_on_finish_vol_l", new QLabel(tr("Volume"), this));
     play_sound_on_finish_vol_sb = wm.addWidget("play_sound_on_finish_vol_sb", new SpinBox(this));
     play_sound_on_finish_vol_sb->setRange(0, 100);
     play_sound_on_finish_vol_sb->setSuffix("%");
     play_sound_on_finish_vol_sb->setMinimumWidth(150);
-    jpg_encoder_l = wm.addWidget("jpg_encoder_l", new QLabel("JPEG Encoder", this));
+    jpg_encoder_l = wm.addWidget("jpg_encoder_l", new QLabel(tr("JPEG Encoder"), this));
     jpg_encoder_cmb = wm.addWidget("jpg_encoder_cmb", new ComboBox(this));
     addChoices<JpegEncoder>(jpg_encoder_cmb);
     jpg_encoder_cmb->setMinimumWidth(150);
-    custom_args_cb = check("custom_args_cb", "Additional Encoder Parameters");
+    custom_args_cb = check("custom_args_cb", tr("Additional Encoder Parameters"));
     auto edit = [this](const char* id) {
         auto* te = wm.addWidget(id, new QTextEdit(this));
         te->setAcceptRichText(false);
@@ -63,15 +63,14 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     im_args_te = edit("im_args_te");
 
     // The ledger: its own widgets, not registered, so the tab's state file stays as it is.
-    ledger_cb = new QCheckBox(QStringLiteral("Ledger - Skip Files Converted Before"), this);
-    ledger_cb->setToolTip(QStringLiteral(
-        "Remembers every file's outcome in an SQLite file. A file converted before with the same settings, and "
+    ledger_cb = new QCheckBox(tr("Ledger - Skip Files Converted Before"), this);
+    ledger_cb->setToolTip(tr("Remembers every file's outcome in an SQLite file. A file converted before with the same settings, and "
         "every result listed there, is left out of later batches and folder watches, whatever the Duplicates "
         "choice. Keep the ledger on a local disk."));
     ledger_le = new QLineEdit(this);
-    ledger_le->setPlaceholderText(QStringLiteral("Ledger file"));
-    ledger_le->setAccessibleName(QStringLiteral("Ledger file"));
-    ledger_browse_btn = new QPushButton(QStringLiteral("Browse"), this);
+    ledger_le->setPlaceholderText(tr("Ledger file"));
+    ledger_le->setAccessibleName(tr("Ledger file"));
+    ledger_browse_btn = new QPushButton(tr("Browse"), this);
     m_ledgerFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
                        .filePath(QStringLiteral("Ledger.json"));
     connect(ledger_cb, &QCheckBox::toggled, this, [this](bool on) {
@@ -84,8 +83,8 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     });
     connect(ledger_le, &QLineEdit::editingFinished, this, &SettingsTab::saveLedgerChoice);
     connect(ledger_browse_btn, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getSaveFileName(this, QStringLiteral("Ledger File"), ledger_le->text(),
-                                                       QStringLiteral("SQLite (*.sqlite *.db);;All Files (*)"),
+        const QString f = QFileDialog::getSaveFileName(this, tr("Ledger File"), ledger_le->text(),
+                                                       tr("SQLite (*.sqlite *.db);;All Files (*)"),
                                                        nullptr, QFileDialog::DontConfirmOverwrite);
         if (!f.isEmpty()) {
             ledger_le->setText(f);
@@ -107,25 +106,25 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     auto* grid = new QGridLayout(this);
     auto* categories = new QVBoxLayout;
     categories->setContentsMargins(0, 1, 0, 1);
-    for (const char* name : {"General", "Conversion", "Advanced"}) {
-        auto* b = new QPushButton(name, this);
+    for (const char* name : {QT_TR_NOOP("General"), QT_TR_NOOP("Conversion"), QT_TR_NOOP("Advanced")}) {
+        auto* b = new QPushButton(tr(name), this);
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, [this, name] { changeCategory(QString::fromLatin1(name)); });
         categories->addWidget(b);
         m_categoryButtons.insert(QString::fromLatin1(name), b);
     }
     categories->addItem(new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    auto* reset = new QPushButton("Reset to Default", this);
+    auto* reset = new QPushButton(tr("Reset to Default"), this);
     connect(reset, &QPushButton::clicked, this, &SettingsTab::resetToDefault);
     connect(reset, &QPushButton::clicked, this, [this] { setLedgerChoice({}); });
     categories->addWidget(reset);
 
     auto* area = new ScrollArea(this);
-    area->setAccessibleName(QStringLiteral("Settings"));
+    area->setAccessibleName(tr("Settings"));
     auto* page = new QWidget;
     auto* form = new QVBoxLayout(page);
     auto* startupRow = new QHBoxLayout;
-    auto* startupLabel = new QLabel("Disable on Startup", page);
+    auto* startupLabel = new QLabel(tr("Disable on Startup"), page);
     startupRow->addWidget(startupLabel);
     startupRow->addWidget(disable_delete_startup_cb);
     startupRow->addWidget(disable_downscaling_startup_cb);

@@ -10,16 +10,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), m_label(new QLabel(this)), m_link(new QPushButton("Open Link", this))
+UpdateDialog::UpdateDialog(QWidget* parent) : QDialog(parent), m_label(new QLabel(this)), m_link(new QPushButton(tr("Open Link"), this))
 {
     setWindowFlag(Qt::Window);
-    setWindowTitle(QStringLiteral("Update Checker"));
+    setWindowTitle(tr("Update Checker"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setMinimumSize(280, 100);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     m_link->setMinimumWidth(100);
     ok->setMinimumWidth(100);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -38,7 +38,7 @@ void UpdateDialog::show(const QString& message, const QString& url, const QStrin
     m_label->setText(message);
     const bool link = !url.isEmpty();
     if (link) {
-        m_link->setText(url_text.isEmpty() ? QStringLiteral("Open Link") : url_text);
+        m_link->setText(url_text.isEmpty() ? tr("Open Link") : url_text);
         disconnect(m_linkConnection);
         m_linkConnection = connect(m_link, &QPushButton::clicked, this, [this, url] { openUrl(url); });
     }
@@ -116,12 +116,12 @@ void UpdateChecker::processJSON(const QVariantMap& doc)
         const QString latest = doc.value("latest_version").toString();
         if (latest != QLatin1String(VERSION)) {
             const QString url = isKeyEmpty(doc, "download_url") ? QString() : doc.value("download_url").toString();
-            dlg->show(QStringLiteral("New version is available (%1).").arg(latest), url, QStringLiteral("Download"));
+            dlg->show(tr("New version is available (%1).").arg(latest), url, tr("Download"));
         } else if (!silent) {
-            dlg->show(QStringLiteral("This version is up to date."));
+            dlg->show(tr("This version is up to date."));
         }
     } else if (!silent) {
-        dlg->show(QStringLiteral("JSON is missing 'latest_version' key"));
+        dlg->show(tr("JSON is missing 'latest_version' key"));
     }
 }
 
@@ -129,6 +129,6 @@ void UpdateChecker::displayMessage()
 {
     if (!msg_read && msg) {
         msg_read = true;
-        dlg->show(*msg, msg_url.value_or(QString()), QStringLiteral("Read More"));
+        dlg->show(*msg, msg_url.value_or(QString()), tr("Read More"));
     }
 }

@@ -55,13 +55,13 @@ void UpdateWorker::run()
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (tooLarge) {
-        emit misc_error(QStringLiteral("Parsing JSON failed."));
+        emit misc_error(tr("Parsing JSON failed."));
         klog::error(QStringLiteral("[UpdateChecker] The version document is larger than %1 bytes.").arg(MAX_BODY_BYTES));
     } else if (overdue) {
-        emit misc_error(QStringLiteral("Couldn't connect to the server."));
+        emit misc_error(tr("Couldn't connect to the server."));
         klog::error(QStringLiteral("[UpdateChecker] No complete answer within %1 ms.").arg(m_timeoutMs + DEADLINE_EXTRA_MS));
     } else if (reply->error() != QNetworkReply::NoError && !status.isValid()) {
-        emit misc_error(QStringLiteral("Couldn't connect to the server."));
+        emit misc_error(tr("Couldn't connect to the server."));
         klog::error(QStringLiteral("[UpdateChecker] %1").arg(reply->errorString()));
     } else if (status.toInt() != 200) {
         emit status_code_error(status.toInt());
@@ -70,7 +70,7 @@ void UpdateWorker::run()
         const QJsonDocument doc = QJsonDocument::fromJson(reply->readAll(), &error);
         // Valid JSON that is not an object carries no version either: a parse failure.
         if (error.error != QJsonParseError::NoError || !doc.isObject())
-            emit misc_error(QStringLiteral("Parsing JSON failed."));
+            emit misc_error(tr("Parsing JSON failed."));
         else
             emit json(doc.object().toVariantMap());
     }
@@ -99,11 +99,11 @@ void UpdateRunner::run()
 void UpdateRunner::handleErrorStatusCode(int code)
 {
     if (code == 404)
-        emit error(QStringLiteral("Version file not found."));
+        emit error(tr("Version file not found."));
     else if (code == 500)
-        emit error(QStringLiteral("Internal server error."));
+        emit error(tr("Internal server error."));
     else
-        emit error(QStringLiteral("Error, status code: %1").arg(code));
+        emit error(tr("Error, status code: %1").arg(code));
 }
 
 void UpdateRunner::handleError(const QString& text)

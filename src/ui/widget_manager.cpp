@@ -1,5 +1,7 @@
 #include "ui/widget_manager.h"
 
+#include "ui/controls.h"
+
 #include "core/json_file.h"
 
 #include "model/log.h"
@@ -220,7 +222,7 @@ void WidgetManager::_applyValue(const QString& id, const ordered_json& value)
         s->setValue(int(std::clamp<long long>(v, s->minimum(), s->maximum())));
     } else if (cls == QLatin1String("QComboBox")) {
         auto* c = static_cast<QComboBox*>(w);
-        const int index = c->findText(text(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = findStored(c, text(value));
         c->setCurrentIndex(index >= 0 ? index : 0);
     } else if (cls == QLatin1String("QLineEdit")) {
         static_cast<QLineEdit*>(w)->setText(text(value));
@@ -253,7 +255,7 @@ std::optional<ordered_json> WidgetManager::storedValue(const QWidget* w) const
     if (cls == QLatin1String("QSpinBox"))
         return ordered_json(static_cast<const QSpinBox*>(w)->value());
     if (cls == QLatin1String("QComboBox"))
-        return ordered_json(utf8(static_cast<const QComboBox*>(w)->currentText()));
+        return ordered_json(utf8(storedText(static_cast<const QComboBox*>(w))));
     if (cls == QLatin1String("QLineEdit"))
         return ordered_json(utf8(static_cast<const QLineEdit*>(w)->text()));
     if (cls == QLatin1String("QTextEdit"))

@@ -11,6 +11,7 @@
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"
 #include "ui/main_window.h"
+#include "ui/translations.h"
 #include "ui/file_list_model.h"
 #include "ui/file_view.h"
 #include "ui/preview_window.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
         return 2;
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString images = QString::fromLocal8Bit(argv[2]);
+    loadTranslations();  // LANGUAGE=de takes the German window
     Fonts::loadFonts();
     QApplication::setFont(Fonts::DEFAULT());
     MainWindow w;

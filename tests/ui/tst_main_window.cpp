@@ -13,6 +13,7 @@
 #include "ui/output_tab.h"
 #include "ui/settings_tab.h"
 #include "ui/window_memory.h"
+#include "ui/translations.h"
 #include "ui/ui_support_tabs.h"
 #include "ui_support.h"
 
@@ -20,6 +21,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
@@ -50,6 +54,8 @@ private slots:
     void namedControlsAndCtrlEnter();
     void closeDuringBatch();
     void previewFollowsSettings();
+    void germanAndFrenchWindows_data();
+    void germanAndFrenchWindows();
 
 private:
     void drop(MainWindow& w, const QList<QUrl>& urls);
@@ -521,4 +527,69 @@ void TestMainWindow::closeDuringBatch()
 }
 
 QTEST_MAIN(TestMainWindow)
+void TestMainWindow::germanAndFrenchWindows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<QString>("recompression");
+    QTest::newRow("en") << "en" << QStringList{"Input", "Output", "Modify", "Settings", "About"}
+                        << "Lossless JPEG Recompression";
+    QTest::newRow("de") << "de" << QStringList{"Eingabe", "Ausgabe", "Ändern", "Einstellungen", "Über"}
+                        << "Verlustfreie JPEG-Rekompression";
+    QTest::newRow("fr") << "fr" << QStringList{"Entrée", "Sortie", "Modifier", "Réglages", "À propos"}
+                        << "Recompression JPEG sans perte";
+}
+
+// The window in each language: every tab's texts fit their widgets, and the choices show
+// translated while the state files keep their English texts.
+void TestMainWindow::germanAndFrenchWindows()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, tabs);
+    QFETCH(QString, recompression);
+    QCOMPARE(loadTranslations(QLocale(language)), language == "en" ? QString() : language);
+    const auto english = qScopeGuard([] { loadTranslations(QLocale(QLocale::English)); });
+    const QString config = Constants::get().CONFIG_LOCATION;
+    QFile::remove(config + "/Window.json");
+    {
+        MainWindow w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList titles;
+        for (int i = 0; i < w.tabWidget()->count(); ++i)
+            titles << w.tabWidget()->tabText(i);
+        QCOMPARE(titles, tabs);
+        QVERIFY(w.width() <= 825);
+        // No text is cut: every label and button is as wide as its text asks.
+        for (int i = 0; i < w.tabWidget()->count(); ++i) {
+            w.tabWidget()->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (QWidget* c : w.tabWidget()->currentWidget()->findChildren<QWidget*>()) {
+                if (!c->isVisible())
+                    continue;
+                QString text;
+                if (auto* l = qobject_cast<QLabel*>(c); l && !l->wordWrap() && l->textFormat() != Qt::RichText)
+                    text = l->text();
+                else if (auto* b = qobject_cast<QAbstractButton*>(c))
+                    text = b->text();
+                if (text.isEmpty() || text.startsWith('<'))
+                    continue;
+                QVERIFY2(c->width() >= c->minimumSizeHint().width(),
+                         qPrintable(QString("\"%1\" is cut: %2 of %3 px").arg(text).arg(c->width()).arg(c->minimumSizeHint().width())));
+            }
+        }
+        auto* format = w.outputTab()->findChild<QComboBox*>("format_cmb");
+        QVERIFY(format);
+        QCOMPARE(format->itemText(5), recompression);
+        format->setCurrentIndex(5);
+        QCOMPARE(w.outputTab()->getSettings().format, Format::LosslessJpegRecompression);
+        w.close();
+    }
+    QFile state(config + "/OutputTab.json");
+    QVERIFY(state.open(QIODevice::ReadOnly));
+    const QByteArray json = state.readAll();
+    QVERIFY2(json.contains("\"Lossless JPEG Recompression\""), json.constData());
+    QVERIFY(!json.contains(recompression.toUtf8()) || language == "en");
+}
+
 #include "tst_main_window.moc"
