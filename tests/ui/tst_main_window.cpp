@@ -550,7 +550,13 @@ void TestMainWindow::germanAndFrenchWindows()
     QCOMPARE(loadTranslations(QLocale(language)), language == "en" ? QString() : language);
     const auto english = qScopeGuard([] { loadTranslations(QLocale(QLocale::English)); });
     const QString config = Constants::get().CONFIG_LOCATION;
-    QFile::remove(config + "/Window.json");
+    // The window saves its tabs and its size on closing; nothing of that outlives this test.
+    const auto forget = [config] {
+        for (const QString& f : QDir(config).entryList({"*.json"}, QDir::Files))
+            QFile::remove(config + "/" + f);
+    };
+    forget();
+    const auto cleanUp = qScopeGuard(forget);
     {
         MainWindow w;
         w.show();
