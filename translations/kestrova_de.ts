@@ -130,6 +130,18 @@ Größe: %3
 Zeit: %4
 Gespeichert in: %5</translation>
         </message>
+        <message>
+            <source>Files:</source>
+            <translation>Dateien:</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Größe:</translation>
+        </message>
+        <message>
+            <source>Time:</source>
+            <translation>Zeit:</translation>
+        </message>
     </context>
     <context>
         <name>Choices</name>
@@ -278,6 +290,10 @@ Gespeichert in: %5</translation>
         <message>
             <source>Result</source>
             <translation>Ergebnis</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Erw.</translation>
         </message>
     </context>
     <context>

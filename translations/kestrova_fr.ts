@@ -130,6 +130,18 @@ Taille : %3
 Durée : %4
 Enregistré dans : %5</translation>
         </message>
+        <message>
+            <source>Files:</source>
+            <translation>Fichiers :</translation>
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message>
+            <source>Time:</source>
+            <translation>Durée :</translation>
+        </message>
     </context>
     <context>
         <name>Choices</name>
@@ -278,6 +290,10 @@ Enregistré dans : %5</translation>
         <message>
             <source>Result</source>
             <translation>Résultat</translation>
+        </message>
+        <message>
+            <source>Ext.</source>
+            <translation>Ext.</translation>
         </message>
     </context>
     <context>

@@ -128,6 +128,8 @@ int main(int argc, char* argv[])
         "warnings,canceled,skipped,existing,source_bytes,result_bytes,seconds}.\n\n"
         "The flags -f, -q, -e, --lossless, -o, --keep-structure, --on-conflict, --resize, --metadata,\n"
         "--keep-dates, --delete-original and --set apply over --params; --print-params shows the result.\n\n"
+        "KESTROVA_TOOLS=system takes the tools from PATH (or KESTROVA_TOOLS_DIR) instead of the bundled ones,\n"
+        "after checking that they can do what the engine needs (see --check-tools).\n\n"
         "Examples:\n"
         "  kestrova-cli -f avif -q 60 -o out/ ~/Pictures/trip\n"
         "  kestrova-cli -f jxl --resize long:1920 --metadata exiftool-preserve --print-params > preset.json\n"

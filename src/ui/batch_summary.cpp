@@ -76,9 +76,9 @@ BatchSummary::BatchSummary(QWidget* parent)
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight);
-    form->addRow(QStringLiteral("Files:"), m_counts);
-    form->addRow(QStringLiteral("Size:"), m_bytes);
-    form->addRow(QStringLiteral("Time:"), m_time);
+    form->addRow(tr("Files:"), m_counts);
+    form->addRow(tr("Size:"), m_bytes);
+    form->addRow(tr("Time:"), m_time);
     form->addRow(tr("Saved in:"), m_where);
 
     auto* buttons = new QDialogButtonBox(this);

@@ -207,7 +207,7 @@ Qt::ItemFlags FileListModel::flags(const QModelIndex& index) const
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const QStringList labels{tr("File Name"), QStringLiteral("Ext."),       tr("Location"),
+    static const QStringList labels{tr("File Name"), tr("Ext."),       tr("Location"),
                                     tr("Size"),      tr("Dimensions"), tr("Result")};
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < labels.size())
         return labels[section];
