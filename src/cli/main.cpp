@@ -339,15 +339,20 @@ int main(int argc, char* argv[])
     // The system's tools are checked before they are trusted with a batch (once per tool file).
     if (parser.isSet(checkToolsOpt) || (ToolRegistry::usesSystemTools() && !parser.isSet(dryRunOpt))) {
         const QList<tool_check::Result> checked = tool_check::checkAll(registry, tool_check::defaultCacheFile());
-        const QStringList problems = tool_check::problems(checked);
+        QStringList problems = tool_check::problems(checked);
         if (parser.isSet(checkToolsOpt)) {
             for (const tool_check::Result& r : checked)
-                std::printf("%-12s %-10s %s%s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? "-" : r.version),
-                            r.problems.isEmpty() ? "ok  " : "FAIL", qPrintable(QStringLiteral("  ") + nativePath(r.path)));
+                std::printf("%-12s %-10s %s  %s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? "-" : r.version),
+                            !r.problems.isEmpty() ? "FAIL" : r.note.isEmpty() ? "ok  " : "none",
+                            qPrintable(r.note.isEmpty() ? QString::fromLocal8Bit(nativePath(r.path)) : r.note));
+            std::fflush(stdout);
             for (const QString& p : problems)
                 err(QStringLiteral("kestrova-cli: %1").arg(p));
             return problems.isEmpty() ? 0 : 2;
         }
+        for (const tool_check::Result& r : checked)
+            if (!r.note.isEmpty() && opt.params.quality_target > 0)
+                problems << r.note;
         if (!problems.isEmpty()) {
             err(QStringLiteral("kestrova-cli: cannot use the system's tools (KESTROVA_TOOLS=system):"));
             for (const QString& p : problems)

@@ -19,7 +19,7 @@ namespace tool_check {
 namespace {
 
 // Raised whenever the checks change, so that results of older checks are not trusted.
-constexpr int kChecksRevision = 2;
+constexpr int kChecksRevision = 3;
 
 // A 16x16 RGB gradient, the picture every conversion check starts from.
 const char kPng[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x02\x00\x00\x00\x90\x91\x68\x36\x00\x00\x00\x19\x49\x44\x41\x54\x28\xcf\x63\xfc\xdf\xc1\x40\x12\x60\x79\xcf\x20\x38\xaa\x61\x54\xc3\x30\xd5\x00\x00\xf5\xf8\x10\xc5\x3f\x08\x8e\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
@@ -82,6 +82,8 @@ struct Spec {
     QStringList delegates;
     // Converts in the check's folder (holding in.png, and the results of earlier tools); an error text.
     std::function<QString(const QString& exe, const QDir& dir)> convert;
+    // Needed by one feature only; its absence is a note, not a problem.
+    const char* onlyFor = nullptr;
 };
 
 QString expect(const Run& r, const QString& output, const QByteArray& magic, int at = 0)
@@ -160,7 +162,8 @@ QList<Spec> specs()
              return ok && score > 99 ? QString()
                                      : QStringLiteral("does not score a picture against itself as 100: ")
                                            + QString::fromUtf8(r.output.left(200));
-         }},
+         },
+         "Target Score"},
         {"exiftool", &ToolRegistry::EXIFTOOL_PATH, {"-ver"}, {}, {}, {}, {}},
     };
 }
@@ -178,9 +181,12 @@ QString stamp(const QString& path)
 
 Result check(const Spec& spec, const QString& path, const QDir& dir)
 {
-    Result r{QString::fromLatin1(spec.tool), path, {}, {}};
+    Result r{QString::fromLatin1(spec.tool), path, {}, {}, {}};
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        r.problems << QStringLiteral("%1 not found").arg(r.tool);
+        if (spec.onlyFor)
+            r.note = QStringLiteral("%1 not found: %2 is not available").arg(r.tool, QLatin1String(spec.onlyFor));
+        else
+            r.problems << QStringLiteral("%1 not found").arg(r.tool);
         return r;
     }
     const Run help = spec.helpArgs.isEmpty() ? Run{} : run(path, spec.helpArgs);
@@ -231,7 +237,7 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
         const std::string key = spec.tool;
         const std::string id = path.isEmpty() ? std::string() : stamp(path).toStdString();
         if (!id.empty() && cache.contains(key) && cache[key].value("stamp", "") == id) {
-            Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(cache[key].value("version", "")), {}};
+            Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(cache[key].value("version", "")), {}, {}};
             for (const auto& p : cache[key].value("problems", ordered_json::array()))
                 r.problems << QString::fromStdString(p.get<std::string>());
             results << r;

@@ -294,7 +294,9 @@ void TestToolsSelfCheck::startupCheckOfSystemTools()
     results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
     QCOMPARE(results[5].problems, (QStringList{"avifenc 0.11.1 has no -q", "avifenc 0.11.1 has no -y",
                                                "avifenc 0.11.1 has no --ignore-xmp"}));
-    QCOMPARE(results[8].problems, QStringList{"ssimulacra2 not found"});
+    // The scorer serves Target Score alone: without it the tools still pass, with a note.
+    QCOMPARE(results[8].problems, QStringList());
+    QCOMPARE(results[8].note, QString("ssimulacra2 not found: Target Score is not available"));
 
     // Debian 12's own libavif-bin, when the machine has it.
     const QString debian = "/usr/bin/avifenc";
