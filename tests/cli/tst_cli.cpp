@@ -339,6 +339,13 @@ void TestCli::systemToolsCheckedAtStart()
     QVERIFY(res.err.contains(bin.filePath("avifenc")));
     QVERIFY(QFileInfo(dir + "/a.avif").size() > 0);
     QVERIFY(QFileInfo(m_tmp.filePath("system-cache/kestrova/tool-checks.json")).isFile());
+    // Without the scorer everything but Target Score works.
+    QVERIFY(QFile::remove(bin.filePath("ssimulacra2")));
+    res = run({"-f", "webp", dir});
+    QVERIFY2(res.code == 0, qPrintable(res.err));
+    res = run({"-f", "webp", "--set", "quality_target=80", "--on-conflict", "replace", dir});
+    QCOMPARE(res.code, 2);
+    QVERIFY2(res.err.contains("  ssimulacra2 not found: Target Score is not available\n"), qPrintable(res.err));
     // An avifenc from before "-q" existed.
     QVERIFY(QFile::remove(bin.filePath("avifenc")));
     QVERIFY(writeScript(bin.filePath("avifenc"), "case \"$1\" in --version) echo 'Version: 0.11.1';; *) printf "
