@@ -27,7 +27,8 @@ cat "$work/lintian.txt"
 ! grep -q '^E:' "$work/lintian.txt" || fail "lintian reports errors"
 
 echo "== apt-get install"
-DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$deb" 2>&1 | tail -n 4
+(cd "$BUILD" && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends ./kestrova_*.deb) 2>&1 \
+    | tail -n 4
 dpkg -L kestrova | sort >"$work/files"
 for f in /usr/bin/kestrova /usr/bin/kestrova-cli /usr/lib/kestrova/cjxl /usr/lib/kestrova/exiftool/exiftool \
          /usr/share/kestrova/icons/logo.svg /usr/share/applications/org.example.kestrova.desktop \
