@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <optional>
 
 namespace tool_check {
 namespace {
@@ -230,29 +231,58 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
         if (in.open(QIODevice::WriteOnly))
             in.write(kPng, sizeof kPng - 1);
     }
+    // A cached result counts only when it is for the same file and well formed (the cache is
+    // the user's file: anything else in it is ignored and checked again).
+    auto cached = [&](const Spec& spec, const QString& path) -> std::optional<Result> {
+        const auto entry = cache.find(spec.tool);
+        if (path.isEmpty() || entry == cache.end() || !entry->is_object())
+            return std::nullopt;
+        const auto stampIt = entry->find("stamp"), versionIt = entry->find("version"), problemsIt = entry->find("problems");
+        if (stampIt == entry->end() || versionIt == entry->end() || problemsIt == entry->end() || !versionIt->is_string()
+            || !problemsIt->is_array() || *stampIt != stamp(path).toStdString())
+            return std::nullopt;
+        Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(versionIt->get<std::string>()), {}, {}};
+        for (const auto& problem : *problemsIt) {
+            if (!problem.is_string())
+                return std::nullopt;
+            r.problems << QString::fromStdString(problem.get<std::string>());
+        }
+        return r;
+    };
+    const QList<Spec> all = specs();
+    QList<std::optional<Result>> known;
+    for (const Spec& spec : all)
+        known << cached(spec, registry.*spec.path);
+    // djxl and jxlinfo read what cjxl made, avifdec what avifenc made: a tool checked again
+    // has the file it reads made by its encoder, also when the encoder's own result is cached.
+    auto needed = [&](const char* tool) {
+        for (qsizetype i = 0; i < all.size(); ++i)
+            if (!known[i] && QLatin1String(all[i].tool) == QLatin1String(tool))
+                return true;
+        return false;
+    };
     QList<Result> results;
     bool changed = false;
-    for (const Spec& spec : specs()) {
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const Spec& spec = all[i];
         const QString path = registry.*spec.path;
-        const std::string key = spec.tool;
-        const std::string id = path.isEmpty() ? std::string() : stamp(path).toStdString();
-        if (!id.empty() && cache.contains(key) && cache[key].value("stamp", "") == id) {
-            Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(cache[key].value("version", "")), {}, {}};
-            for (const auto& p : cache[key].value("problems", ordered_json::array()))
-                r.problems << QString::fromStdString(p.get<std::string>());
-            results << r;
-            // A later tool's check may start from this one's result (djxl from cjxl's file).
-            if (r.problems.isEmpty() && spec.convert && (key == "cjxl" || key == "avifenc"))
+        if (known[i]) {
+            const Result& r = *known[i];
+            const bool feeds = (r.tool == QLatin1String("cjxl") && (needed("djxl") || needed("jxlinfo")))
+                               || (r.tool == QLatin1String("avifenc") && needed("avifdec"));
+            if (feeds && r.problems.isEmpty())
                 spec.convert(path, QDir(dir.path()));
+            results << r;
             continue;
         }
         const Result r = check(spec, path, QDir(dir.path()));
         results << r;
-        if (!id.empty()) {
+        if (!path.isEmpty() && r.note.isEmpty()) {
             ordered_json problems = ordered_json::array();
-            for (const QString& p : r.problems)
-                problems.push_back(p.toStdString());
-            cache[key] = {{"stamp", id}, {"version", r.version.toStdString()}, {"problems", problems}};
+            for (const QString& problem : r.problems)
+                problems.push_back(problem.toStdString());
+            cache[spec.tool] = {{"stamp", stamp(path).toStdString()}, {"version", r.version.toStdString()},
+                                {"problems", problems}};
             changed = true;
         }
     }

@@ -285,6 +285,12 @@ void TestToolsSelfCheck::startupCheckOfSystemTools()
     copy.close();
     QCOMPARE(tool_check::problems(tool_check::checkAll(system, cache)), QStringList{"planted too"});
 
+    // A cache file of the wrong shape is checked over, not believed and not fatal.
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(R"({"cjxl": 5, "djxl": {"stamp": 1, "version": 2, "problems": [3]}, "oxipng": []})");
+    f.close();
+    QCOMPARE(tool_check::problems(tool_check::checkAll(system, cache)), QStringList());
+
     // A tool missing and one too old: each named with what it lacks.
     QVERIFY(QFile::remove(bin.filePath("ssimulacra2")));
     QVERIFY(QFile::remove(bin.filePath("avifenc")));
