@@ -325,6 +325,11 @@ int main(int argc, char* argv[])
                 }
             }
     }
+    if (const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS");
+        !chosen.isEmpty() && chosen != QLatin1String("bundled") && chosen != QLatin1String("system")) {
+        err(QStringLiteral("kestrova-cli: KESTROVA_TOOLS: \"%1\" is not one of bundled, system").arg(chosen));
+        return 2;
+    }
     ToolRegistry registry = ToolRegistry::program();
     if (parser.isSet(toolsOpt)) {
         const QString dir = parser.value(toolsOpt);

@@ -356,6 +356,14 @@ void TestCli::systemToolsCheckedAtStart()
     QVERIFY2(res.err.contains("cannot use the system's tools (KESTROVA_TOOLS=system):\n  avifenc 0.11.1 has no -q\n"),
              qPrintable(res.err));
     QCOMPARE(run({"-f", "avif", "--check-tools"}).code, 2);
+    QProcess wrong;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTROVA_TOOLS", "distro");
+    wrong.setProcessEnvironment(env);
+    wrong.start(m_exe, {dir});
+    QVERIFY(wrong.waitForFinished());
+    QCOMPARE(wrong.exitCode(), 2);
+    QVERIFY(wrong.readAllStandardError().contains(R"(KESTROVA_TOOLS: "distro" is not one of bundled, system)"));
     QVERIFY(run({"-f", "avif", "--check-tools"}).out.contains(QRegularExpression("avifenc +0.11.1 +FAIL")));
 }
 
