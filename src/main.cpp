@@ -79,6 +79,14 @@ int main(int argc, char* argv[])
     Fonts::loadFonts();
     QApplication::setFont(Fonts::DEFAULT());
 
+    if (const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS");
+        !chosen.isEmpty() && chosen != QLatin1String("bundled") && chosen != QLatin1String("system")) {
+        const QString text = QApplication::translate("main", "KESTROVA_TOOLS is \"%1\"; it can be \"bundled\" or \"system\".")
+                                 .arg(chosen);
+        std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+        QMessageBox::critical(nullptr, QApplication::translate("main", "System Tools"), text);
+        return 2;
+    }
     // The system's tools must do all the engine asks of them before a batch is trusted to them.
     if (ToolRegistry::usesSystemTools()) {
         const QStringList problems =

@@ -1239,5 +1239,9 @@ Gespeichert in: %5</translation>
             <source>System Tools</source>
             <translation>Systemwerkzeuge</translation>
         </message>
+        <message>
+            <source>KESTROVA_TOOLS is "%1"; it can be "bundled" or "system".</source>
+            <translation>KESTROVA_TOOLS ist „%1“; möglich sind „bundled“ und „system“.</translation>
+        </message>
     </context>
 </TS>

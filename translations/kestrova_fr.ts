@@ -1239,5 +1239,9 @@ Enregistré dans : %5</translation>
             <source>System Tools</source>
             <translation>Outils du système</translation>
         </message>
+        <message>
+            <source>KESTROVA_TOOLS is "%1"; it can be "bundled" or "system".</source>
+            <translation>KESTROVA_TOOLS vaut « %1 » ; les valeurs possibles sont « bundled » et « system ».</translation>
+        </message>
     </context>
 </TS>
