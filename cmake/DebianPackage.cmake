@@ -50,17 +50,9 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/changelog.Debian.gz"
                    DEPENDS packaging/changelog.Debian)
 add_custom_target(debian_changelog ALL DEPENDS "${CMAKE_BINARY_DIR}/changelog.Debian.gz")
 install(FILES "${CMAKE_BINARY_DIR}/changelog.Debian.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
-# With --strip (the package), the tools built here lose their symbols too; lintian learns why
-# the bundled tools carry their own libraries.
+# lintian learns why the bundled tools carry their own libraries.
 if(KESTROVA_TOOLS STREQUAL "bundled")
     install(FILES packaging/lintian-overrides DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME kestrova)
-    install(CODE [[
-        if(CMAKE_INSTALL_DO_STRIP)
-            foreach(tool IN ITEMS cjxl djxl jxlinfo cjpegli ssimulacra2)
-                execute_process(COMMAND strip --strip-unneeded "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/kestrova/${tool}")
-            endforeach()
-        endif()
-    ]])
 endif()
 
 include(CPack)

@@ -79,8 +79,7 @@ int main(int argc, char* argv[])
     Fonts::loadFonts();
     QApplication::setFont(Fonts::DEFAULT());
 
-    if (const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS");
-        !chosen.isEmpty() && chosen != QLatin1String("bundled") && chosen != QLatin1String("system")) {
+    if (const QString chosen = ToolRegistry::unknownToolsChoice(); !chosen.isEmpty()) {
         const QString text = QApplication::translate("main", "KESTROVA_TOOLS is \"%1\"; it can be \"bundled\" or \"system\".")
                                  .arg(chosen);
         std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);

@@ -191,6 +191,16 @@ inline CliResult runCli(const QString& exe, const QStringList& args, const QByte
             QString::fromUtf8(proc.readAllStandardError())};
 }
 
+// A folder standing in for /usr/bin: a link to each of the registry's tools, by its own name.
+inline bool linkTools(const ToolRegistry& reg, const QString& folder)
+{
+    for (const QString& t : {reg.CJXL_PATH, reg.DJXL_PATH, reg.JXLINFO_PATH, reg.CJPEGLI_PATH, reg.IMAGE_MAGICK_PATH,
+                             reg.AVIFENC_PATH, reg.AVIFDEC_PATH, reg.OXIPNG_PATH, reg.SSIMULACRA2_PATH, reg.EXIFTOOL_PATH})
+        if (!QFile::link(t, QDir(folder).filePath(QFileInfo(t).fileName())))
+            return false;
+    return true;
+}
+
 inline bool touch(const QString& path, const QByteArray& data = "x")
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

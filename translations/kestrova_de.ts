@@ -809,16 +809,6 @@ Gespeichert in: %5</translation>
             <source>unknown</source>
             <translation>unbekannt</translation>
         </message>
-    </context>
-    <context>
-        <name>ProgressDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
         <message>
             <source>No temporary folder for the preview: %1</source>
             <translation>Kein temporärer Ordner für die Vorschau: %1</translation>
@@ -838,6 +828,13 @@ Gespeichert in: %5</translation>
         <message>
             <source> (the batch would skip it: saves only %1 %)</source>
             <translation> (der Durchlauf würde sie überspringen: spart nur %1 %)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
         </message>
     </context>
     <context>

@@ -809,16 +809,6 @@ Enregistré dans : %5</translation>
             <source>unknown</source>
             <translation>inconnu</translation>
         </message>
-    </context>
-    <context>
-        <name>ProgressDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
         <message>
             <source>No temporary folder for the preview: %1</source>
             <translation>Aucun dossier temporaire pour l’aperçu : %1</translation>
@@ -838,6 +828,13 @@ Enregistré dans : %5</translation>
         <message>
             <source> (the batch would skip it: saves only %1 %)</source>
             <translation> (le lot l’ignorerait : gain de seulement %1 %)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressDialog</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
         </message>
     </context>
     <context>

@@ -325,8 +325,7 @@ int main(int argc, char* argv[])
                 }
             }
     }
-    if (const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS");
-        !chosen.isEmpty() && chosen != QLatin1String("bundled") && chosen != QLatin1String("system")) {
+    if (const QString chosen = ToolRegistry::unknownToolsChoice(); !chosen.isEmpty()) {
         err(QStringLiteral("kestrova-cli: KESTROVA_TOOLS: \"%1\" is not one of bundled, system").arg(chosen));
         return 2;
     }

@@ -104,6 +104,13 @@ ToolRegistry ToolRegistry::forSystem(const QString& folder)
     return r;
 }
 
+QString ToolRegistry::unknownToolsChoice()
+{
+    const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS");
+    return chosen.isEmpty() || chosen == QLatin1String("bundled") || chosen == QLatin1String("system") ? QString()
+                                                                                                      : chosen;
+}
+
 bool ToolRegistry::usesSystemTools()
 {
     const QString chosen = qEnvironmentVariable("KESTROVA_TOOLS", QStringLiteral(KESTROVA_TOOLS_DEFAULT));

@@ -32,6 +32,9 @@ struct ToolRegistry {
     static const ToolRegistry& program();
     // Whether the running program uses the system's tools.
     static bool usesSystemTools();
+    // KESTROVA_TOOLS when it is set to neither "bundled" nor "system" (the programs refuse to
+    // start with it); empty otherwise.
+    static QString unknownToolsChoice();
 
     bool canRunExiftool() const { return !EXIFTOOL_FOLDER_PATH.isEmpty(); }
 };

@@ -42,6 +42,24 @@
 #include <QTabWidget>
 #include <QThreadPool>
 
+namespace {
+// What became of a file, as the Result column says it.
+QString statusWord(OutcomeStatus status)
+{
+    switch (status) {
+    case OutcomeStatus::Converted:
+        return MainWindow::tr("Converted");
+    case OutcomeStatus::Skipped:
+        return MainWindow::tr("Skipped");
+    case OutcomeStatus::Failed:
+        return MainWindow::tr("Failed");
+    case OutcomeStatus::Canceled:
+        return MainWindow::tr("Canceled");
+    }
+    return {};
+}
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), notifications(this), finished_sound(Constants::get().FINISHED_SOUND_PATH)
 {
@@ -152,13 +170,7 @@ void MainWindow::connectBatchReports()
             m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
         // The Result column: what became of the file.
-        static const char* const statuses[] = {QT_TR_NOOP("Converted"), QT_TR_NOOP("Skipped"), QT_TR_NOOP("Failed"),
-                                               QT_TR_NOOP("Canceled")};
-        Q_UNUSED(statuses);
-        QString status = outcome::statusText(o.status);
-        if (!status.isEmpty())
-            status[0] = status[0].toUpper();
-        status = tr(status.toUtf8().constData());
+        QString status = statusWord(o.status);
         if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
             status += QStringLiteral(" (%1)").arg(o.id);
         else if (o.status == OutcomeStatus::Skipped && !o.message.isEmpty())

@@ -158,7 +158,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     PreviewResult out;
     QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("kestrova-preview-XXXXXX")));
     if (!dir.isValid()) {
-        out.error = QObject::tr("No temporary folder for the preview: %1").arg(dir.errorString());
+        out.error = QCoreApplication::translate("PreviewWindow", "No temporary folder for the preview: %1").arg(dir.errorString());
         return out;
     }
     // Into the private folder, whatever the batch would do with the output and the source.
@@ -185,7 +185,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
         Qt::DirectConnection);
     w.run();
     if (o.status != OutcomeStatus::Converted || o.result.isEmpty()) {
-        out.error = firstError.isEmpty() ? QObject::tr("The file was not converted (%1).").arg(outcome::statusText(o.status))
+        out.error = firstError.isEmpty() ? QCoreApplication::translate("PreviewWindow", "The file was not converted (%1).").arg(outcome::statusText(o.status))
                                          : firstError;
         return out;
     }
@@ -201,7 +201,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     out.before = QImage(before);
     out.after = QImage(after);
     if (out.before.isNull() || out.after.isNull()) {
-        out.error = QObject::tr("The pictures could not be read for showing.");
+        out.error = QCoreApplication::translate("PreviewWindow", "The pictures could not be read for showing.");
         return out;
     }
     out.sourceBytes = QFileInfo(file).size();
@@ -215,14 +215,14 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     if (!o.setting.isEmpty())
         setting = o.setting;
     else if (p.lossless)
-        setting = QObject::tr("lossless");
+        setting = QCoreApplication::translate("PreviewWindow", "lossless");
     else if (quality_target::applies(p.format, false) || p.format == Format::WebP)
         setting = QCoreApplication::translate("PreviewWindow", "q %1").arg(p.quality);
     out.settings = options::text(p.format) + (setting.isEmpty() ? QString() : QStringLiteral(", ") + setting);
     if (gate > 0 && out.sourceBytes > 0) {
         const double saved = 100.0 * (1.0 - double(out.resultBytes) / double(out.sourceBytes));
         if (saved < gate)
-            out.settings += QObject::tr(" (the batch would skip it: saves only %1 %)").arg(saved, 0, 'f', 1);
+            out.settings += QCoreApplication::translate("PreviewWindow", " (the batch would skip it: saves only %1 %)").arg(saved, 0, 'f', 1);
     }
     return out;
 }

@@ -316,9 +316,7 @@ void TestCli::systemToolsCheckedAtStart()
     QTemporaryDir usrBin;
     const QDir bin(usrBin.path());
     const ToolRegistry& r = m_real.registry();
-    for (const QString& t : {r.CJXL_PATH, r.DJXL_PATH, r.JXLINFO_PATH, r.CJPEGLI_PATH, r.IMAGE_MAGICK_PATH, r.AVIFENC_PATH,
-                             r.AVIFDEC_PATH, r.OXIPNG_PATH, r.SSIMULACRA2_PATH, r.EXIFTOOL_PATH})
-        QVERIFY(QFile::link(t, bin.filePath(QFileInfo(t).fileName())));
+    QVERIFY(linkTools(r, usrBin.path()));
     const QString dir = m_tmp.filePath("system");
     QDir().mkpath(dir);
     m_real.runProcess({r.IMAGE_MAGICK_PATH, "-size", "24x16", "gradient:red-blue", dir + "/a.png"});

@@ -2,7 +2,7 @@
 #include "core/tool_runner.h"
 #include "model/utils.h"
 
-#include "test_support.h"
+#include "engine_support.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
@@ -251,11 +251,9 @@ void TestToolsSelfCheck::startupCheckOfSystemTools()
 {
     QTemporaryDir usrBin;
     const QDir bin(usrBin.path());
-    for (const QString& t : {m_reg.CJXL_PATH, m_reg.DJXL_PATH, m_reg.JXLINFO_PATH, m_reg.CJPEGLI_PATH,
-                             m_reg.IMAGE_MAGICK_PATH, m_reg.AVIFENC_PATH, m_reg.AVIFDEC_PATH, m_reg.SSIMULACRA2_PATH,
-                             m_reg.EXIFTOOL_PATH})
-        QVERIFY(QFile::link(t, bin.filePath(QFileInfo(t).fileName())));
+    QVERIFY(engine_support::linkTools(m_reg, usrBin.path()));
     // oxipng as a copy of its own, so that its modification time can change.
+    QVERIFY(QFile::remove(bin.filePath("oxipng")));
     QVERIFY(QFile::copy(m_reg.OXIPNG_PATH, bin.filePath("oxipng")));
     const ToolRegistry system = ToolRegistry::forSystem(usrBin.path());
     QCOMPARE(system.AVIFENC_PATH, bin.filePath("avifenc"));

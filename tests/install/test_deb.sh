@@ -38,8 +38,8 @@ for f in /usr/bin/kestrova /usr/bin/kestrova-cli /usr/lib/kestrova/cjxl /usr/lib
          /usr/share/fish/vendor_completions.d/kestrova-cli.fish /usr/share/doc/kestrova/copyright; do
     grep -qxF "$f" "$work/files" || fail "not in the package: $f"
 done
-! grep -E '^/usr/share/' "$work/files" | while read -r f; do [ -f "$f" ] && [ ! -L "$f" ] && echo "$f"; done \
-    | xargs -r file | grep -q ELF || fail "programs under /usr/share"
+arch=$(grep '^/usr/share/' "$work/files" | xargs -r -d '\n' file | grep ELF || true)
+[ -z "$arch" ] || fail "programs under /usr/share: $arch"
 
 echo "== kestrova-cli from /usr/bin"
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
