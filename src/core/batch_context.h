@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/quality_target.h"
+#include "core/siblings.h"
 #include "core/tool_runner.h"
 
 #include <QLockFile>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -38,6 +40,11 @@ struct BatchContext {
     // replace but its own, and the final names this batch has placed (guarded by mutex).
     QSet<QString> sources;
     QSet<QString> placed;
+    // Rows an item adds when it converts (source path → id and message); set before the
+    // workers start, read only afterwards.
+    QHash<QString, std::pair<QString, QString>> notes;
+    // Each same-stem sibling's slot in its folder (guarded by mutex).
+    SiblingIndex siblings;
     const ToolRunner runner;
     // The tools' temporary folder named in the runner's limits.
     std::unique_ptr<ToolTempFolder> toolTemp;

@@ -81,6 +81,10 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     const bool replace = params.if_file_exists == Collision::Replace;
     m_items.clear();
     m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
+    ctx->notes = std::exchange(m_notes, {});
+    if (replace)
+        ctx->sources.unite(m_protected);
+    m_protected.clear();
     const int count = m_items.getItemCount();
     if (count == 0)
         return 0;

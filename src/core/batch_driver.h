@@ -43,6 +43,13 @@ public:
     int start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
               int usedThreadCount);
 
+    // Rows the next batch adds to an item that converts (source path → warning id and message),
+    // such as a ledger's result that went missing.
+    void setNotes(QHash<QString, std::pair<QString, QString>> notes) { m_notes = std::move(notes); }
+    // Sources that are not in the batch but that no result may replace under "Replace"
+    // (files a scan left out as results of others); canonical paths.
+    void setProtected(QSet<QString> paths) { m_protected = std::move(paths); }
+
     const Items& items() const { return m_items; }
     // After task_status::cancel(): cancels every item that has no worker yet, at once.
     void dropQueue();
@@ -90,6 +97,8 @@ private:
     // older id and are ignored.
     quint64 m_batchId = 0;
     ConversionParams m_params;
+    QHash<QString, std::pair<QString, QString>> m_notes;
+    QSet<QString> m_protected;
     std::shared_ptr<const AppSettings> m_settings;
     int m_next = 0;   // the next item to get a worker
     int m_ahead = 4;  // how many workers may exist beyond the reported items

@@ -84,6 +84,9 @@ inline constexpr ErrorEntry SL4{"SL4", "Failed to delete tmp files. %1"};
 // Warnings.
 inline constexpr ErrorEntry W1{"W1", "Source is damaged (%1); the result may be incomplete."};
 inline constexpr ErrorEntry W2{"W2", "%1 is %2 of this batch and was not replaced; the result was saved as %3."};
+inline constexpr ErrorEntry W6{"W6", "The result the ledger recorded, %1, is %2; the file was converted again."};
+inline constexpr ErrorEntry W7{"W7", "Already a %1 file; a watch leaves it as it is."};
+inline constexpr ErrorEntry W8{"W8", "%1 is the result of another image and was not replaced; the result was saved as %2."};
 inline constexpr ErrorEntry W3{"W3", "WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits."};
 
 // Target Score and the savings gate.

@@ -2,14 +2,25 @@
 
 #include "core/native_names.h"
 
+#include "core/errors.h"
+#include "core/fs_utils.h"
+#include "core/placement.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
+#include <QTimer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 std::atomic<int> g_connections{0};
@@ -76,26 +87,83 @@ QString Ledger::exec(const QString& sql)
     return {};
 }
 
-QString Ledger::open(const QString& path) { return openWith(path, false); }
-QString Ledger::openReadOnly(const QString& path) { return openWith(path, true); }
+QString Ledger::open(const QString& path, bool breakLock) { return openWith(path, false, breakLock); }
+QString Ledger::openReadOnly(const QString& path) { return openWith(path, true, false); }
 
-QString Ledger::openWith(const QString& path, bool readOnly)
+// One writer per ledger: a second run on the same file (two shards given one ledger) would
+// interleave its outcomes with the first one's.
+QString Ledger::lock(const QString& path, bool breakLock)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (const auto e = writeAccessError(folder))
+        return QStringLiteral("%1: the folder %2 takes no new files (%3)")
+            .arg(path, folder, QString::fromLocal8Bit(e->message().c_str()));
+    if (QFileInfo(m_path).isFile() && !QFileInfo(m_path).isWritable())
+        return QStringLiteral("%1: the file is read-only").arg(path);
+    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+    // A lock from another machine is stale once its lease has run out; one of a program that
+    // has died on this machine is stale at once (QLockFile looks for the process).
+    m_lock->setStaleLockTime(kLeaseSeconds * 1000);
+    if (breakLock)
+        m_lock->removeStaleLockFile();
+    if (m_lock->tryLock(0)) {
+        auto* timer = new QTimer;
+        timer->setInterval(30000);
+        QObject::connect(timer, &QTimer::timeout, timer, [this] { renewLease(); });
+        timer->start();
+        m_leaseTimer.reset(timer);
+        return {};
+    }
+    if (m_lock->error() != QLockFile::LockFailedError)
+        return QStringLiteral("%1: cannot create the lock file %1.lock (%2)")
+            .arg(path, m_lock->error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
+                                                                      : QStringLiteral("unknown error"));
+    qint64 pid = 0;
+    QString host, app;
+    m_lock->getLockInfo(&pid, &host, &app);
+    const qint64 age = QFileInfo(m_path + QStringLiteral(".lock")).lastModified().secsTo(QDateTime::currentDateTime());
+    if (host.isEmpty() || host == QSysInfo::machineHostName())
+        return QStringLiteral("%1 is in use by another run (process %2 on this machine)").arg(path).arg(pid);
+    return QStringLiteral("%1 is in use by another run (process %2 on %3, lease renewed %4 s ago). A run that ended "
+                          "without releasing it (a node that died) loses it when %5 s pass without renewal; "
+                          "--break-lock takes it now, if that run is surely over")
+        .arg(path)
+        .arg(pid)
+        .arg(host)
+        .arg(qMax<qint64>(0, age))
+        .arg(kLeaseSeconds);
+}
+
+void Ledger::renewLease()
+{
+    if (m_lock && m_lock->isLocked())
+        ::utimensat(AT_FDCWD, QFile::encodeName(m_path + QStringLiteral(".lock")).constData(), nullptr, 0);
+}
+
+// A file that is there but not an SQLite database of its own (a report written over it, a
+// copy cut short) is never taken for an empty ledger.
+QString Ledger::check(const QString& path)
+{
+    QFile file(m_path);
+    if (!file.exists() || file.size() == 0)
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (file.read(16) != QByteArray("SQLite format 3\0", 16))
+        return QStringLiteral("%1: not a ledger (not an SQLite database); refused").arg(path);
+    return {};
+}
+
+QString Ledger::openWith(const QString& path, bool readOnly, bool breakLock)
 {
     m_path = QFileInfo(path).absoluteFilePath();
     if (readOnly && !QFileInfo(m_path).isFile())
         return QStringLiteral("%1: no such ledger").arg(path);
-    if (!readOnly) {
-        // One writer per ledger: a second run on the same file (two shards given one
-        // ledger) would interleave its outcomes with the first one's.
-        m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-        m_lock->setStaleLockTime(0);
-        if (!m_lock->tryLock(0)) {
-            qint64 pid = 0;
-            QString host, app;
-            m_lock->getLockInfo(&pid, &host, &app);
-            return QStringLiteral("%1 is in use by another run (process %2 on %3)").arg(path).arg(pid).arg(host);
-        }
-    }
+    if (!readOnly)
+        if (const QString e = lock(path, breakLock); !e.isEmpty())
+            return e;
+    if (const QString e = check(path); !e.isEmpty())
+        return e;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         return QStringLiteral("Qt's SQLite driver is not installed (Debian: libqt6sql6-sqlite)");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
@@ -104,15 +172,34 @@ QString Ledger::openWith(const QString& path, bool readOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         return QStringLiteral("%1: %2").arg(path, db.lastError().text());
-    const QStringList setup =
+    const bool existed = QFileInfo(m_path).size() > 0;
+    const QStringList first =
         readOnly ? QStringList{QStringLiteral("PRAGMA query_only=ON")}
+                 // One writer, and no reader while it writes: the log's index lives in the
+                 // process's memory, not in a shared file, which also keeps the ledger usable
+                 // where shared memory over a mount is not.
+                 : QStringList{QStringLiteral("PRAGMA locking_mode=EXCLUSIVE")};
+    for (const QString& sql : first)
+        if (const QString e = exec(sql); !e.isEmpty())
+            return failure(QStringLiteral("%1: %2").arg(path, e));
+    if (existed || readOnly) {
+        // A file cut short or damaged inside is refused before anything is read from it, and
+        // another program's database before anything is written to it.
+        QSqlQuery quick(db);
+        if (!quick.exec(QStringLiteral("PRAGMA quick_check(1)")) || !quick.next())
+            return QStringLiteral("%1: damaged, refused (%2)").arg(path, quick.lastError().text());
+        if (const QString verdict = quick.value(0).toString(); verdict != QLatin1String("ok"))
+            return QStringLiteral("%1: damaged, refused (%2)").arg(path, verdict);
+        QSqlQuery format(db);
+        if (!format.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'format'")) || !format.next()
+            || format.value(0).toString() != QLatin1String("kestrova-ledger 1"))
+            return QStringLiteral("%1: not a ledger of this program (another SQLite database); refused").arg(path);
+    }
+    const QStringList setup =
+        readOnly ? QStringList{}
                  : QStringList{
                        // Every item is its own transaction; with the write-ahead log a commit
                        // is an append, and what was committed survives the program's death.
-                       // One writer, and no reader while it writes: the log's index lives in
-                       // the process's memory, not in a shared file, which also keeps the
-                       // ledger usable where shared memory over a mount is not.
-                       QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"),
                        QStringLiteral("PRAGMA journal_mode=WAL"),
                        QStringLiteral("PRAGMA synchronous=NORMAL"),
                        QStringLiteral("CREATE TABLE IF NOT EXISTS meta(key TEXT PRIMARY KEY, value TEXT)"),
@@ -133,20 +220,15 @@ QString Ledger::openWith(const QString& path, bool readOnly)
                    };
     for (const QString& sql : setup)
         if (const QString e = exec(sql); !e.isEmpty())
-            return QStringLiteral("%1: %2").arg(path, e);
-    {
-        QSqlQuery check(db);
-        if (!check.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'format'")) || !check.next()
-            || check.value(0).toString() != QLatin1String("kestrova-ledger 1"))
-            return QStringLiteral("%1: not a ledger of this program").arg(path);
-    }
+            return failure(QStringLiteral("%1: %2").arg(path, e));
     m_q = std::make_unique<Statements>(Statements{QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db),
                                                   QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db)});
     bool ok = m_q->findFolder.prepare(QStringLiteral("SELECT id FROM folders WHERE path = ?"))
               && m_q->findSettings.prepare(QStringLiteral("SELECT id FROM settings WHERE hash = ?"))
               && m_q->isResult.prepare(QStringLiteral("SELECT 1 FROM results WHERE folder = ? AND name = ?"))
               && m_q->find.prepare(QStringLiteral(
-                  "SELECT size, mtime, status FROM outcomes WHERE folder = ? AND name = ? AND settings = ?"));
+                  "SELECT size, mtime, status, result_folder, result_name, result_bytes FROM outcomes"
+                  " WHERE folder = ? AND name = ? AND settings = ?"));
     if (!readOnly)
         ok = ok && m_q->addFolder.prepare(QStringLiteral("INSERT INTO folders(path) VALUES(?)"))
              && m_q->addSettings.prepare(QStringLiteral("INSERT INTO settings(hash) VALUES(?)"))
@@ -218,7 +300,34 @@ bool Ledger::listsAsResult(const QString& path)
     return id >= 0 && isListedResult(id, nativePath(name));
 }
 
-Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey)
+// A failed write or read, in words that name the cause: a full disk says so (SQLite's own
+// text for it is vague, and Qt's may be empty).
+QString Ledger::failure(const QString& what) const
+{
+    const qint64 free = getFreeSpaceLeft(QFileInfo(m_path).absolutePath());
+    if (free >= 0 && free < 1024 * 1024)
+        return QStringLiteral("%1: no space left on the disk that holds it (%2 bytes free)").arg(m_path).arg(free);
+    QString text = what.trimmed();
+    if (text.isEmpty() || text == QLatin1String("Unknown error"))
+        text = QStringLiteral("%1: SQLite could not write it").arg(m_path);
+    return text;
+}
+
+QString Ledger::folderPath(qint64 id)
+{
+    if (const auto it = m_folderPaths.constFind(id); it != m_folderPaths.cend())
+        return *it;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT path FROM folders WHERE id = ?"));
+    q.bindValue(0, id);
+    QString path;
+    if (q.exec() && q.next())
+        path = decodeNativeName(q.value(0).toByteArray());
+    m_folderPaths.insert(id, path);
+    return path;
+}
+
+Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey, Gone* gone)
 {
     if (!m_q)
         return Seen::Never;
@@ -236,10 +345,30 @@ Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedM
     f.bindValue(0, id);
     f.bindValue(1, bytes);
     f.bindValue(2, settings);
+    if (!f.exec()) {
+        m_error = QStringLiteral("%1: reading failed (%2)").arg(m_path, f.lastError().text());
+        return Seen::Error;
+    }
     Seen seen = Seen::Never;
-    if (f.exec() && f.next() && f.value(0).toLongLong() == size && f.value(1).toLongLong() == modifiedMs) {
+    if (f.next() && f.value(0).toLongLong() == size && f.value(1).toLongLong() == modifiedMs) {
         const int status = f.value(2).toInt();
         seen = status == kFailed ? Seen::Failed : Seen::Converted;
+        // A converted file's result must still be there, as it was made.
+        if (status == kConverted && !f.value(3).isNull()) {
+            const QString result = joinPath(folderPath(f.value(3).toLongLong()), decodeNativeName(f.value(4).toByteArray()));
+            const qint64 recorded = f.value(5).isNull() ? -1 : f.value(5).toLongLong();
+            const auto now = fileIdentity(result);
+            QString what;
+            if (!now)
+                what = QStringLiteral("missing");
+            else if (recorded >= 0 && now->size != recorded)
+                what = QStringLiteral("%1 recorded instead of %2").arg(now->size).arg(recorded);
+            if (!what.isEmpty()) {
+                seen = Seen::ResultGone;
+                if (gone)
+                    *gone = {result, what};
+            }
+        }
     }
     f.finish();
     return seen;
@@ -260,7 +389,7 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
         resultName = nativePath(rn);
     }
     if (id < 0 || settings < 0 || (!o.result.isEmpty() && resultFolder < 0))
-        return QSqlDatabase::database(m_connection, false).lastError().text();
+        return failure(QSqlDatabase::database(m_connection, false).lastError().text());
     const int status = o.status == OutcomeStatus::Converted ? kConverted : o.status == OutcomeStatus::Skipped ? kSkipped : kFailed;
     const QVariant null;
     QSqlQuery& s = m_q->store;
@@ -280,7 +409,7 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
     s.bindValue(13, o.height > 0 ? QVariant(o.height) : null);
     s.bindValue(14, qRound64(o.seconds * 1000.0));
     if (!s.exec())
-        return s.lastError().text();
+        return failure(s.lastError().text());
     s.finish();
     // The result of a converted item is never taken as an input (a skipped item's "result"
     // is a file that was there before, not one of ours).
@@ -289,7 +418,7 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
         r.bindValue(0, resultFolder);
         r.bindValue(1, resultName);
         if (!r.exec())
-            return r.lastError().text();
+            return failure(r.lastError().text());
         r.finish();
     }
     return {};
@@ -381,8 +510,14 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
     QList<Item> out;
     out.reserve(items.size());
     for (const Item& item : items) {
-        const QFileInfo info(item.first);
-        switch (ledger.lookup(info.absoluteFilePath(), info.size(), info.lastModified().toMSecsSinceEpoch(), settingsKey)) {
+        // Size and time from the file itself, by its bytes: also for names that are not UTF-8.
+        const auto id = fileIdentity(item.first);
+        const QString path = QFileInfo(item.first).absoluteFilePath();
+        Ledger::Gone gone;
+        switch (ledger.lookup(path, id ? id->size : -1, id ? id->mtimeNs / 1000000 : -1, settingsKey, &gone)) {
+        case Ledger::Seen::Error:
+            filtered->error = ledger.lastError();
+            return {};
         case Ledger::Seen::Result:
             ++filtered->results;
             continue;
@@ -394,6 +529,9 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
                 ++filtered->failedBefore;
                 continue;
             }
+            break;
+        case Ledger::Seen::ResultGone:
+            filtered->gone.insert(item.first, errorRow(errid::W6, displayPath(gone.result), gone.what));
             break;
         case Ledger::Seen::Never:
             break;

@@ -20,8 +20,13 @@
 // modification time and a hash of the settings that shape the result; it is committed as
 // soon as the item ends (write-ahead log), so a killed run loses only the items in flight.
 //
-// One program writes a ledger at a time (a lock file beside it refuses a second); SQLite's
-// locking is not reliable on network file systems, so a ledger belongs on a local disk.
+// One program writes a ledger at a time: a lock file beside it refuses a second. The lock is a
+// lease: its owner renews it every 30 s. A lock whose program has died on this machine is
+// taken over at once; one from another machine (a node that died, with the ledger on a shared
+// mount) once it has not been renewed for five minutes, or at once with `breakLock`.
+//
+// A ledger is checked before it is trusted (SQLite's quick check): a damaged or foreign file
+// is refused, never read as "nothing done".
 class Ledger {
 public:
     Ledger();
@@ -30,17 +35,27 @@ public:
     Ledger& operator=(const Ledger&) = delete;
 
     // Opens (or creates) the ledger for writing; an error text names the problem.
-    QString open(const QString& path);
+    QString open(const QString& path, bool breakLock = false);
+    // How long a lock from another machine stays valid without being renewed.
+    static constexpr int kLeaseSeconds = 300;
     // Opens an existing ledger to read it only (merging shards' ledgers).
     QString openReadOnly(const QString& path);
     QString path() const { return m_path; }
     bool isOpen() const { return m_q != nullptr; }
 
     // What a run with these settings has done to a source before.
-    enum class Seen { Never, Converted, Failed, Result };
+    enum class Seen { Never, Converted, Failed, Result, ResultGone, Error };
     // `settingsKey` from settingsKey(). A path the ledger lists as a result is a Result,
     // whatever else it is.
-    Seen lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey);
+    // ResultGone: converted, but the recorded result is missing or no longer its recorded size
+    // (`gone` then says which file and what became of it). Error: the ledger could not be read
+    // (lastError() says why).
+    struct Gone {
+        QString result;
+        QString what;
+    };
+    Seen lookup(const QString& source, qint64 size, qint64 modifiedMs, qint64 settingsKey, Gone* gone = nullptr);
+    QString lastError() const { return m_error; }
     // Whether the ledger lists `path` as a result (no look at the file itself).
     bool listsAsResult(const QString& path);
     // Stores an item's outcome (replacing an earlier one of the same source and settings).
@@ -61,7 +76,12 @@ public:
     static qint64 settingsKey(const ConversionParams& params, const AppSettings& settings);
 
 private:
-    QString openWith(const QString& path, bool readOnly);
+    QString openWith(const QString& path, bool readOnly, bool breakLock);
+    QString lock(const QString& path, bool breakLock);
+    QString check(const QString& path);
+    QString failure(const QString& what) const;
+    QString folderPath(qint64 id);
+    void renewLease();
     QString exec(const QString& sql);
     qint64 folderId(const QString& folder, bool create);
     bool isListedResult(qint64 folder, const QByteArray& name);
@@ -75,6 +95,9 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     QHash<QString, qint64> m_folders;  // folder path → id, as far as seen
     QHash<qint64, qint64> m_settingsIds;
+    QHash<qint64, QString> m_folderPaths;  // id → folder path, as far as read
+    QString m_error;
+    std::unique_ptr<QObject> m_leaseTimer;
 };
 
 template <typename F>
@@ -88,8 +111,13 @@ struct LedgerFiltered {
     int done = 0;          // converted (or skipped) before under the same settings
     int failedBefore = 0;  // failed before; retried only when asked
     int results = 0;       // results of earlier runs, never inputs
+    // Converted before, but the result is gone: converted again, with a row that says so
+    // (source path → warning id and message).
+    QHash<QString, std::pair<QString, QString>> gone;
+    QString error;         // the ledger could not be read: nothing may be converted
 };
 
-// The items the ledger has no finished outcome for (with `retryFailed`, also the failed ones).
+// The items the ledger has no finished outcome for (with `retryFailed`, also the failed ones,
+// and always those whose recorded result is gone). On a read error `filtered->error` is set.
 QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 settingsKey, bool retryFailed,
                            LedgerFiltered* filtered);

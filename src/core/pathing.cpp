@@ -62,21 +62,22 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
     const QString stem = add_rnd ? fitStem(file_name, rnd + QStringLiteral(" (99).") + file_ext) : file_name;
     QString candidate = join(output_dir, stem + rnd + QLatin1Char('.') + file_ext);
 
+    for (qint64 k = 1; taken(candidate, reserved); ++k)
+        candidate = join(output_dir, candidateName(stem, rnd + QLatin1Char('.') + file_ext, k));
+    return candidate;
+}
+
+QString candidateName(const QString& stem, const QString& tail, qint64 k)
+{
+    if (k <= 0)
+        return stem + tail;
+    // A stem that already ends in a counter ("photo (3)") counts on from it.
     static const QRegularExpression counterRe(QStringLiteral("\\((\\d+)\\)$"));
     const QRegularExpressionMatch m = counterRe.match(stem);
-    qint64 counter = 1;
-    QString base = stem;
-    QString space = QStringLiteral(" ");
-    if (m.hasMatch()) {
-        counter = m.captured(1).toLongLong();
-        base = stem.left(m.capturedStart(0));
-        space.clear();
-    }
-    while (taken(candidate, reserved)) {
-        candidate = join(output_dir, QStringLiteral("%1%2(%3)%4.%5").arg(base, space).arg(counter).arg(rnd, file_ext));
-        ++counter;
-    }
-    return candidate;
+    if (m.hasMatch())
+        return stem.left(m.capturedStart(0)) + QLatin1Char('(') + QString::number(m.captured(1).toLongLong() + k - 1)
+               + QLatin1Char(')') + tail;
+    return stem + QStringLiteral(" (") + QString::number(k) + QLatin1Char(')') + tail;
 }
 
 std::optional<QString> getExtension(Format format)

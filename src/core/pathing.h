@@ -12,6 +12,10 @@
 QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
                           bool add_rnd = false, const QSet<QString>* reserved = nullptr);
 
+// The k-th name of the Rename rule for `stem` and `tail` (".jxl"): k = 0 the plain name,
+// then "photo (1).jxl", "photo (2).jxl", … (a stem ending in "(n)" counts on from n).
+QString candidateName(const QString& stem, const QString& tail, qint64 k);
+
 // Every temporary file the engine puts next to results starts with this mark, so that a folder
 // scan (of this run, a later one, or a watch) never takes another run's work in progress for a
 // source. A hidden name on Linux; final names never carry it.

@@ -51,9 +51,10 @@ void Worker::run()
     Outcome outcome;
     outcome.n = n;
     outcome.source = org_item_abs_path;
-    if (const QFileInfo info(org_item_abs_path); info.exists()) {
-        outcome.sourceBytes = info.size();
-        outcome.sourceModifiedMs = info.lastModified().toMSecsSinceEpoch();
+    // By the path's bytes: also a name that is not UTF-8 has its size and time.
+    if (const auto id = fileIdentity(org_item_abs_path)) {
+        outcome.sourceBytes = id->size;
+        outcome.sourceModifiedMs = id->mtimeNs / 1000000;
     }
     if (task_status::wasCanceled()) {
         outcome.status = OutcomeStatus::Canceled;
@@ -63,6 +64,8 @@ void Worker::run()
     }
     emit m_signals->started(n);
 
+    if (const auto note = ctx->notes.constFind(org_item_abs_path); note != ctx->notes.cend())
+        m_warnings.append(*note);
     bool canceled = false;
     try {
         if (hasEscapedBytes(org_item_abs_path))

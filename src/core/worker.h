@@ -74,6 +74,13 @@ private:
     void removeAliases();
     void placeResult();
     QString placeUnderNewName();
+    // The result's name for the k-th step from this source's slot (see SiblingIndex).
+    QString resultName(qint64 k) const;
+    void takeSlot(const QString& ext);
+    // Under "Skip": whether this source's result is already there (sets final_output to it).
+    bool existingResult();
+    enum class NameState { Free, Own, Other, OtherSource, OtherResult, Unmarked };
+    NameState nameState(const QString& path) const;
     void deleteOriginal();
 
     WorkerSignals* m_signals;
@@ -93,6 +100,8 @@ private:
     QString output_dir;
     QString output_ext;
     QString final_output;
+    qint64 m_slot = 0;         // the result's slot among same-stem siblings
+    QByteArray m_sourceKey;    // what the result's mark names (see result_mark.h)
     std::optional<ScalingParams> scl_params;
     bool skip = false;
     bool jpg_to_jxl_lossless = false;

@@ -125,8 +125,8 @@ void Worker::setupConversion()
 
     if (!output_ext.isEmpty()) {
         output = reserveTempPath(item_name, output_ext);
-        final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
-        if (params.if_file_exists == Collision::Skip && QFileInfo(final_output).isFile()) {
+        takeSlot(output_ext);
+        if (params.if_file_exists == Collision::Skip && existingResult()) {
             skip = true;
             return;
         }

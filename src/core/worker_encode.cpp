@@ -332,5 +332,5 @@ void Worker::smallestLossless()
 
     output = paths[best].second;
     output_ext = paths[best].first;
-    final_output = QDir(output_dir).filePath(item_name + QLatin1Char('.') + output_ext);
+    takeSlot(output_ext);
 }

@@ -4,12 +4,15 @@
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/metadata.h"
+#include "core/native_names.h"
 #include "core/pathing.h"
+#include "core/result_mark.h"
 #include "core/task_status.h"
 
 #include <QDir>
 
 #include <climits>
+#include <sys/stat.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -87,8 +90,8 @@ Worker::Placed Worker::measureResult() const
 void Worker::finishTemporaryResult()
 {
     const Collision mode = params.if_file_exists;
-    // Nothing to finish when the name is already taken and the result would be dropped.
-    if (mode == Collision::Skip && QFileInfo::exists(final_output))
+    // Nothing to finish when this source's result is already there and would be dropped.
+    if (mode == Collision::Skip && existingResult())
         return;
 
     if (params.format != Format::LosslessJpegRecompression && params.format != Format::JpegReconstruction) {
@@ -115,67 +118,139 @@ void Worker::finishTemporaryResult()
     }
 }
 
-// Gives the finished temporary file its final name. "Rename" and "Skip" never replace a
-// file, also not one that another program or another run places at the same moment: the
-// move itself refuses a taken name. "Replace" replaces, but never another source of the
-// batch nor another result of it.
+// The result's name for the k-th step from this source's slot: the slot's own name first,
+// then the Rename rule's names after it.
+QString Worker::resultName(qint64 k) const
+{
+    return QDir(output_dir).filePath(candidateName(item_name, QLatin1Char('.') + output_ext, m_slot + k));
+}
+
+// Same-stem siblings each have a name of their own (see SiblingIndex), whichever run converts them.
+void Worker::takeSlot(const QString& ext)
+{
+    {
+        QMutexLocker lock(&ctx->mutex);
+        const QString source = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
+        m_slot = ctx->siblings.slot(source, ext);
+        if (m_sourceKey.isEmpty())
+            m_sourceKey = result_mark::sourceKey(source);
+    }
+    final_output = resultName(0);
+}
+
+// What the file at a result name is to this source. Another source's result (by its mark)
+// is never replaced and never taken for this source's own; under "Replace" neither is another
+// source of the batch nor a result the batch placed for another source.
+Worker::NameState Worker::nameState(const QString& path) const
+{
+    struct stat st {};
+    if (::lstat(nativePath(path).constData(), &st) != 0)
+        return NameState::Free;
+    if (const auto mark = result_mark::read(path))
+        return *mark == m_sourceKey ? NameState::Own : NameState::Other;
+    if (params.if_file_exists == Collision::Replace) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath())
+            return NameState::Own;  // converted in place
+        if (!canonical.isEmpty() && ctx->sources.contains(canonical))
+            return NameState::OtherSource;
+        if (ctx->placed.contains(QFileInfo(path).absoluteFilePath()))
+            return NameState::OtherResult;
+    }
+    return NameState::Unmarked;
+}
+
+bool Worker::existingResult()
+{
+    QMutexLocker lock(&ctx->mutex);
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString path = resultName(k);
+        const NameState state = nameState(path);
+        if (state == NameState::Free)
+            return false;
+        if (state == NameState::Own || state == NameState::Unmarked) {
+            final_output = path;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives the finished temporary file its final name, marked as this source's result. "Rename"
+// and "Skip" never replace a file, also not one that another program or another run places
+// at the same moment: the move itself refuses a taken name. "Replace" replaces only this
+// source's own earlier result, or a file of the user's at its slot; never another source's
+// result (from this run or any other), nor another source of the batch.
 void Worker::placeResult()
 {
     QMutexLocker lock(&ctx->mutex);
     const Collision mode = params.if_file_exists;
+    result_mark::set(output, m_sourceKey);
     m_resultIdentity = fileIdentity(output);
-    const QString finalPath = QFileInfo(final_output).absoluteFilePath();
     std::error_code ec;
 
-    if (mode == Collision::Replace) {
-        const QString canonical = QFileInfo(finalPath).canonicalFilePath();
-        const bool ownSource = !canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath();
-        const bool otherSource = !ownSource && !canonical.isEmpty() && ctx->sources.contains(canonical);
-        const bool otherResult = ctx->placed.contains(finalPath);
-        if (!otherSource && !otherResult) {
-            ec = moveReplace(output, final_output);
-            if (ec)
-                throw FileException(errid::F1, osErrorText(ec, final_output));
-            ctx->placed.insert(finalPath);
-            return;
-        }
-        const QString taken = QFileInfo(final_output).fileName();
+    if (mode == Collision::Rename) {
         final_output = placeUnderNewName();
-        ctx->placed.insert(QFileInfo(final_output).absoluteFilePath());
-        m_warnings.append(errorRow(errid::W2, taken,
-                                   otherSource ? QStringLiteral("another image") : QStringLiteral("the result of another image"),
-                                   QFileInfo(final_output).fileName()));
         return;
     }
-
-    if (mode == Collision::Skip) {
-        ec = moveNoReplace(output, final_output);
-        if (ec == std::errc::file_exists) {
+    std::optional<NameState> passed;  // why the slot's own name was not taken
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString path = resultName(k);
+        const NameState state = nameState(path);
+        const bool replace = mode == Collision::Replace
+                             && (state == NameState::Own || (state == NameState::Unmarked && k == 0));
+        if (state == NameState::Free) {
+            ec = moveNoReplace(output, path);
+            if (ec == std::errc::file_exists) {
+                --k;  // placed there meanwhile: look again
+                continue;
+            }
+        } else if (replace) {
+            ec = moveReplace(output, path);
+        } else if (mode == Collision::Skip && (state == NameState::Own || state == NameState::Unmarked)) {
             std::error_code ignored;
             fs::remove(fsPath(output), ignored);
+            final_output = path;
             skip = true;
             return;
+        } else {
+            if (!passed)
+                passed = state;
+            continue;
         }
         if (ec)
-            throw FileException(errid::F1, osErrorText(ec, final_output));
+            throw FileException(errid::F1, osErrorText(ec, path));
+        final_output = path;
+        if (mode == Collision::Replace)
+            ctx->placed.insert(QFileInfo(path).absoluteFilePath());
+        if (passed && mode == Collision::Replace) {
+            const QString taken = QFileInfo(resultName(0)).fileName();
+            if (*passed == NameState::Other)
+                m_warnings.append(errorRow(errid::W8, taken, QFileInfo(path).fileName()));
+            else
+                m_warnings.append(errorRow(errid::W2, taken,
+                                           *passed == NameState::OtherSource ? QStringLiteral("another image")
+                                                                             : QStringLiteral("the result of another image"),
+                                           QFileInfo(path).fileName()));
+        }
         return;
     }
-    final_output = placeUnderNewName();
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
 }
 
-// "Rename": the first free name of photo.jxl, photo (1).jxl, … that the no-replace move takes.
+// "Rename": the first free name from the slot on that the no-replace move takes.
 // Must be called with the batch mutex held.
 QString Worker::placeUnderNewName()
 {
-    QSet<QString> refused = ctx->reserved;
-    for (int attempt = 0; attempt < 10000; ++attempt) {
-        const QString candidate = getUniqueFilePath(output_dir, item_name, output_ext, false, &refused);
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString candidate = resultName(k);
+        if (ctx->reserved.contains(candidate))
+            continue;
         const std::error_code ec = moveNoReplace(output, candidate);
         if (!ec)
             return candidate;
         if (ec != std::errc::file_exists)
             throw FileException(errid::F1, osErrorText(ec, candidate));
-        refused.insert(candidate);  // taken meanwhile, or a folder or link of that name
     }
     throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
 }

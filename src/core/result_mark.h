@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Every result carries the source it was made from: an extended attribute on the file
+// ("user.kestrova.source", the source's canonical path as bytes), set on the temporary file
+// before it takes its final name. The mark survives the program, so any later run, shard or
+// watch, in this process or another, can tell a result of this program from an image of
+// the user's and whose result it is. File systems without extended attributes (some network
+// shares) keep no mark; the naming rules (see siblings.h) keep results apart there.
+namespace result_mark {
+
+// The bytes a mark holds for `source`: its canonical path (links resolved), or its absolute
+// path when it cannot be resolved.
+QByteArray sourceKey(const QString& source);
+
+// Marks `file` as the result of the source whose key is `key`; false when the file system
+// keeps no mark (or the file cannot take one).
+bool set(const QString& file, const QByteArray& key);
+
+// The key a file is marked with; nothing when it carries no mark.
+std::optional<QByteArray> read(const QString& file);
+
+// Whether `file` is a result of this program (it carries a mark).
+inline bool isResult(const QString& file) { return read(file).has_value(); }
+
+}  // namespace result_mark
