@@ -23,8 +23,8 @@ int SiblingIndex::slot(const QString& source, const QString& resultExt)
     const QString folder = info.absolutePath();
     auto it = m_folders.find(folder);
     if (it == m_folders.end()) {
-        QStringList files;
-        listFolder(folder, &files, nullptr);
+        QStringList files, folders;
+        listFolder(folder, &files, &folders);
         QHash<QString, QStringList> byStem;
         for (const QString& name : std::as_const(files))
             if (ALLOWED_INPUT.contains(extensionOf(name)))

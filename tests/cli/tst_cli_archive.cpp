@@ -242,8 +242,9 @@ void TestCliArchive::stopDropsTheQueueAtOnce()
     QCOMPARE(filesIn(dir).size(), 3000);  // no result, no temporary file
 }
 
-// "Skip" never writes "name (1)": not for a.png and a.jpg of one batch (one result name),
-// not for two runs over the same files at once; what is skipped is counted as skipped.
+// "Skip" never converts a file twice, also with two runs over the same files at once; p0.jpg
+// and p0.png each have a name of their own (p0.jxl, p0 (1).jxl) whichever run converts them,
+// and what is skipped is counted as skipped.
 void TestCliArchive::skipNeverNumbers()
 {
     const QString dir = m_tmp.filePath("skip");
@@ -269,11 +270,11 @@ void TestCliArchive::skipNeverNumbers()
         skipped += summary["existing"].get<int>();
     }
     const QStringList results = filesIn(dir).filter(".jxl");
-    QCOMPARE(results.size(), 60);
-    QVERIFY2(filesIn(dir).filter(" (1)").isEmpty(), qPrintable(filesIn(dir).filter(" (1)").join(',')));
-    // 61 sources per run, 60 names: every result made once, everything else skipped.
-    QCOMPARE(converted, 60);
-    QCOMPARE(skipped, 2 * 61 - 60);
+    QCOMPARE(results.size(), 61);
+    QCOMPARE(filesIn(dir).filter(" (").join(','), QString("p0 (1).jxl"));
+    // 61 sources per run, 61 names: every result made once, everything else skipped.
+    QCOMPARE(converted, 61);
+    QCOMPARE(skipped, 2 * 61 - 61);
 }
 
 QTEST_GUILESS_MAIN(TestCliArchive)

@@ -137,8 +137,9 @@ void TestCliNoLoss::replaceLayouts()
                                                    .arg(c, after.join(", "), r.err)));
 }
 
-// Two runs whose sources map to one result name in one folder; the first is held in its
-// encoder while the second places its result. Neither result may replace the other.
+// Two runs whose sources (x/a.png, y/a.jpg) map to one result name in one custom folder; the
+// first is held in its encoder while the second places its result. Neither result may replace
+// the other, under any policy: the second result's name holds another source's result.
 void TestCliNoLoss::twoProcessesOneName()
 {
     FakeTools slow, quick;
@@ -150,9 +151,10 @@ printf 'AAAA' > "$last"
     QVERIFY(writeScript(quick.reg.CJXL_PATH, R"(for last; do :; done
 printf 'BBBBBBBB' > "$last"
 )"));
-    const QString dir = m_tmp.filePath("two");
-    QVERIFY(touch(dir + "/a.png") && touch(dir + "/a.jpg"));
-    for (const char* policy : {"Rename", "Skip"}) {
+    const QString dir = m_tmp.filePath("two/out");
+    const QString png = m_tmp.filePath("two/x/a.png"), jpg = m_tmp.filePath("two/y/a.jpg");
+    QVERIFY(touch(png) && touch(jpg) && QDir().mkpath(dir));
+    for (const char* policy : {"Rename", "Skip", "Replace"}) {
         QFile::remove(dir + "/a.jxl");
         QFile::remove(dir + "/a (1).jxl");
         QFile::remove(slow.reg.CJXL_PATH + ".go");
@@ -161,20 +163,17 @@ printf 'BBBBBBBB' > "$last"
         QVERIFY(touch(params, QStringLiteral(R"({"format":"JPEG XL","if_file_exists":"%1"})").arg(policy).toUtf8()));
 
         QProcess first;
-        first.start(m_exe, {"--params", params, "--tools-dir", slow.dir.path(), dir + "/a.png"});
+        first.start(m_exe, {"--params", params, "--tools-dir", slow.dir.path(), "-o", dir, png});
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(slow.reg.CJXL_PATH + ".started"), 20000);
-        const Result second = cli({"--params", params, "--tools-dir", quick.dir.path(), dir + "/a.jpg"});
+        const Result second = cli({"--params", params, "--tools-dir", quick.dir.path(), "-o", dir, jpg});
         QCOMPARE(second.code, 0);
         QVERIFY(touch(slow.reg.CJXL_PATH + ".go"));
         QVERIFY(first.waitForFinished(30000));
         QCOMPARE(first.exitCode(), 0);
 
         QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("BBBBBBBB"));
-        if (QString(policy) == "Rename")
-            QCOMPARE(readFile(dir + "/a (1).jxl"), QByteArray("AAAA"));
-        else
-            QVERIFY(!QFileInfo::exists(dir + "/a (1).jxl"));
-        QCOMPARE(filesIn(dir).size(), QString(policy) == "Rename" ? 4 : 3);
+        QCOMPARE(readFile(dir + "/a (1).jxl"), QByteArray("AAAA"));
+        QCOMPARE(filesIn(dir).size(), 2);
     }
 }
 

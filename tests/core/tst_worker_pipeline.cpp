@@ -318,11 +318,11 @@ void TestWorkerPipeline::collisionPolicies()
     QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Skip"})"), 0);
     QVERIFY(m_tools.calls(m_tools.reg.CJXL_PATH).isEmpty());
     QCOMPARE(filesIn(m_work.path()).size(), 5);
-    // Replace: the first result replaces photo.jxl; the second never replaces the first, it
-    // takes the next free name with a row that says so.
+    // Replace: photo.jpg (the first sibling by name) replaces photo.jxl at its slot; photo.png's
+    // slot holds photo.jpg's earlier result, which is never replaced: it replaces its own
+    // earlier result after it, with a row that says so. Nothing new appears.
     QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Replace"})"), 1);
-    QCOMPARE(filesIn(m_work.path()), (QStringList{"photo (1).jxl", "photo (2).jxl", "photo (3).jxl", "photo.jpg",
-                                                  "photo.jxl", "photo.png"}));
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"photo (1).jxl", "photo (2).jxl", "photo.jpg", "photo.jxl", "photo.png"}));
     QVERIFY(old.open(QIODevice::ReadOnly));
     QCOMPARE(old.readAll(), QByteArray("data"));
 }
