@@ -1,5 +1,6 @@
 #include "cli/archive.h"
 
+#include "core/record_files.h"
 #include "core/report.h"
 #include "core/results_file.h"
 #include "model/constants.h"
@@ -47,6 +48,18 @@ int runMerge(const QStringList& arguments)
         say(QStringLiteral("kestrova-cli merge: give --results and/or --report, and the ledgers (see --help)"));
         return 2;
     }
+    {
+        QList<RecordFile> records;
+        for (const auto& [o, name] : {std::pair{&resultsOpt, "--results"}, std::pair{&reportOpt, "--report"}})
+            if (parser.isSet(*o))
+                records.append({QLatin1String(name), parser.value(*o), false});
+        for (const QString& l : ledgers)
+            records.append({QStringLiteral("the ledger"), l, true});
+        if (const QString e = checkRecordFiles(records, {}, {}); !e.isEmpty()) {
+            say(QStringLiteral("kestrova-cli merge: %1").arg(e));
+            return 2;
+        }
+    }
     ResultsFile results;
     if (parser.isSet(resultsOpt))
         if (const QString e = results.open(parser.value(resultsOpt)); !e.isEmpty()) {
@@ -89,9 +102,8 @@ int runMerge(const QStringList& arguments)
         if (!params.is_null())
             records::applyJson(params, cp);
         const report::ReportData data = report::merge({report::outputSection(cp), report::modifySections(cp)});
-        QSaveFile file(parser.value(reportOpt));
-        if (!file.open(QIODevice::WriteOnly) || file.write(report::build(data, rows, currentOsName())) < 0 || !file.commit()) {
-            say(QStringLiteral("kestrova-cli merge: Failed to save file %1: %2").arg(parser.value(reportOpt), file.errorString()));
+        if (const QString e = saveWhole(parser.value(reportOpt), report::build(data, rows, currentOsName())); !e.isEmpty()) {
+            say(QStringLiteral("kestrova-cli merge: Failed to save file %1: %2").arg(parser.value(reportOpt), e));
             return 2;
         }
     }

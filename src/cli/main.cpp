@@ -14,6 +14,7 @@
 #include "model/log.h"
 #include "core/process.h"
 #include "core/report.h"
+#include "core/record_files.h"
 #include "core/results_file.h"
 #include "core/unique_items.h"
 #include "model/constants.h"
@@ -170,6 +171,9 @@ int main(int argc, char* argv[])
                                        QStringLiteral("Keep every file's outcome in the SQLite file FILE and skip the files "
                                                       "it lists as done under the same settings (one ledger per shard)."),
                                        QStringLiteral("FILE"));
+    const QCommandLineOption breakLockOpt(QStringLiteral("break-lock"),
+                                          QStringLiteral("With --ledger: take the ledger over from a run on another "
+                                                         "machine that ended without releasing it (a node that died)."));
     const QCommandLineOption retryFailedOpt(QStringLiteral("retry-failed"),
                                             QStringLiteral("With --ledger: also convert the files that failed before."));
     const QCommandLineOption rootOpt(QStringLiteral("root"),
@@ -202,7 +206,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
-                       ledgerOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
+                       ledgerOpt, breakLockOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
                        rescanOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
     parser.addOptions(cli_flags::options());
     const QCommandLineOption checkToolsOpt(QStringLiteral("check-tools"),
@@ -393,8 +397,33 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    // Results of this run's own sources, made by an earlier run or another shard, are no new
+    // images; left out before the shards are cut, so every shard agrees.
+    int ownResults = 0;
+    items = withoutOwnResults(items, resultExtensions(opt.params.format), &ownResults);
+    if (ownResults > 0)
+        err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(ownResults));
     if (shardN > 1)
         items = inShard(items, shardK, shardN);
+
+    // The files this run writes about itself are never an input, nor one another.
+    {
+        QList<RecordFile> records;
+        for (const auto& [o, name] : {std::pair{&resultsOpt, "--results"}, std::pair{&failedListOpt, "--failed-list"},
+                                      std::pair{&reportOpt, "--report"}, std::pair{&ledgerOpt, "--ledger"}})
+            if (parser.isSet(*o))
+                records.append({QLatin1String(name), parser.value(*o), o == &ledgerOpt});
+        QStringList scanned;
+        for (const QString& p : std::as_const(opt.paths))
+            if (QFileInfo(p).isDir())
+                scanned << p;
+        if (watch)
+            scanned << parser.value(watchOpt);
+        if (const QString e = checkRecordFiles(records, items, scanned); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: %1").arg(e));
+            return 2;
+        }
+    }
 
     // The ledger takes out what an earlier run finished under the same settings, and every
     // result of an earlier run.
@@ -405,13 +434,18 @@ int main(int argc, char* argv[])
         const QString path = parser.value(ledgerOpt);
         const bool readOnly = parser.isSet(dryRunOpt);
         if (!(readOnly && !QFileInfo::exists(path))) {
-            if (const QString e = readOnly ? ledger.openReadOnly(path) : ledger.open(path); !e.isEmpty()) {
+            if (const QString e = readOnly ? ledger.openReadOnly(path) : ledger.open(path, parser.isSet(breakLockOpt));
+                !e.isEmpty()) {
                 err(QStringLiteral("kestrova-cli: --ledger: %1").arg(e));
                 return 2;
             }
             if (!readOnly)
                 ledger.setSettings(records::toJson(opt.params));
             items = filterByLedger(ledger, items, settingsKey, parser.isSet(retryFailedOpt), &filtered);
+            if (!filtered.error.isEmpty()) {
+                err(QStringLiteral("kestrova-cli: --ledger: %1").arg(filtered.error));
+                return 2;
+            }
         }
     }
     const bool json = parser.isSet(jsonOpt);
@@ -441,10 +475,9 @@ int main(int argc, char* argv[])
             return true;
         const report::ReportData data =
             report::merge({report::outputSection(opt.params), report::modifySections(opt.params)});
-        QSaveFile file(parser.value(reportOpt));
-        if (!file.open(QIODevice::WriteOnly) || file.write(report::build(data, rows, currentOsName())) < 0
-            || !file.commit()) {
-            err(QStringLiteral("kestrova-cli: Failed to save file %1: %2").arg(parser.value(reportOpt), file.errorString()));
+        if (const QString e = saveWhole(parser.value(reportOpt), report::build(data, rows, currentOsName()));
+            !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: Failed to save file %1: %2").arg(escaped(parser.value(reportOpt)), e));
             return false;
         }
         return true;
@@ -457,6 +490,8 @@ int main(int argc, char* argv[])
             parts << QStringLiteral("%1 failed before (--retry-failed converts them again)").arg(filtered.failedBefore);
         if (filtered.results > 0)
             parts << QStringLiteral("%1 results of earlier runs left out").arg(filtered.results);
+        if (!filtered.gone.isEmpty())
+            parts << QStringLiteral("%1 converted before whose result is gone, converted again").arg(filtered.gone.size());
         return parts.isEmpty() ? QString() : QStringLiteral("ledger: ") + parts.join(QStringLiteral(", "));
     };
 
@@ -516,6 +551,14 @@ int main(int argc, char* argv[])
         if (error.isEmpty() || recordLost)
             return;
         recordLost = true;
+        if (option == QLatin1String("--ledger")) {
+            // What cannot be recorded would be converted again by the next run: stop here.
+            err(QStringLiteral("kestrova-cli: --ledger: writing failed: %1; stopping (the files under way finish, "
+                               "the rest is left for the next run)").arg(error));
+            task_status::cancel();
+            g_interrupts = g_interrupts + 1;
+            return;
+        }
         err(QStringLiteral("kestrova-cli: %1: writing failed: %2").arg(option, error));
     };
 
@@ -610,9 +653,14 @@ int main(int argc, char* argv[])
             next = filterByLedger(ledger, next, settingsKey, parser.isSet(retryFailedOpt), &filtered);
         if (next.isEmpty())
             return;
+        if (!filtered.error.isEmpty()) {
+            record(QStringLiteral("--ledger"), filtered.error);
+            return;
+        }
         if (!json)
             err(QStringLiteral("watch: converting %1 file%2").arg(next.size()).arg(next.size() == 1 ? "" : "s"));
         total = int(next.size());
+        driver.setNotes(std::exchange(filtered.gone, {}));
         timeLeft.startCounting(total);
         driver.start(opt.params, opt.settings, next, opt.threads);
     };
@@ -689,6 +737,7 @@ int main(int argc, char* argv[])
             std::fputs("\r\x1b[2K", stderr);
     } else if (total > 0) {
         timeLeft.startCounting(total);  // right before the workers are submitted
+        driver.setNotes(std::exchange(filtered.gone, {}));
         driver.start(opt.params, opt.settings, items, opt.threads);
         items = {};  // the driver keeps its own list; a million paths need not be held twice
         app.exec();
@@ -730,10 +779,10 @@ int main(int argc, char* argv[])
             .arg(warnings > 0 ? QStringLiteral(", %1 with warnings").arg(warnings) : QString())
             .arg(formatSaving(t.sourceBytes, t.resultBytes))
             .arg(clock.elapsed() / 1000.0, 0, 'f', 1));
-    if (g_interrupts > 0 && !watch)
-        return 130;  // a watch ends by a signal: its exit says how its files went
     if (recordLost)
         return 2;
+    if (g_interrupts > 0 && !watch)
+        return 130;  // a watch ends by a signal: its exit says how its files went
     if (failed > 0 || (warnings > 0 && parser.isSet(strictOpt)))
         return 1;
     return 0;

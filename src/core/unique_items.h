@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/items.h"
+#include "model/options.h"
 
 #include <QList>
 #include <QSet>
@@ -11,3 +12,14 @@
 // be resolved counts as itself. When `canonical` is given, it receives the resolved path of
 // every kept item.
 QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical = nullptr);
+
+// The items without those that are results of another item (by the mark each result carries,
+// see result_mark.h), and results already in the target's format (`resultExts`, lower case):
+// a folder scanned again after a run, or by a later shard, holds the results next to their
+// sources (whose originals may be deleted), and they are no new images. A result in another
+// format whose source is not among the items stays an item (converting results on purpose,
+// JPEG XL to JPEG, say). `leftOut` counts the others.
+QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut);
+
+// The extensions a run with `format` gives its results (all three for Smallest Lossless).
+QStringList resultExtensions(Format format);

@@ -1,5 +1,7 @@
 #include "ui/exception_view.h"
 
+#include "core/record_files.h"
+
 #include "ui/window_memory.h"
 
 #include "core/native_names.h"
@@ -106,13 +108,10 @@ QList<report::Row> ExceptionView::rows() const
 
 QString ExceptionView::writeReport(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return file.errorString();
-    const QByteArray bytes = report::build(report_data, rows(), currentOsName());
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        return file.errorString();
-    return {};
+    if (m_refuse)
+        if (const QString e = m_refuse(path); !e.isEmpty())
+            return e;
+    return saveWhole(path, report::build(report_data, rows(), currentOsName()));
 }
 
 void ExceptionView::saveToFile()

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QTableWidget;
 
 // The per-file error table of the last batch, which can be saved as a CSV report.
@@ -23,6 +25,9 @@ public:
 
     // Writes the report to a local file; the system's error text on failure.
     QString writeReport(const QString& path) const;
+    // Says why a report may not be written to a path (it is one of the list's images); the
+    // window sets it.
+    void setRefusal(std::function<QString(const QString&)> refuse) { m_refuse = std::move(refuse); }
     QList<report::Row> rows() const;
     QTableWidget* table() const { return m_table; }
     const report::ReportData& reportData() const { return report_data; }
@@ -31,6 +36,7 @@ public:
     std::function<QUrl()> askForFile;
 
 private:
+    std::function<QString(const QString&)> m_refuse;
     QTableWidget* m_table;
     report::ReportData report_data;
     Notifications notifications;

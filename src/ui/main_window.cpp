@@ -3,6 +3,7 @@
 #include "model/log.h"
 #include "core/folder_watch.h"
 #include "core/ledger_keeper.h"
+#include "core/record_files.h"
 #include "core/process.h"
 #include "model/utils.h"
 #include "model/constants.h"
@@ -114,6 +115,10 @@ void MainWindow::createBatchSide()
             time_left->setTotalBytes(m_sizeTotal);
     });
     exception_view = new ExceptionView(this);
+    // A report is never written over an image of the list.
+    exception_view->setRefusal([this](const QString& path) {
+        return checkRecordFiles({{tr("The report"), path, false}}, input_tab->file_view->listModel()->items(), {});
+    });
     m_summary = new BatchSummary(this);
     connect(m_summary, &BatchSummary::showExceptions, this, [this] {
         exception_view->resizeToContent();
