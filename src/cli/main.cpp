@@ -7,7 +7,7 @@
 #include "cli/state_files.h"
 #include "core/batch_driver.h"
 #include "core/errors.h"
-#include "core/folder_watch.h"
+#include "core/watch_session.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
 #include "core/pathing.h"
@@ -640,30 +640,6 @@ int main(int argc, char* argv[])
         if (json)
             event({{"event", "canceled"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}});
     });
-    // Watching: settled files wait here while a batch runs, and go as the next batch.
-    BatchTotals watchTotals;
-    QList<Item> waiting;
-    std::unique_ptr<FolderWatch> watcher;
-    QSet<QString> produced;  // this run's results, never inputs
-    auto startWaiting = [&] {
-        if (waiting.isEmpty() || driver.isRunning() || g_interrupts > 0)
-            return;
-        QList<Item> next = std::exchange(waiting, {});
-        if (ledger.isOpen())
-            next = filterByLedger(ledger, next, settingsKey, parser.isSet(retryFailedOpt), &filtered);
-        if (next.isEmpty())
-            return;
-        if (!filtered.error.isEmpty()) {
-            record(QStringLiteral("--ledger"), filtered.error);
-            return;
-        }
-        if (!json)
-            err(QStringLiteral("watch: converting %1 file%2").arg(next.size()).arg(next.size() == 1 ? "" : "s"));
-        total = int(next.size());
-        driver.setNotes(std::exchange(filtered.gone, {}));
-        timeLeft.startCounting(total);
-        driver.start(opt.params, opt.settings, next, opt.threads);
-    };
     int completed = 0, canceled = 0;
     QObject::connect(&driver, &BatchDriver::batchFinished, &app, [&](int c, int k) {
         completed = c;
@@ -675,17 +651,9 @@ int main(int argc, char* argv[])
         timeLeft.stopCounting();
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
-        watchTotals += driver.totals();
-        if (g_interrupts > 0)
-            app.quit();
-        else
-            startWaiting();
     });
-    if (watch)
-        QObject::connect(&driver, &BatchDriver::outcome, [&](const Outcome& o) {
-            if (!o.result.isEmpty())
-                produced.insert(o.result);
-        });
+
+    std::unique_ptr<WatchSession> session;
 
     // Signal handlers only set flags; ending the tools happens here, outside the handler.
     QTimer stopWatch;
@@ -693,11 +661,8 @@ int main(int argc, char* argv[])
     QObject::connect(&stopWatch, &QTimer::timeout, [&] {
         if (g_interrupts > 0 && !dropped) {
             dropped = true;
-            if (watcher) {
-                watcher->stop();
-                if (!driver.isRunning())
-                    app.quit();
-            }
+            if (session)
+                session->stop();
             driver.dropQueue();
         }
         if (g_stopNow) {
@@ -709,30 +674,53 @@ int main(int argc, char* argv[])
 
     total = int(items.size());
     if (watch) {
-        FolderWatch::Options wo;
+        WatchSession::Options wo;
         wo.root = parser.value(watchOpt);
         wo.settleMs = int(settleSeconds * 1000);
         wo.pollMs = std::clamp(wo.settleMs / 4, 100, 1000);
         wo.rescanMs = int(rescanSeconds * 1000);
-        wo.takeExisting = ledger.isOpen();  // the ledger knows what an earlier watch did
-        watcher = std::make_unique<FolderWatch>(wo);
-        watcher->setExcluded([&](const QString& path) {
-            if (produced.contains(path) || driver.isTemporary(path))
-                return true;
-            return ledger.isOpen() && ledger.listsAsResult(path);
+        wo.params = opt.params;
+        wo.settings = opt.settings;
+        wo.threads = opt.threads;
+        std::optional<WatchSession::LedgerAccess> access;
+        if (ledger.isOpen()) {
+            const bool retry = parser.isSet(retryFailedOpt);
+            access = WatchSession::LedgerAccess{
+                [&, retry](const QList<Item>& next, const WatchSession::LedgerAccess::Done& done) {
+                    LedgerFiltered f;
+                    const QList<Item> left = filterByLedger(ledger, next, settingsKey, retry, &f);
+                    filtered.done += f.done;
+                    filtered.failedBefore += f.failedBefore;
+                    filtered.results += f.results;
+                    done(left, f);
+                },
+                [&](const QString& path) { return ledger.listsAsResult(path); }};
+        }
+        session = std::make_unique<WatchSession>(driver, wo, access);
+        QObject::connect(session.get(), &WatchSession::batchStarting, [&](int count) {
+            if (!json)
+                err(QStringLiteral("watch: converting %1 file%2").arg(count).arg(count == 1 ? "" : "s"));
+            total = count;
+            timeLeft.startCounting(total);
         });
-        QObject::connect(watcher.get(), &FolderWatch::ready, [&](const QList<Item>& settled) {
-            waiting += settled;
-            startWaiting();
+        QObject::connect(session.get(), &WatchSession::row, [&](const QString& id, const QString& msg, const QString& path) {
+            err(QStringLiteral("[%1] %2: %3").arg(id, escaped(displayPath(path)), oneLine(msg)));
+            if (json)
+                event({{"event", "exception"}, {"n", nullptr}, {"id", u8(id)}, {"message", u8(msg)}, {"warning", true},
+                       {"source", u8(displayPath(path))}, {"result", nullptr}, {"source_bytes", nullptr},
+                       {"result_bytes", nullptr}});
         });
-        if (const QString e = watcher->start(); !e.isEmpty()) {
+        QObject::connect(session.get(), &WatchSession::ledgerFailed,
+                         [&](const QString& e) { record(QStringLiteral("--ledger"), e); });
+        QObject::connect(session.get(), &WatchSession::finished, &app, [&] { app.quit(); });
+        if (const QString e = session->start(); !e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: --watch: %1").arg(e));
             return 2;
         }
         if (!json)
-            err(QStringLiteral("watch: watching %1 (Ctrl+C to stop)").arg(escaped(watcher->root())));
+            err(QStringLiteral("watch: watching %1 (Ctrl+C to stop)").arg(escaped(session->root())));
         app.exec();
-        watcher->stop();
+        session->stop();
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
     } else if (total > 0) {
@@ -753,7 +741,7 @@ int main(int argc, char* argv[])
 
     Q_UNUSED(completed);
     Q_UNUSED(canceled);
-    const BatchTotals& t = watch ? watchTotals : driver.totals();
+    const BatchTotals t = session ? session->totals() : driver.totals();
     const int failed = t.failed;
     if (json)
         event({{"event", "summary"},

@@ -1,7 +1,8 @@
 #include "ui/main_window.h"
 
 #include "model/log.h"
-#include "core/folder_watch.h"
+#include "core/native_names.h"
+#include "core/watch_session.h"
 #include "core/ledger_keeper.h"
 #include "core/record_files.h"
 #include "core/process.h"
@@ -467,9 +468,14 @@ void MainWindow::showPreview(const QString& path)
     m_preview->showFile(path);
 }
 
+bool MainWindow::isWatching() const
+{
+    return m_watch && m_watch->watching();
+}
+
 void MainWindow::startWatch(const QString& folder)
 {
-    if (isWatching() || m_driver->isRunning())
+    if (isWatching() || m_driver->isRunning() || (m_watchDriver && m_watchDriver->isRunning()))
         return;
     ConversionParams params = output_tab->getSettings();
     const ConversionParams modify = modify_tab->getSettings();
@@ -481,50 +487,51 @@ void MainWindow::startWatch(const QString& folder)
         notifications.notify(tr("Error"), tr("The directory was not found."));
         return;
     }
-    m_watchParams = params;
-    m_watchSettings = settings_tab->getSettings();
-    m_watchThreads = output_tab->getUsedThreadCount();
+    WatchSession::Options options;
+    options.root = folder;
+    options.params = params;
+    options.settings = settings_tab->getSettings();
+    options.threads = output_tab->getUsedThreadCount();
     const LedgerChoice choice = settings_tab->ledgerChoice();
     m_watchLedger = choice.enabled && !choice.path.isEmpty();
-    m_watchLedgerPath = choice.path;
-    m_watchLedgerKey = Ledger::settingsKey(m_watchParams, m_watchSettings);
-    m_watchProduced.clear();
-    m_watchWaiting.clear();
-    m_watchTotals = {};
+    m_watchLedgerKey = Ledger::settingsKey(options.params, options.settings);
     if (!m_watchDriver) {
         m_watchDriver = std::make_unique<BatchDriver>(ToolRegistry::program());
         connect(m_watchDriver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
         connect(m_watchDriver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
-            if (!o.result.isEmpty())
-                m_watchProduced.insert(o.result);
             if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
                 m_ownResults.insert(o.result);
             if (m_watchLedger)
                 ledger().record(o, m_watchLedgerKey);
         });
         connect(m_watchDriver.get(), &BatchDriver::itemCompleted, this, [this] { showWatchState(); });
-        connect(m_watchDriver.get(), &BatchDriver::batchFinished, this, [this] {
-            m_watchTotals += m_watchDriver->totals();
-            if (!isWatching()) {
-                input_tab->hideWatching();
-                return;
-            }
-            showWatchState();
-            startWatchBatch();
-        });
     }
-    FolderWatch::Options options;
-    options.root = folder;
-    options.takeExisting = m_watchLedger;  // the ledger knows what an earlier watch did
-    m_watch = std::make_unique<FolderWatch>(options);
-    m_watch->setExcluded([this](const QString& path) {
-        return m_watchProduced.contains(path) || m_watchDriver->isTemporary(path)
-               || (m_watchLedger && ledger().isResult(path));
+    std::optional<WatchSession::LedgerAccess> access;
+    if (m_watchLedger) {
+        const QString path = choice.path;
+        const qint64 key = m_watchLedgerKey;
+        access = WatchSession::LedgerAccess{
+            [this, path, key](const QList<Item>& items, const WatchSession::LedgerAccess::Done& done) {
+                ledger().filter(path, items, key, false,
+                                [done](const QList<Item>& left, const LedgerFiltered& filtered, const QString& e) {
+                                    LedgerFiltered f = filtered;
+                                    if (!e.isEmpty())
+                                        f.error = e;
+                                    done(left, f);
+                                });
+            },
+            [this](const QString& p) { return ledger().isResult(p); }};
+    }
+    m_watch = std::make_unique<WatchSession>(*m_watchDriver, options, access);
+    connect(m_watch.get(), &WatchSession::changed, this, [this] { showWatchState(); });
+    connect(m_watch.get(), &WatchSession::row, exception_view,
+            [this](const QString& id, const QString& message, const QString& path) {
+                exception_view->addItem(id, message, displayPath(QFileInfo(path).fileName()), path);
+            });
+    connect(m_watch.get(), &WatchSession::ledgerFailed, this, [this](const QString& e) {
+        notifications.notify(tr("Ledger"), tr("The ledger could not be used: %1").arg(e));
     });
-    connect(m_watch.get(), &FolderWatch::ready, this, [this](const QList<Item>& settled) {
-        m_watchWaiting += settled;
-        startWatchBatch();
-    });
+    connect(m_watch.get(), &WatchSession::finished, this, [this] { input_tab->hideWatching(); });
     exception_view->clear();
     m_ledgerErrorShown = false;
     auto begin = [this] {
@@ -542,11 +549,10 @@ void MainWindow::startWatch(const QString& folder)
         return;
     }
     // Opens the ledger before the first listing, so its results are known as such.
-    ledger().filter(m_watchLedgerPath, {}, m_watchLedgerKey, false,
+    ledger().filter(choice.path, {}, m_watchLedgerKey, false,
                     [this, begin](const QList<Item>&, const LedgerFiltered&, const QString& e) {
                         if (!e.isEmpty()) {
-                            notifications.notify(tr("Ledger"),
-                                                 tr("The ledger could not be used: %1").arg(e));
+                            notifications.notify(tr("Ledger"), tr("The ledger could not be used: %1").arg(e));
                             m_watch.reset();
                             return;
                         }
@@ -554,45 +560,23 @@ void MainWindow::startWatch(const QString& folder)
                     });
 }
 
-void MainWindow::startWatchBatch()
-{
-    if (!isWatching() || m_watchWaiting.isEmpty() || m_watchDriver->isRunning() || m_watchFiltering)
-        return;
-    const QList<Item> next = std::exchange(m_watchWaiting, {});
-    if (!m_watchLedger) {
-        m_watchDriver->start(m_watchParams, m_watchSettings, next, m_watchThreads);
-        showWatchState();
-        return;
-    }
-    m_watchFiltering = true;
-    ledger().filter(m_watchLedgerPath, next, m_watchLedgerKey, false,
-                    [this](const QList<Item>& left, const LedgerFiltered&, const QString&) {
-                        m_watchFiltering = false;
-                        if (isWatching() && !left.isEmpty()) {
-                            m_watchDriver->start(m_watchParams, m_watchSettings, left, m_watchThreads);
-                            showWatchState();
-                        } else {
-                            startWatchBatch();
-                        }
-                    });
-}
-
 void MainWindow::showWatchState()
 {
+    if (!m_watch)
+        return;
+    const bool running = m_watchDriver && m_watchDriver->isRunning();
     if (!isWatching()) {
-        if (m_watchDriver && m_watchDriver->isRunning())
+        if (running)
             input_tab->showWatching(tr("Stopped watching; finishing the files under way..."));
         return;
     }
-    BatchTotals t = m_watchTotals;
-    if (m_watchDriver && m_watchDriver->isRunning())
-        t += m_watchDriver->totals();
-    QString text = tr("Watching %1: %2 converted").arg(QDir::toNativeSeparators(m_watch->root())).arg(t.converted);
+    const BatchTotals t = m_watch->totals();
+    QString text = tr("Watching %1: %2 converted").arg(QDir::toNativeSeparators(displayPath(m_watch->root()))).arg(t.converted);
     if (t.failed > 0)
         text += tr(", %1 failed").arg(t.failed);
-    if (t.skipped + t.savedTooLittle > 0)
-        text += tr(", %1 skipped").arg(t.skipped + t.savedTooLittle);
-    if (m_watchDriver && m_watchDriver->isRunning())
+    if (t.skipped + t.savedTooLittle + m_watch->leftAlone() > 0)
+        text += tr(", %1 skipped").arg(t.skipped + t.savedTooLittle + m_watch->leftAlone());
+    if (running)
         text += tr(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
     input_tab->showWatching(text);
 }
@@ -603,8 +587,6 @@ void MainWindow::stopWatch()
         return;
     // Files under way finish; nothing new is taken.
     m_watch->stop();
-    m_watch.reset();
-    m_watchWaiting.clear();
     if (m_watchDriver && m_watchDriver->isRunning())
         showWatchState();
     else

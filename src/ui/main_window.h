@@ -21,7 +21,7 @@ class SettingsTab;
 class AboutTab;
 class ExceptionView;
 class ProgressDialog;
-class FolderWatch;
+class WatchSession;
 class LedgerKeeper;
 
 // The main window: five tabs, and the batch driver's window side (checks with message
@@ -40,7 +40,7 @@ public:
     PreviewWindow* previewWindow() const { return m_preview; }
     void startWatch(const QString& folder);
     void stopWatch();
-    bool isWatching() const { return m_watch != nullptr; }
+    bool isWatching() const;
     BatchDriver* watchDriver() const { return m_watchDriver.get(); }
     void start(int n);
     void complete(int n, int done, int total);
@@ -86,7 +86,6 @@ private:
     void showSummary();
     void placeBeside(QWidget* second, const QWidget* first);
     void startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items);
-    void startWatchBatch();
     void showWatchState();
     LedgerKeeper& ledger();
 
@@ -122,18 +121,10 @@ private:
     bool m_ledgerErrorShown = false;
 
     // A watched folder: its own driver, so its quiet batches never touch the progress dialog.
-    std::unique_ptr<FolderWatch> m_watch;
+    std::unique_ptr<WatchSession> m_watch;
     std::unique_ptr<BatchDriver> m_watchDriver;
-    ConversionParams m_watchParams;
-    AppSettings m_watchSettings;
-    int m_watchThreads = 1;
     bool m_watchLedger = false;
     qint64 m_watchLedgerKey = 0;
-    QString m_watchLedgerPath;
-    QList<Item> m_watchWaiting;
-    bool m_watchFiltering = false;
-    QSet<QString> m_watchProduced;
-    BatchTotals m_watchTotals;
     PreviewWindow* m_preview = nullptr;
 };
 
