@@ -43,6 +43,8 @@ struct BatchContext {
     // Rows an item adds when it converts (source path → id and message); set before the
     // workers start, read only afterwards.
     QHash<QString, std::pair<QString, QString>> notes;
+    // The folders this batch has written temporary files to (guarded by mutex).
+    QSet<QString> tidied;
     // Each same-stem sibling's slot in its folder (guarded by mutex).
     SiblingIndex siblings;
     const ToolRunner runner;
@@ -51,6 +53,10 @@ struct BatchContext {
     // Target Score: the scorers of the batch share the memory free when the batch began.
     quality_target::MemoryBudget scorerMemory{quality_target::scorerBudget()};
 };
+
+// Removes the temporary files in `dir` that a program killed on this machine left behind (its
+// process no longer runs), and those of another machine that are a week old; the count.
+int removeAbandonedTemporaries(const QString& dir);
 
 // Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty
 // placeholder (see createPlaceholder): unique within the batch and on disk, also against

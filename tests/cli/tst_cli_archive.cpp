@@ -69,7 +69,8 @@ void TestCliArchive::ledgerSkipsWhatIsDone()
     r = cli({"--ledger", ledger, "--results", csv, dir});
     QCOMPARE(r.code, 0);
     QVERIFY2(r.err.contains("nothing to convert"), qPrintable(r.err));
-    QVERIFY2(r.err.contains("ledger: 3 done before, 3 results of earlier runs left out"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("ledger: 3 done before"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("3 results of an earlier run left out"), qPrintable(r.err));
     QCOMPARE(resultRows(csv), QStringList());
     QCOMPARE(filesIn(dir + "/a"), (QStringList{"x.jxl", "x.png", "y.jxl", "y.png"}));
     // A changed source is a new key; "Replace" puts its new result over the old one.
