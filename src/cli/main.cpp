@@ -490,8 +490,8 @@ int main(int argc, char* argv[])
             parts << QStringLiteral("%1 failed before (--retry-failed converts them again)").arg(filtered.failedBefore);
         if (filtered.results > 0)
             parts << QStringLiteral("%1 results of earlier runs left out").arg(filtered.results);
-        if (!filtered.gone.isEmpty())
-            parts << QStringLiteral("%1 converted before whose result is gone, converted again").arg(filtered.gone.size());
+        if (filtered.reconverted > 0)
+            parts << QStringLiteral("%1 converted before whose result is gone, converted again").arg(filtered.reconverted);
         return parts.isEmpty() ? QString() : QStringLiteral("ledger: ") + parts.join(QStringLiteral(", "));
     };
 
@@ -692,6 +692,7 @@ int main(int argc, char* argv[])
                     filtered.done += f.done;
                     filtered.failedBefore += f.failedBefore;
                     filtered.results += f.results;
+                    filtered.reconverted += f.reconverted;
                     done(left, f);
                 },
                 [&](const QString& path) { return ledger.listsAsResult(path); }};

@@ -362,7 +362,7 @@ Ledger::Seen Ledger::lookup(const QString& source, qint64 size, qint64 modifiedM
             if (!now)
                 what = QStringLiteral("missing");
             else if (recorded >= 0 && now->size != recorded)
-                what = QStringLiteral("%1 recorded instead of %2").arg(now->size).arg(recorded);
+                what = QStringLiteral("%1 bytes instead of %2").arg(now->size).arg(recorded);
             if (!what.isEmpty()) {
                 seen = Seen::ResultGone;
                 if (gone)
@@ -532,6 +532,7 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
             break;
         case Ledger::Seen::ResultGone:
             filtered->gone.insert(item.first, errorRow(errid::W6, displayPath(gone.result), gone.what));
+            ++filtered->reconverted;
             break;
         case Ledger::Seen::Never:
             break;

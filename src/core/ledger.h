@@ -114,6 +114,7 @@ struct LedgerFiltered {
     // Converted before, but the result is gone: converted again, with a row that says so
     // (source path → warning id and message).
     QHash<QString, std::pair<QString, QString>> gone;
+    int reconverted = 0;   // how many were gone, over every filtering
     QString error;         // the ledger could not be read: nothing may be converted
 };
 

@@ -47,7 +47,8 @@ void Worker::finishConversion()
     if (!skip) {
         m_placed = measured;
         m_placed->path = QFileInfo(final_output).absoluteFilePath();
-        m_placed->bytes = QFileInfo(final_output).size();
+        const auto placed = fileIdentity(final_output);  // by the bytes of its name, whatever they are
+        m_placed->bytes = placed ? placed->size : -1;
     }
 }
 
