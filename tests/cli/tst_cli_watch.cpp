@@ -18,6 +18,8 @@ private slots:
     void burstOfFiles();
     void resultsInsideTheTreeAreNeverInputs();
     void ledgerCarriesOverAndSigtermStops();
+    void watchesNeverFeedOnResults();
+    void siblingsArrivingApartBothSurvive();
 
 private:
     // Starts a watch of `dir` writing its rows to `csv`; returns once it is watching.
@@ -196,6 +198,58 @@ void TestCliWatch::ledgerCarriesOverAndSigtermStops()
     QCOMPARE(rows(csv), QStringList{dir + "/new.png|converted|3"});
     QCOMPARE(stop(*p), 0);
     QCOMPARE(filesIn(dir), (QStringList{"new.jxl", "new.png", "old.jxl", "old.png"}));
+}
+
+// A result folder named through a link into the watched tree, a second watch on the same
+// folder, a JPEG XL file arriving in a JPEG XL watch: no result is ever taken as an image,
+// so nothing grows; the file already in the target's format is left alone with a row.
+void TestCliWatch::watchesNeverFeedOnResults()
+{
+    const QString dir = m_tmp.filePath("feed");
+    QVERIFY(QDir().mkpath(dir + "/out"));
+    QVERIFY(QFile::link(dir, m_tmp.filePath("feed-link")));
+    const QByteArray params = R"({"custom_output_dir":true,"custom_output_dir_path":")" + m_tmp.filePath("feed-link").toUtf8()
+                              + "/out\"}";
+    const QString csv1 = m_tmp.filePath("feed1.csv"), csv2 = m_tmp.filePath("feed2.csv");
+    auto first = startWatch(dir, csv1, {"--rescan", "1"}, params);
+    auto second = startWatch(dir, csv2, {"--rescan", "1"}, params);
+    QVERIFY(touch(dir + "/a.png", "png") && touch(dir + "/b.png", "png") && touch(dir + "/c.jxl", "jxl"));
+    QVERIFY(QTest::qWaitFor([&] { return rows(csv1).size() + rows(csv2).size() >= 2; }, 15000));
+    QTest::qWait(4000);  // settle, polls and full listings: anything fed on would show by now
+    const QStringList all = rows(csv1) + rows(csv2);
+    for (const QString& r : all)
+        QVERIFY2(r.startsWith(dir + "/a.png|") || r.startsWith(dir + "/b.png|"), qPrintable(all.join('\n')));
+    QVERIFY2(all.size() <= 4, qPrintable(all.join('\n')));  // each watch converts each image at most once
+    QString err1, err2;
+    QCOMPARE(stop(*first, &err1), 0);
+    QCOMPARE(stop(*second, &err2), 0);
+    QVERIFY2(err1.contains("[W7] " + dir + "/c.jxl: Already a JPEG XL file; a watch leaves it as it is."), qPrintable(err1));
+    QCOMPARE(filesIn(dir), (QStringList{"a.png", "b.png", "c.jxl"}));
+    QVERIFY(filesIn(dir + "/out").size() <= 4);
+    m_fakes.clearCalls();
+}
+
+// photo.jpg arrives, is converted and deleted; photo.png arrives later under "Replace": its
+// result never replaces the JPEG's, and both images are kept.
+void TestCliWatch::siblingsArrivingApartBothSurvive()
+{
+    const QString dir = m_tmp.filePath("apart");
+    QVERIFY(QDir().mkpath(dir));
+    const QString csv = m_tmp.filePath("apart.csv");
+    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, R"(src=$1
+for last; do :; done
+cat "$src" > "$last"
+)"));
+    auto restore = qScopeGuard([&] { writeScript(m_fakes.reg.CJXL_PATH, kFakeBody); });
+    auto p = startWatch(dir, csv, {"--on-conflict", "replace", "--delete-original", "permanent"});
+    QVERIFY(touch(dir + "/photo.jpg", "the jpeg"));
+    QVERIFY(waitForRows(csv, 1, 15000));
+    QVERIFY(touch(dir + "/photo.png", "the png"));
+    QVERIFY(waitForRows(csv, 2, 15000));
+    QCOMPARE(stop(*p), 0);
+    QCOMPARE(filesIn(dir), (QStringList{"photo (1).jxl", "photo.jxl"}));
+    QCOMPARE(readFile(dir + "/photo.jxl"), QByteArray("the jpeg"));
+    QCOMPARE(readFile(dir + "/photo (1).jxl"), QByteArray("the png"));
 }
 
 QTEST_GUILESS_MAIN(TestCliWatch)
