@@ -224,6 +224,8 @@ void TestCliWatch::watchesNeverFeedOnResults()
     QCOMPARE(stop(*first, &err1), 0);
     QCOMPARE(stop(*second, &err2), 0);
     QVERIFY2(err1.contains("[W7] " + dir + "/c.jxl: Already a JPEG XL file; a watch leaves it as it is."), qPrintable(err1));
+    // The results are not even looked at as images: the only row of either watch is c.jxl's.
+    QCOMPARE(err1.count("[W7]") + err2.count("[W7]"), 2);
     QCOMPARE(filesIn(dir), (QStringList{"a.png", "b.png", "c.jxl"}));
     QVERIFY(filesIn(dir + "/out").size() <= 4);
     m_fakes.clearCalls();
