@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "core/siblings.h"
+
 #include "cli/state_files.h"
 #include "core/fs_utils.h"
 #include "core/json_file.h"
@@ -171,7 +173,7 @@ QList<Item> inShard(const QList<Item>& items, int k, int n)
     return out;
 }
 
-QString plannedOutput(const Item& item, const ConversionParams& p)
+QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex* siblings)
 {
     const QFileInfo info(item.first);
     const QString dir = getOutputDir(info.absolutePath(), item.second, p.custom_output_dir, p.custom_output_dir_path,
@@ -185,7 +187,7 @@ QString plannedOutput(const Item& item, const ConversionParams& p)
         ext = QStringLiteral("{png,webp,jxl}");
     else
         ext = getExtension(p.format).value_or(QString());
-    const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return QDir(dir).filePath((dot > 0 ? name.left(dot) : name) + QLatin1Char('.') + ext);
+    const QString stem = SiblingIndex::stemOf(info.fileName());
+    const int slot = siblings && !ext.startsWith(QLatin1Char('{')) ? siblings->slot(item.first, ext) : 0;
+    return QDir(dir).filePath(candidateName(stem, QLatin1Char('.') + ext, slot));
 }

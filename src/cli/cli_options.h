@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/siblings.h"
 #include "model/items.h"
 #include "model/records.h"
 
@@ -40,4 +41,5 @@ quint64 stableHash(const QString& path);
 QList<Item> inShard(const QList<Item>& items, int k, int n);
 
 // Where an item's result would go (before any collision renaming).
-QString plannedOutput(const Item& item, const ConversionParams& params);
+// The result's name before any name is taken (with `siblings`, the slot of a same-stem sibling).
+QString plannedOutput(const Item& item, const ConversionParams& params, SiblingIndex* siblings = nullptr);

@@ -5,6 +5,7 @@
 #include "cli/cli_flags.h"
 #include "cli/cli_options.h"
 #include "cli/state_files.h"
+#include "core/batch_context.h"
 #include "core/batch_driver.h"
 #include "core/errors.h"
 #include "core/watch_session.h"
@@ -441,6 +442,17 @@ int main(int argc, char* argv[])
             }
             if (!readOnly)
                 ledger.setSettings(records::toJson(opt.params));
+            // A resume may have nothing left to convert: it still removes what killed runs left
+            // in the output folders of the files it covers.
+            if (!readOnly) {
+                QSet<QString> folders;
+                for (const Item& item : std::as_const(items))
+                    folders.insert(getOutputDir(QFileInfo(item.first).absolutePath(), item.second,
+                                                opt.params.custom_output_dir, opt.params.custom_output_dir_path,
+                                                opt.params.keep_dir_struct));
+                for (const QString& folder : std::as_const(folders))
+                    removeAbandonedTemporaries(folder);
+            }
             items = filterByLedger(ledger, items, settingsKey, parser.isSet(retryFailedOpt), &filtered);
             if (!filtered.error.isEmpty()) {
                 err(QStringLiteral("kestrova-cli: --ledger: %1").arg(filtered.error));
@@ -459,8 +471,9 @@ int main(int argc, char* argv[])
     if (parser.isSet(dryRunOpt)) {
         // Under "Skip", a result that is already there means the file will be skipped.
         const bool skip = opt.params.if_file_exists == Collision::Skip;
+        SiblingIndex siblings;
         for (const Item& item : items) {
-            const QString planned = plannedOutput(item, opt.params);
+            const QString planned = plannedOutput(item, opt.params, &siblings);
             const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
             std::printf("%s\t%s%s\n", nativePath(item.first).constData(), nativePath(planned).constData(),
                         taken ? "\tskip" : "");

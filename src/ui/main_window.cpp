@@ -199,6 +199,15 @@ LedgerKeeper& MainWindow::ledger()
         m_ledger = std::make_unique<LedgerKeeper>();
         connect(m_ledger.get(), &LedgerKeeper::writeFailed, this, [this](const QString& e) {
             klog::error(QStringLiteral("[Ledger] %1").arg(e));
+            // What cannot be recorded would be converted again by the next run: the batch
+            // stops (the files under way finish), and so does a watch.
+            if (m_driver->isRunning()) {
+                task_status::cancel();
+                m_driver->dropQueue();
+                progress_dialog->showStopping(tr("Stopping after the current files…"));
+            }
+            if (m_watch)
+                stopWatch();
             if (!std::exchange(m_ledgerErrorShown, true))
                 notifications.notify(tr("Ledger"), tr("Writing the ledger failed: %1").arg(e));
         });

@@ -772,6 +772,57 @@ def kill9(work):
         f"{len(finals)} whole results, {len(temps)} temporary files left; second run exit {rc2}"
 
 
+def kill_resume_exactly_once(work, kills=50):
+    """Same-stem siblings and Latin-1 names under "Replace" with a ledger, the program SIGKILLed
+    at random moments, each time resumed: at the end every source's image is in exactly one
+    result, nothing else is there, and no temporary file or placeholder is left."""
+    import random
+    rnd = random.Random(8)
+    src = os.path.join(work, "kill-resume").encode()
+    os.makedirs(src + b"/sub \xfc")
+    magick = os.path.join(TOOLS, "magick").encode()
+    names = [b"p%d.%s" % (i, ext) for i in range(10) for ext in (b"jpg", b"png")]
+    names += [b"caf\xe9.png", b"caf\xe9.jpg", b"sub \xfc/na\xefve.png", b"sub \xfc/na\xefve.gif"]
+    want = []
+    for k, name in enumerate(names):
+        fill = b"rgb(%d,%d,%d)" % (32 * (k % 8), 32 * ((k // 8) % 8), 96)
+        subprocess.run([magick, b"-size", b"400x300", b"xc:" + fill, src + b"/" + name], check=True)
+        want.append(colour(src + b"/" + name))
+    before = snapshot(src.decode("utf-8", "surrogateescape"))
+    pfile = os.path.join(work, "kill-resume.json")
+    write_json(pfile, {"format": "JPEG XL", "if_file_exists": "Replace"})
+    ledger = os.path.join(work, "kill-resume.ledger")
+    cmd = [CLI.encode(), b"--params", pfile.encode(), b"--threads", b"2", b"--ledger", ledger.encode(), src]
+    for _ in range(kills):
+        proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(rnd.uniform(0.02, 0.5))
+        proc.send_signal(signal.SIGKILL)
+        proc.wait()
+    time.sleep(0.3)  # the tools die with the program
+    before_last = sum(1 for d, _, fs in os.walk(src) for f in fs if f.endswith(b".jxl"))
+    done = subprocess.run(cmd, capture_output=True, timeout=300)
+    label = f"(fault) {kills} SIGKILLs and resumes, siblings and Latin-1 names"
+    if done.returncode != 0:
+        fail(label, f"the last resume failed: exit {done.returncode}: {done.stderr.decode('utf-8', 'replace')}")
+    after = snapshot(src.decode("utf-8", "surrogateescape"))
+    for rel, fp in before.items():
+        if after.get(rel) != fp:
+            fail(label, f"source {rel!r} lost or changed")
+    below = [os.path.join(d, f) for d, _, fs in os.walk(src) for f in fs]
+    left = [p for p in below if os.path.basename(p).startswith(b".kestrova-")]
+    if left:
+        fail(label, f"temporary files left: {left}")
+    results = sorted(p for p in below if p.endswith(b".jxl"))
+    def decoded_colour(path):
+        png = os.path.join(work, "kill-resume-decoded.png")
+        subprocess.run([os.path.join(TOOLS, "djxl"), path, png], capture_output=True)
+        return colour(png) or "undecodable"
+    got = sorted(decoded_colour(p) for p in results)
+    if got != sorted(want):
+        fail(label, f"{len(results)} results for {len(names)} sources; colours {got} against {sorted(want)}")
+    table.setdefault(label, {})["JPEG XL"] = f"{before_last} results before the last resume, then {len(results)} of {len(names)} sources; {len(left)} temporary files left"
+
+
 def main():
     work = tempfile.mkdtemp(prefix="kestrova-reliability-")
     try:
@@ -793,6 +844,7 @@ def main():
         sigterm_during_magick(work)
         each_file_once(work)
         latin1_names(work)
+        kill_resume_exactly_once(work)
     finally:
         subprocess.run(["chmod", "-R", "u+rwX", work])
         shutil.rmtree(work, ignore_errors=True)
