@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -19,7 +20,8 @@ int main(int argc, char* argv[])
     QTemporaryDir tmp(argc > 2 ? QString::fromLocal8Bit(argv[2]) + QStringLiteral("/ledger-XXXXXX") : QString());
     const QString path = tmp.filePath(QStringLiteral("bench.sqlite"));
     const qint64 key = Ledger::settingsKey(ConversionParams(), AppSettings());
-    Ledger ledger;
+    auto owned = std::make_unique<Ledger>();
+    Ledger& ledger = *owned;
     if (const QString e = ledger.open(path); !e.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(e));
         return 1;
@@ -70,12 +72,34 @@ int main(int argc, char* argv[])
     int done = 0;
     for (qint64 i = n - window; i < n; ++i) {
         const Outcome o = outcomeOf(i);
-        done += ledger.lookup(o.source, o.sourceBytes, o.sourceModifiedMs, key) == Ledger::Seen::Converted;
+        // The results are not on disk here: a converted row reads as "result gone".
+        const Ledger::Seen seen = ledger.lookup(o.source, o.sourceBytes, o.sourceModifiedMs, key);
+        done += seen == Ledger::Seen::Converted || seen == Ledger::Seen::ResultGone;
     }
     const double lookupUs = double(clock.nsecsElapsed()) / 1000.0 / double(window);
+    owned.reset();  // closed: the log is checkpointed into the file
+    // Opening again, as a resume and a merge do: the lock, SQLite's quick check over the whole
+    // file, the format.
+    clock.restart();
+    double openS = 0, openReadOnlyS = 0;
+    {
+        Ledger again;
+        if (const QString e = again.open(path); !e.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(e));
+        openS = double(clock.elapsed()) / 1000.0;
+    }
+    clock.restart();
+    {
+        Ledger reader;
+        if (const QString e = reader.openReadOnly(path); !e.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(e));
+        openReadOnlyS = double(clock.elapsed()) / 1000.0;
+    }
     const qint64 bytes = QFileInfo(path).size() + QFileInfo(path + QStringLiteral("-wal")).size();
     std::printf("ledger rows=%lld record_us_first=%.1f record_us_last=%.1f lookup_us=%.1f total_s=%.0f "
-                "file_mb=%.0f bytes_per_row=%.0f (%d of %lld looked up as done)\n",
-                n, firstUs, lastUs, lookupUs, totalS, double(bytes) / 1e6, double(bytes) / double(n), done, window);
+                "file_mb=%.0f bytes_per_row=%.0f open_checked_s=%.2f open_read_only_checked_s=%.2f "
+                "(%d of %lld looked up as done)\n",
+                n, firstUs, lastUs, lookupUs, totalS, double(bytes) / 1e6, double(bytes) / double(n), openS, openReadOnlyS,
+                done, window);
     return 0;
 }
