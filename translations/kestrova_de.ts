@@ -1,1244 +1,1248 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-    <context>
-        <name>AboutTab</name>
-        <message>
-            <source>Version %1</source>
-            <translation>Version %1</translation>
-        </message>
-        <message>
-            <source>&lt;div style="line-height: 120%;"&gt;&lt;a href="mailto:%1"&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href="%2"&gt;license&lt;/a&gt; / &lt;a href="%3"&gt;3rd party&lt;/a&gt;&lt;/div&gt;</source>
-            <translation>&lt;div style="line-height: 120%;"&gt;&lt;a href="mailto:%1"&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href="%2"&gt;Lizenz&lt;/a&gt; / &lt;a href="%3"&gt;Drittanbieter&lt;/a&gt;&lt;/div&gt;</translation>
-        </message>
-        <message>
-            <source>Check for Updates</source>
-            <translation>Nach Updates suchen</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>Handbuch</translation>
-        </message>
-        <message>
-            <source>Report Bug</source>
-            <translation>Fehler melden</translation>
-        </message>
-        <message>
-            <source>Website</source>
-            <translation>Website</translation>
-        </message>
-        <message>
-            <source>Donate</source>
-            <translation>Spenden</translation>
-        </message>
-    </context>
-    <context>
-        <name>BatchSummary</name>
-        <message>
-            <source>%1 s</source>
-            <translation>%1 s</translation>
-        </message>
-        <message>
-            <source>%1 m %2 s</source>
-            <translation>%1 min %2 s</translation>
-        </message>
-        <message>
-            <source>%1 h %2 m</source>
-            <translation>%1 h %2 min</translation>
-        </message>
-        <message>
-            <source>Open Folder</source>
-            <translation>Ordner öffnen</translation>
-        </message>
-        <message>
-            <source>Show Exceptions</source>
-            <translation>Ausnahmen zeigen</translation>
-        </message>
-        <message>
-            <source>Conversion Finished</source>
-            <translation>Konvertierung abgeschlossen</translation>
-        </message>
-        <message>
-            <source>Saved in:</source>
-            <translation>Gespeichert in:</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>%1 converted</source>
-            <translation>%1 konvertiert</translation>
-        </message>
-        <message>
-            <source> (%1 with warnings)</source>
-            <translation> (%1 mit Warnungen)</translation>
-        </message>
-        <message>
-            <source>%1 failed</source>
-            <translation>%1 fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>%1 skipped (result already there)</source>
-            <translation>%1 übersprungen (Ergebnis schon vorhanden)</translation>
-        </message>
-        <message>
-            <source>%1 kept as they were (saved too little)</source>
-            <translation>%1 unverändert belassen (zu wenig Ersparnis)</translation>
-        </message>
-        <message>
-            <source>%1 canceled</source>
-            <translation>%1 abgebrochen</translation>
-        </message>
-        <message>
-            <source>The file was converted.</source>
-            <translation>Die Datei wurde konvertiert.</translation>
-        </message>
-        <message>
-            <source>All %1 files were converted.</source>
-            <translation>Alle %1 Dateien wurden konvertiert.</translation>
-        </message>
-        <message>
-            <source>%1 of %2 files were converted.</source>
-            <translation>%1 von %2 Dateien wurden konvertiert.</translation>
-        </message>
-        <message>
-            <source>nothing converted</source>
-            <translation>nichts konvertiert</translation>
-        </message>
-        <message>
-            <source>no new files</source>
-            <translation>keine neuen Dateien</translation>
-        </message>
-        <message>
-            <source>%1 folders under %2</source>
-            <translation>%1 Ordner unter %2</translation>
-        </message>
-        <message>
-            <source>Show Exceptions (%1)</source>
-            <translation>Ausnahmen zeigen (%1)</translation>
-        </message>
-        <message>
-            <source>%1
+<context>
+    <name>AboutTab</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&lt;div style=&quot;line-height: 120%;&quot;&gt;&lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;license&lt;/a&gt; / &lt;a href=&quot;%3&quot;&gt;3rd party&lt;/a&gt;&lt;/div&gt;</source>
+        <translation>&lt;div style=&quot;line-height: 120%;&quot;&gt;&lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;Lizenz&lt;/a&gt; / &lt;a href=&quot;%3&quot;&gt;Drittanbieter&lt;/a&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Report Bug</source>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+</context>
+<context>
+    <name>BatchSummary</name>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 m %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Show Exceptions</source>
+        <translation>Ausnahmen zeigen</translation>
+    </message>
+    <message>
+        <source>Conversion Finished</source>
+        <translation>Konvertierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Saved in:</source>
+        <translation>Gespeichert in:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 converted</source>
+        <translation>%1 konvertiert</translation>
+    </message>
+    <message>
+        <source> (%1 with warnings)</source>
+        <translation> (%1 mit Warnungen)</translation>
+    </message>
+    <message>
+        <source>%1 failed</source>
+        <translation>%1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 skipped (result already there)</source>
+        <translation>%1 übersprungen (Ergebnis schon vorhanden)</translation>
+    </message>
+    <message>
+        <source>%1 kept as they were (saved too little)</source>
+        <translation>%1 unverändert belassen (zu wenig Ersparnis)</translation>
+    </message>
+    <message>
+        <source>%1 canceled</source>
+        <translation>%1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>The file was converted.</source>
+        <translation>Die Datei wurde konvertiert.</translation>
+    </message>
+    <message>
+        <source>All %1 files were converted.</source>
+        <translation>Alle %1 Dateien wurden konvertiert.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files were converted.</source>
+        <translation>%1 von %2 Dateien wurden konvertiert.</translation>
+    </message>
+    <message>
+        <source>nothing converted</source>
+        <translation>nichts konvertiert</translation>
+    </message>
+    <message>
+        <source>no new files</source>
+        <translation>keine neuen Dateien</translation>
+    </message>
+    <message>
+        <source>%1 folders under %2</source>
+        <translation>%1 Ordner unter %2</translation>
+    </message>
+    <message>
+        <source>Show Exceptions (%1)</source>
+        <translation>Ausnahmen zeigen (%1)</translation>
+    </message>
+    <message>
+        <source>%1
 Files: %2
 Size: %3
 Time: %4
 Saved in: %5</source>
-            <translation>%1
+        <translation>%1
 Dateien: %2
 Größe: %3
 Zeit: %4
 Gespeichert in: %5</translation>
-        </message>
-        <message>
-            <source>Files:</source>
-            <translation>Dateien:</translation>
-        </message>
-        <message>
-            <source>Size:</source>
-            <translation>Größe:</translation>
-        </message>
-        <message>
-            <source>Time:</source>
-            <translation>Zeit:</translation>
-        </message>
-    </context>
-    <context>
-        <name>Choices</name>
-        <message>
-            <source>Lossless JPEG Recompression</source>
-            <translation>Verlustfreie JPEG-Rekompression</translation>
-        </message>
-        <message>
-            <source>JPEG Reconstruction</source>
-            <translation>JPEG-Rekonstruktion</translation>
-        </message>
-        <message>
-            <source>Smallest Lossless</source>
-            <translation>Kleinstes Verlustfreies</translation>
-        </message>
-        <message>
-            <source>Rename</source>
-            <translation>Umbenennen</translation>
-        </message>
-        <message>
-            <source>Replace</source>
-            <translation>Ersetzen</translation>
-        </message>
-        <message>
-            <source>Skip</source>
-            <translation>Überspringen</translation>
-        </message>
-        <message>
-            <source>Encoder - Wipe</source>
-            <translation>Encoder – Entfernen</translation>
-        </message>
-        <message>
-            <source>Encoder - Preserve</source>
-            <translation>Encoder – Beibehalten</translation>
-        </message>
-        <message>
-            <source>ExifTool - Wipe</source>
-            <translation>ExifTool – Entfernen</translation>
-        </message>
-        <message>
-            <source>ExifTool - Preserve</source>
-            <translation>ExifTool – Beibehalten</translation>
-        </message>
-        <message>
-            <source>ExifTool - Unsafe Wipe</source>
-            <translation>ExifTool – Alles entfernen</translation>
-        </message>
-        <message>
-            <source>Resolution</source>
-            <translation>Auflösung</translation>
-        </message>
-        <message>
-            <source>Percent</source>
-            <translation>Prozent</translation>
-        </message>
-        <message>
-            <source>Shortest Side</source>
-            <translation>Kürzeste Seite</translation>
-        </message>
-        <message>
-            <source>Longest Side</source>
-            <translation>Längste Seite</translation>
-        </message>
-        <message>
-            <source>File Size</source>
-            <translation>Dateigröße</translation>
-        </message>
-        <message>
-            <source>To Trash</source>
-            <translation>In den Papierkorb</translation>
-        </message>
-        <message>
-            <source>Permanently</source>
-            <translation>Endgültig</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>Standard</translation>
-        </message>
-    </context>
-    <context>
-        <name>ExceptionView</name>
-        <message>
-            <source>Exceptions Occured</source>
-            <translation>Ausnahmen aufgetreten</translation>
-        </message>
-        <message>
-            <source>Exception</source>
-            <translation>Ausnahme</translation>
-        </message>
-        <message>
-            <source>Source</source>
-            <translation>Quelle</translation>
-        </message>
-        <message>
-            <source>Save to File</source>
-            <translation>In Datei speichern</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Save Exceptions</source>
-            <translation>Ausnahmen speichern</translation>
-        </message>
-        <message>
-            <source>CSV (*.csv)</source>
-            <translation>CSV (*.csv)</translation>
-        </message>
-        <message>
-            <source>Empty List</source>
-            <translation>Leere Liste</translation>
-        </message>
-        <message>
-            <source>Exception list is empty, there is nothing to save.</source>
-            <translation>Die Ausnahmeliste ist leer, es gibt nichts zu speichern.</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>Failed to save file</source>
-            <translation>Die Datei konnte nicht gespeichert werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileListModel</name>
-        <message>
-            <source>File Name</source>
-            <translation>Dateiname</translation>
-        </message>
-        <message>
-            <source>Location</source>
-            <translation>Ort</translation>
-        </message>
-        <message>
-            <source>Size</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
-            <source>Dimensions</source>
-            <translation>Abmessungen</translation>
-        </message>
-        <message>
-            <source>Result</source>
-            <translation>Ergebnis</translation>
-        </message>
-        <message>
-            <source>Ext.</source>
-            <translation>Erw.</translation>
-        </message>
-    </context>
-    <context>
-        <name>FileView</name>
-        <message>
-            <source>Dimensions</source>
-            <translation>Abmessungen</translation>
-        </message>
-        <message>
-            <source>Drop images or folders here</source>
-            <translation>Bilder oder Ordner hierher ziehen</translation>
-        </message>
-    </context>
-    <context>
-        <name>InputTab</name>
-        <message>
-            <source>All Files (*)</source>
-            <translation>Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>Add Files</source>
-            <translation>Dateien hinzufügen</translation>
-        </message>
-        <message>
-            <source>Add Folder</source>
-            <translation>Ordner hinzufügen</translation>
-        </message>
-        <message>
-            <source>Clear List</source>
-            <translation>Liste leeren</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>Converts the selected file with the current settings into a private folder and shows it beside the original (Space).</source>
-            <translation>Konvertiert die gewählte Datei mit den aktuellen Einstellungen in einen privaten Ordner und zeigt sie neben dem Original (Leertaste).</translation>
-        </message>
-        <message>
-            <source>Convert</source>
-            <translation>Konvertieren</translation>
-        </message>
-        <message>
-            <source>Adding files</source>
-            <translation>Dateien werden hinzugefügt</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>The directory was not found.</source>
-            <translation>Der Ordner wurde nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>Watch Folder</source>
-            <translation>Ordner überwachen</translation>
-        </message>
-        <message>
-            <source>Converts every image that arrives in a folder, with the current settings, until you stop watching</source>
-            <translation>Konvertiert jedes Bild, das in einem Ordner ankommt, mit den aktuellen Einstellungen, bis Sie die Überwachung beenden</translation>
-        </message>
-        <message>
-            <source>Stop Watching</source>
-            <translation>Überwachung beenden</translation>
-        </message>
-        <message>
-            <source>Add Images</source>
-            <translation>Bilder hinzufügen</translation>
-        </message>
-        <message>
-            <source>Images</source>
-            <translation>Bilder</translation>
-        </message>
-        <message>
-            <source>Add Images from a Folder</source>
-            <translation>Bilder aus einem Ordner hinzufügen</translation>
-        </message>
-        <message>
-            <source>Watch a Folder</source>
-            <translation>Einen Ordner überwachen</translation>
-        </message>
-        <message>
-            <source>Adding files… %L1 in the list</source>
-            <translation>Dateien werden hinzugefügt… %L1 in der Liste</translation>
-        </message>
-        <message>
-            <source>%L1 file, %2</source>
-            <translation>%L1 Datei, %2</translation>
-        </message>
-        <message>
-            <source>%L1 files, %2</source>
-            <translation>%L1 Dateien, %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>Conversion in Progress</source>
-            <translation>Konvertierung läuft</translation>
-        </message>
-        <message>
-            <source>Images are being converted. Stop the conversion and close?</source>
-            <translation>Bilder werden gerade konvertiert. Konvertierung beenden und schließen?</translation>
-        </message>
-        <message>
-            <source>Stop and Close</source>
-            <translation>Beenden und schließen</translation>
-        </message>
-        <message>
-            <source>Keep Converting</source>
-            <translation>Weiter konvertieren</translation>
-        </message>
-        <message>
-            <source>Converting...</source>
-            <translation>Konvertiere…</translation>
-        </message>
-        <message>
-            <source>Stopping after the current files…</source>
-            <translation>Halte nach den laufenden Dateien an…</translation>
-        </message>
-        <message>
-            <source>Converted</source>
-            <translation>Konvertiert</translation>
-        </message>
-        <message>
-            <source>Skipped</source>
-            <translation>Übersprungen</translation>
-        </message>
-        <message>
-            <source>Failed</source>
-            <translation>Fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Canceled</source>
-            <translation>Abgebrochen</translation>
-        </message>
-        <message>
-            <source>%1, score %2</source>
-            <translation>%1, Wert %2</translation>
-        </message>
-        <message>
-            <source>Ledger</source>
-            <translation>Register</translation>
-        </message>
-        <message>
-            <source>Writing the ledger failed: %1</source>
-            <translation>Das Register konnte nicht geschrieben werden: %1</translation>
-        </message>
-        <message>
-            <source>Input</source>
-            <translation>Eingabe</translation>
-        </message>
-        <message>
-            <source>Output</source>
-            <translation>Ausgabe</translation>
-        </message>
-        <message>
-            <source>Modify</source>
-            <translation>Ändern</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>Über</translation>
-        </message>
-        <message>
-            <source>Tabs</source>
-            <translation>Reiter</translation>
-        </message>
-        <message>
-            <source>Still Adding Files</source>
-            <translation>Dateien werden noch hinzugefügt</translation>
-        </message>
-        <message>
-            <source>The file list is still being filled. Convert when it is complete, or cancel adding on the Input tab.</source>
-            <translation>Die Dateiliste wird noch gefüllt. Konvertieren Sie, wenn sie vollständig ist, oder brechen Sie das Hinzufügen im Reiter Eingabe ab.</translation>
-        </message>
-        <message>
-            <source>Watching a Folder</source>
-            <translation>Ein Ordner wird überwacht</translation>
-        </message>
-        <message>
-            <source>A folder is being watched. Stop watching on the Input tab to convert the list.</source>
-            <translation>Ein Ordner wird überwacht. Beenden Sie die Überwachung im Reiter Eingabe, um die Liste zu konvertieren.</translation>
-        </message>
-        <message>
-            <source>Checking the ledger...</source>
-            <translation>Register wird geprüft…</translation>
-        </message>
-        <message>
-            <source>The ledger could not be used: %1</source>
-            <translation>Das Register konnte nicht verwendet werden: %1</translation>
-        </message>
-        <message>
-            <source>Nothing to Convert</source>
-            <translation>Nichts zu konvertieren</translation>
-        </message>
-        <message>
-            <source>The ledger lists every file as done with these settings (%1 converted before, %2 failed before, %3 results of earlier batches).</source>
-            <translation>Laut Register ist jede Datei mit diesen Einstellungen erledigt (%1 bereits konvertiert, %2 bereits fehlgeschlagen, %3 Ergebnisse früherer Durchläufe).</translation>
-        </message>
-        <message>
-            <source>Starting the conversion...</source>
-            <translation>Konvertierung wird gestartet…</translation>
-        </message>
-        <message>
-            <source>Error</source>
-            <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>The directory was not found.</source>
-            <translation>Der Ordner wurde nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>Stopped watching; finishing the files under way...</source>
-            <translation>Überwachung beendet; laufende Dateien werden abgeschlossen…</translation>
-        </message>
-        <message>
-            <source>Watching %1: %2 converted</source>
-            <translation>Überwache %1: %2 konvertiert</translation>
-        </message>
-        <message>
-            <source>, %1 failed</source>
-            <translation>, %1 fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>, %1 skipped</source>
-            <translation>, %1 übersprungen</translation>
-        </message>
-        <message>
-            <source> (converting %1)</source>
-            <translation> (konvertiere %1)</translation>
-        </message>
-        <message>
-            <source>Converted %1 out of %2 images</source>
-            <translation>%1 von %2 Bildern konvertiert</translation>
-        </message>
-        <message>
-            <source>Conversion Finished</source>
-            <translation>Konvertierung abgeschlossen</translation>
-        </message>
-    </context>
-    <context>
-        <name>ModifyTab</name>
-        <message>
-            <source>Downscale</source>
-            <translation>Verkleinern</translation>
-        </message>
-        <message>
-            <source>Scale to</source>
-            <translation>Skalieren auf</translation>
-        </message>
-        <message>
-            <source>Percent</source>
-            <translation>Prozent</translation>
-        </message>
-        <message>
-            <source>Max Width</source>
-            <translation>Max. Breite</translation>
-        </message>
-        <message>
-            <source>Max Height</source>
-            <translation>Max. Höhe</translation>
-        </message>
-        <message>
-            <source>File Size</source>
-            <translation>Dateigröße</translation>
-        </message>
-        <message>
-            <source>Max Size</source>
-            <translation>Max. Größe</translation>
-        </message>
-        <message>
-            <source>Resample</source>
-            <translation>Filter</translation>
-        </message>
-        <message>
-            <source>Preserve Date &amp;&amp; Time</source>
-            <translation>Datum &amp;&amp; Uhrzeit beibehalten</translation>
-        </message>
-        <message>
-            <source>Metadata</source>
-            <translation>Metadaten</translation>
-        </message>
-        <message>
-            <source>Reset to Default</source>
-            <translation>Zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Convert</source>
-            <translation>Konvertieren</translation>
-        </message>
-        <message>
-            <source>Downscaling</source>
-            <translation>Verkleinern</translation>
-        </message>
-        <message>
-            <source>Misc.</source>
-            <translation>Sonstiges</translation>
-        </message>
-    </context>
-    <context>
-        <name>OutputTab</name>
-        <message>
-            <source>Clear File List</source>
-            <translation>Dateiliste leeren</translation>
-        </message>
-        <message>
-            <source>Delete Original</source>
-            <translation>Original löschen</translation>
-        </message>
-        <message>
-            <source>Source Folder</source>
-            <translation>Quellordner</translation>
-        </message>
-        <message>
-            <source>Custom</source>
-            <translation>Eigener</translation>
-        </message>
-        <message>
-            <source>Custom output folder</source>
-            <translation>Eigener Ausgabeordner</translation>
-        </message>
-        <message>
-            <source>Keep Folder Structure</source>
-            <translation>Ordnerstruktur beibehalten</translation>
-        </message>
-        <message>
-            <source>Effort</source>
-            <translation>Aufwand</translation>
-        </message>
-        <message>
-            <source>Intelligent</source>
-            <translation>Intelligent</translation>
-        </message>
-        <message>
-            <source>Quality</source>
-            <translation>Qualität</translation>
-        </message>
-        <message>
-            <source>Lossless</source>
-            <translation>Verlustfrei</translation>
-        </message>
-        <message>
-            <source>Max Compression</source>
-            <translation>Max. Kompression</translation>
-        </message>
-        <message>
-            <source>Lossy Mode</source>
-            <translation>Verlustmodus</translation>
-        </message>
-        <message>
-            <source>Modular</source>
-            <translation>Modular</translation>
-        </message>
-        <message>
-            <source>Chroma Subsampling</source>
-            <translation>Farbunterabtastung</translation>
-        </message>
-        <message>
-            <source>PNG Fallback</source>
-            <translation>PNG als Ersatz</translation>
-        </message>
-        <message>
-            <source>Target Score</source>
-            <translation>Zielwert</translation>
-        </message>
-        <message>
-            <source>Instead of one quality setting for every image, finds for each image the setting whose result scores at least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, WebP and JPEG. Each image is encoded a few times.</source>
-            <translation>Statt einer Qualitätseinstellung für alle Bilder wird für jedes Bild die Einstellung gesucht, deren Ergebnis mindestens diesen Wert erreicht (SSIMULACRA2: 90 sehr hoch, 80 hoch, 70 mittel), bei kleinster Größe. JPEG XL, AVIF, WebP und JPEG. Jedes Bild wird einige Male kodiert.</translation>
-        </message>
-        <message>
-            <source>Target score</source>
-            <translation>Zielwert</translation>
-        </message>
-        <message>
-            <source>Target score presets</source>
-            <translation>Vorgaben für den Zielwert</translation>
-        </message>
-        <message>
-            <source>70 medium, 80 high, 90 very high</source>
-            <translation>70 mittel, 80 hoch, 90 sehr hoch</translation>
-        </message>
-        <message>
-            <source>Medium</source>
-            <translation>Mittel</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>Hoch</translation>
-        </message>
-        <message>
-            <source>Very High</source>
-            <translation>Sehr hoch</translation>
-        </message>
-        <message>
-            <source>Keep only if it saves at least</source>
-            <translation>Nur behalten ab Ersparnis</translation>
-        </message>
-        <message>
-            <source>A result that saves less than this share of its source's size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
-            <translation>Ein Ergebnis, das weniger als diesen Anteil der Quellgröße spart, wird nicht geschrieben; die Quelle bleibt (auch mit „Original löschen“) und die Datei gilt als übersprungen.</translation>
-        </message>
-        <message>
-            <source>Least saving in per cent</source>
-            <translation>Mindestersparnis in Prozent</translation>
-        </message>
-        <message>
-            <source>Save To</source>
-            <translation>Speichern in</translation>
-        </message>
-        <message>
-            <source>Format</source>
-            <translation>Format</translation>
-        </message>
-        <message>
-            <source>Conversion</source>
-            <translation>Konvertierung</translation>
-        </message>
-        <message>
-            <source>Duplicates</source>
-            <translation>Duplikate</translation>
-        </message>
-        <message>
-            <source>Threads</source>
-            <translation>Threads</translation>
-        </message>
-        <message>
-            <source>After Conversion</source>
-            <translation>Nach der Konvertierung</translation>
-        </message>
-        <message>
-            <source>Reset to Default</source>
-            <translation>Zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Convert</source>
-            <translation>Konvertieren</translation>
-        </message>
-        <message>
-            <source>Choose Output Folder</source>
-            <translation>Ausgabeordner wählen</translation>
-        </message>
-        <message>
-            <source>Speed</source>
-            <translation>Tempo</translation>
-        </message>
-        <message>
-            <source>Method</source>
-            <translation>Methode</translation>
-        </message>
-    </context>
-    <context>
-        <name>PreviewWindow</name>
-        <message>
-            <source>q %1</source>
-            <translation>q %1</translation>
-        </message>
-        <message>
-            <source>Preview</source>
-            <translation>Vorschau</translation>
-        </message>
-        <message>
-            <source>100 %</source>
-            <translation>100 %</translation>
-        </message>
-        <message>
-            <source>Shows the pictures pixel for pixel (drag to move them), or fitted to the window.</source>
-            <translation>Zeigt die Bilder Pixel für Pixel (zum Verschieben ziehen) oder an das Fenster angepasst.</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>Schließen</translation>
-        </message>
-        <message>
-            <source>Fit</source>
-            <translation>Anpassen</translation>
-        </message>
-        <message>
-            <source>Preview - %1</source>
-            <translation>Vorschau – %1</translation>
-        </message>
-        <message>
-            <source>Converting %1…</source>
-            <translation>Konvertiere %1…</translation>
-        </message>
-        <message>
-            <source>Canceled.</source>
-            <translation>Abgebrochen.</translation>
-        </message>
-        <message>
-            <source>The preview failed.</source>
-            <translation>Die Vorschau ist fehlgeschlagen.</translation>
-        </message>
-        <message>
-            <source>Before: %1   After: %2 (%3%4 %)   Score: %5   %6</source>
-            <translation>Vorher: %1   Nachher: %2 (%3%4 %)   Wert: %5   %6</translation>
-        </message>
-        <message>
-            <source>unknown</source>
-            <translation>unbekannt</translation>
-        </message>
-        <message>
-            <source>No temporary folder for the preview: %1</source>
-            <translation>Kein temporärer Ordner für die Vorschau: %1</translation>
-        </message>
-        <message>
-            <source>The file was not converted (%1).</source>
-            <translation>Die Datei wurde nicht konvertiert (%1).</translation>
-        </message>
-        <message>
-            <source>The pictures could not be read for showing.</source>
-            <translation>Die Bilder konnten nicht zur Anzeige gelesen werden.</translation>
-        </message>
-        <message>
-            <source>lossless</source>
-            <translation>verlustfrei</translation>
-        </message>
-        <message>
-            <source> (the batch would skip it: saves only %1 %)</source>
-            <translation> (der Durchlauf würde sie überspringen: spart nur %1 %)</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgressDialog</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-    </context>
-    <context>
-        <name>SettingsTab</name>
-        <message>
-            <source>Dark Theme</source>
-            <translation>Dunkles Design</translation>
-        </message>
-        <message>
-            <source>Downscaling</source>
-            <translation>Verkleinern</translation>
-        </message>
-        <message>
-            <source>Delete Original</source>
-            <translation>Original löschen</translation>
-        </message>
-        <message>
-            <source>Disable Exception Popups</source>
-            <translation>Keine Ausnahme-Fenster</translation>
-        </message>
-        <message>
-            <source>Input - Disable Sorting</source>
-            <translation>Eingabe – Nicht sortieren</translation>
-        </message>
-        <message>
-            <source>JPEG XL - Enable Effort 10</source>
-            <translation>JPEG XL – Aufwand 10 erlauben</translation>
-        </message>
-        <message>
-            <source>JPEGLI - Disable Progressive Scan</source>
-            <translation>JPEGLI – Nicht progressiv</translation>
-        </message>
-        <message>
-            <source>Downscaling - Custom Resampling</source>
-            <translation>Verkleinern – Filter wählbar</translation>
-        </message>
-        <message>
-            <source>Quality Slider - Snap to Individual Values</source>
-            <translation>Qualitätsregler – Einzelschritte</translation>
-        </message>
-        <message>
-            <source>JPEG XL - Automatic JPEG Recompression</source>
-            <translation>JPEG XL – Automatische JPEG-Rekompression</translation>
-        </message>
-        <message>
-            <source>Play Sound When Conversion Finishes</source>
-            <translation>Ton am Ende der Konvertierung</translation>
-        </message>
-        <message>
-            <source>Volume</source>
-            <translation>Lautstärke</translation>
-        </message>
-        <message>
-            <source>JPEG Encoder</source>
-            <translation>JPEG-Encoder</translation>
-        </message>
-        <message>
-            <source>Additional Encoder Parameters</source>
-            <translation>Zusätzliche Encoder-Parameter</translation>
-        </message>
-        <message>
-            <source>Ledger - Skip Files Converted Before</source>
-            <translation>Register – Bereits konvertierte überspringen</translation>
-        </message>
-        <message>
-            <source>Remembers every file's outcome in an SQLite file. A file converted before with the same settings, and every result listed there, is left out of later batches and folder watches, whatever the Duplicates choice. Keep the ledger on a local disk.</source>
-            <translation>Merkt sich das Ergebnis jeder Datei in einer SQLite-Datei. Eine früher mit denselben Einstellungen konvertierte Datei und jedes dort verzeichnete Ergebnis werden bei späteren Durchläufen und Ordnerüberwachungen ausgelassen, unabhängig von der Wahl bei „Duplikate“. Legen Sie das Register auf eine lokale Festplatte.</translation>
-        </message>
-        <message>
-            <source>Ledger file</source>
-            <translation>Registerdatei</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Durchsuchen</translation>
-        </message>
-        <message>
-            <source>Ledger File</source>
-            <translation>Registerdatei</translation>
-        </message>
-        <message>
-            <source>SQLite (*.sqlite *.db);;All Files (*)</source>
-            <translation>SQLite (*.sqlite *.db);;Alle Dateien (*)</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>Allgemein</translation>
-        </message>
-        <message>
-            <source>Conversion</source>
-            <translation>Konvertierung</translation>
-        </message>
-        <message>
-            <source>Advanced</source>
-            <translation>Erweitert</translation>
-        </message>
-        <message>
-            <source>Reset to Default</source>
-            <translation>Zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>Einstellungen</translation>
-        </message>
-        <message>
-            <source>Disable on Startup</source>
-            <translation>Beim Start ausschalten</translation>
-        </message>
-    </context>
-    <context>
-        <name>SplitView</name>
-        <message>
-            <source>Before</source>
-            <translation>Vorher</translation>
-        </message>
-        <message>
-            <source>After</source>
-            <translation>Nachher</translation>
-        </message>
-    </context>
-    <context>
-        <name>Tooltips</name>
-        <message>
-            <source>How many images convert at once. More is faster; fewer leaves the computer free for other work.</source>
-            <translation>Wie viele Bilder gleichzeitig konvertiert werden. Mehr ist schneller; weniger lässt den Rechner frei für anderes.</translation>
-        </message>
-        <message>
-            <source>When a result's name is taken: "Rename" adds (1), (2)…; "Replace" overwrites; "Skip" leaves the file as it is.</source>
-            <translation>Wenn der Name eines Ergebnisses vergeben ist: „Umbenennen“ hängt (1), (2)… an; „Ersetzen“ überschreibt; „Überspringen“ lässt die Datei, wie sie ist.</translation>
-        </message>
-        <message>
-            <source>Empties the file list when a batch ends.</source>
-            <translation>Leert die Dateiliste am Ende eines Durchlaufs.</translation>
-        </message>
-        <message>
-            <source>Removes each source once its result is safely in place. Use it when you want only the new files.</source>
-            <translation>Entfernt jede Quelle, sobald ihr Ergebnis sicher am Platz ist. Für den Fall, dass Sie nur die neuen Dateien wollen.</translation>
-        </message>
-        <message>
-            <source>"To Trash" can be undone from the trash; "Permanently" cannot.</source>
-            <translation>„In den Papierkorb“ lässt sich aus dem Papierkorb rückgängig machen, „Endgültig“ nicht.</translation>
-        </message>
-        <message>
-            <source>Puts each result next to its source image.</source>
-            <translation>Legt jedes Ergebnis neben sein Quellbild.</translation>
-        </message>
-        <message>
-            <source>Puts the results into one folder of your choice.</source>
-            <translation>Legt die Ergebnisse in einen Ordner Ihrer Wahl.</translation>
-        </message>
-        <message>
-            <source>The folder the results go into (created when missing).</source>
-            <translation>Der Ordner für die Ergebnisse (wird bei Bedarf angelegt).</translation>
-        </message>
-        <message>
-            <source>Chooses the output folder.</source>
-            <translation>Wählt den Ausgabeordner.</translation>
-        </message>
-        <message>
-            <source>Rebuilds the added folders' sub-folders inside the output folder, instead of putting every result side by side.</source>
-            <translation>Baut die Unterordner der hinzugefügten Ordner im Ausgabeordner nach, statt alle Ergebnisse nebeneinander abzulegen.</translation>
-        </message>
-        <message>
-            <source>The format of the results. JPEG XL and AVIF are the smallest; JPEG and PNG open everywhere.</source>
-            <translation>Das Format der Ergebnisse. JPEG XL und AVIF sind am kleinsten; JPEG und PNG öffnen sich überall.</translation>
-        </message>
-        <message>
-            <source>How hard the encoder works: higher gives smaller files and takes longer. The quality stays the same.</source>
-            <translation>Wie gründlich der Encoder arbeitet: höher ergibt kleinere Dateien und dauert länger. Die Qualität bleibt gleich.</translation>
-        </message>
-        <message>
-            <source>Tries two efforts and keeps the smaller result. Slower; use it for archives where every byte counts.</source>
-            <translation>Probiert zwei Aufwandsstufen und behält das kleinere Ergebnis. Langsamer; für Archive, in denen jedes Byte zählt.</translation>
-        </message>
-        <message>
-            <source>Visual quality: higher looks better and gives larger files. 70–90 suits most photos.</source>
-            <translation>Sichtbare Qualität: höher sieht besser aus und ergibt größere Dateien. 70–90 passt für die meisten Fotos.</translation>
-        </message>
-        <message>
-            <source>Keeps every pixel exactly. Use it for screenshots, drawings and masters; photos get much larger.</source>
-            <translation>Erhält jedes Pixel exakt. Für Bildschirmfotos, Zeichnungen und Originale; Fotos werden viel größer.</translation>
-        </message>
-        <message>
-            <source>Spends much more time for slightly smaller lossless files.</source>
-            <translation>Braucht viel mehr Zeit für etwas kleinere verlustfreie Dateien.</translation>
-        </message>
-        <message>
-            <source>JPEG XL's modular mode for lossy images: can suit drawings and flat colours better than photos.</source>
-            <translation>Der modulare Modus von JPEG XL für verlustbehaftete Bilder: passt eher zu Zeichnungen und Flächen als zu Fotos.</translation>
-        </message>
-        <message>
-            <source>Includes lossless PNG among the formats tried; the smallest result is kept.</source>
-            <translation>Nimmt verlustfreies PNG unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
-        </message>
-        <message>
-            <source>Includes lossless WebP among the formats tried; the smallest result is kept.</source>
-            <translation>Nimmt verlustfreies WebP unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
-        </message>
-        <message>
-            <source>Includes lossless JPEG XL among the formats tried; the smallest result is kept.</source>
-            <translation>Nimmt verlustfreies JPEG XL unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
-        </message>
-        <message>
-            <source>How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller.</source>
-            <translation>Wie fein die Farbe gespeichert wird. 4:4:4 erhält scharfe farbige Kanten; 4:2:0 ist kleiner.</translation>
-        </message>
-        <message>
-            <source>When a JPEG XL file holds no JPEG to rebuild, decodes it to PNG instead of failing.</source>
-            <translation>Enthält eine JPEG-XL-Datei kein wiederherstellbares JPEG, wird sie nach PNG dekodiert statt zu scheitern.</translation>
-        </message>
-        <message>
-            <source>Makes large images smaller before converting. Smaller images never grow.</source>
-            <translation>Verkleinert große Bilder vor dem Konvertieren. Kleinere Bilder werden nie vergrößert.</translation>
-        </message>
-        <message>
-            <source>How the new size is chosen: a percentage, a box to fit, the longest or shortest side, or a file size.</source>
-            <translation>Wie die neue Größe bestimmt wird: ein Prozentsatz, ein Rahmen, die längste oder kürzeste Seite oder eine Dateigröße.</translation>
-        </message>
-        <message>
-            <source>The new size as a percentage of the original.</source>
-            <translation>Die neue Größe in Prozent des Originals.</translation>
-        </message>
-        <message>
-            <source>The widest an image may be; the aspect ratio is kept.</source>
-            <translation>Die größte erlaubte Breite; das Seitenverhältnis bleibt.</translation>
-        </message>
-        <message>
-            <source>The tallest an image may be; the aspect ratio is kept.</source>
-            <translation>Die größte erlaubte Höhe; das Seitenverhältnis bleibt.</translation>
-        </message>
-        <message>
-            <source>The largest a result may be; the image is made smaller until it fits.</source>
-            <translation>Die größte erlaubte Ergebnisgröße; das Bild wird verkleinert, bis es passt.</translation>
-        </message>
-        <message>
-            <source>The length the longer side may have at most.</source>
-            <translation>Die höchstens erlaubte Länge der längeren Seite.</translation>
-        </message>
-        <message>
-            <source>The length the shorter side may have at most.</source>
-            <translation>Die höchstens erlaubte Länge der kürzeren Seite.</translation>
-        </message>
-        <message>
-            <source>The filter used to shrink images. "Default" suits photos; others may suit drawings or pixel art.</source>
-            <translation>Der Filter zum Verkleinern. „Standard“ passt für Fotos; andere eher für Zeichnungen oder Pixelgrafik.</translation>
-        </message>
-        <message>
-            <source>Gives each result the date and time of its source file, so photo apps sort it as before.</source>
-            <translation>Gibt jedem Ergebnis Datum und Uhrzeit seiner Quelldatei, damit Foto-Programme es wie zuvor einsortieren.</translation>
-        </message>
-        <message>
-            <source>What happens to camera data, location and colour profile: the encoder's default, or ExifTool copying or removing it. "Unsafe Wipe" also removes the colour profile.</source>
-            <translation>Was mit Kameradaten, Ort und Farbprofil geschieht: die Vorgabe des Encoders, oder ExifTool kopiert oder entfernt sie. „Alles entfernen“ entfernt auch das Farbprofil.</translation>
-        </message>
-        <message>
-            <source>Switches between the dark and the light theme.</source>
-            <translation>Wechselt zwischen dunklem und hellem Design.</translation>
-        </message>
-        <message>
-            <source>Turns "Downscale" off each time the program starts, so no batch shrinks images by accident.</source>
-            <translation>Schaltet „Verkleinern“ bei jedem Programmstart aus, damit kein Durchlauf versehentlich Bilder verkleinert.</translation>
-        </message>
-        <message>
-            <source>Turns "Delete Original" off each time the program starts, so no batch removes sources by accident.</source>
-            <translation>Schaltet „Original löschen“ bei jedem Programmstart aus, damit kein Durchlauf versehentlich Quellen entfernt.</translation>
-        </message>
-        <message>
-            <source>Does not open the Exceptions table by itself after a batch; the summary still counts the errors.</source>
-            <translation>Öffnet die Ausnahmetabelle nach einem Durchlauf nicht von selbst; die Zusammenfassung zählt die Fehler trotzdem.</translation>
-        </message>
-        <message>
-            <source>Keeps the file list in the order files were added, which is also the order they convert in.</source>
-            <translation>Belässt die Dateiliste in der Reihenfolge des Hinzufügens, in der auch konvertiert wird.</translation>
-        </message>
-        <message>
-            <source>Allows JPEG XL's effort 10: very slow, for the last few bytes.</source>
-            <translation>Erlaubt den Aufwand 10 von JPEG XL: sehr langsam, für die letzten Bytes.</translation>
-        </message>
-        <message>
-            <source>Writes JPEGs that load top to bottom instead of blurry-to-sharp; some old devices need it.</source>
-            <translation>Schreibt JPEGs, die von oben nach unten statt von unscharf zu scharf laden; manche alten Geräte brauchen das.</translation>
-        </message>
-        <message>
-            <source>Shows the choice of resampling filter on the Modify tab.</source>
-            <translation>Zeigt die Wahl des Verkleinerungsfilters im Reiter Ändern.</translation>
-        </message>
-        <message>
-            <source>Makes the quality slider move one step at a time.</source>
-            <translation>Lässt den Qualitätsregler in Einzelschritten laufen.</translation>
-        </message>
-        <message>
-            <source>Converts JPEG sources to JPEG XL losslessly (about 20 % smaller and reversible), whatever the quality setting.</source>
-            <translation>Konvertiert JPEG-Quellen verlustfrei nach JPEG XL (etwa 20 % kleiner und umkehrbar), unabhängig von der Qualitätseinstellung.</translation>
-        </message>
-        <message>
-            <source>Plays a sound when a batch ends, for long batches you leave running.</source>
-            <translation>Spielt am Ende eines Durchlaufs einen Ton, für lange Durchläufe, die nebenher laufen.</translation>
-        </message>
-        <message>
-            <source>The volume of the end sound.</source>
-            <translation>Die Lautstärke des Schlusstons.</translation>
-        </message>
-        <message>
-            <source>The JPEG encoder: JPEGLI gives smaller files at the same quality; libjpeg is the classic one.</source>
-            <translation>Der JPEG-Encoder: JPEGLI ergibt bei gleicher Qualität kleinere Dateien; libjpeg ist der klassische.</translation>
-        </message>
-        <message>
-            <source>Passes extra arguments to the encoders below. For experts: wrong arguments make conversions fail.</source>
-            <translation>Übergibt den Encodern unten zusätzliche Argumente. Für Fachleute: falsche Argumente lassen Konvertierungen scheitern.</translation>
-        </message>
-        <message>
-            <source>Extra arguments for cjxl (JPEG XL), separated by spaces.</source>
-            <translation>Zusätzliche Argumente für cjxl (JPEG XL), durch Leerzeichen getrennt.</translation>
-        </message>
-        <message>
-            <source>Extra arguments for avifenc (AVIF), separated by spaces.</source>
-            <translation>Zusätzliche Argumente für avifenc (AVIF), durch Leerzeichen getrennt.</translation>
-        </message>
-        <message>
-            <source>Extra arguments for cjpegli (JPEG), separated by spaces.</source>
-            <translation>Zusätzliche Argumente für cjpegli (JPEG), durch Leerzeichen getrennt.</translation>
-        </message>
-        <message>
-            <source>Extra arguments for ImageMagick (WebP, JPEG with libjpeg), separated by spaces.</source>
-            <translation>Zusätzliche Argumente für ImageMagick (WebP, JPEG mit libjpeg), durch Leerzeichen getrennt.</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateChecker</name>
-        <message>
-            <source>New version is available (%1).</source>
-            <translation>Eine neue Version ist verfügbar (%1).</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>Herunterladen</translation>
-        </message>
-        <message>
-            <source>This version is up to date.</source>
-            <translation>Diese Version ist aktuell.</translation>
-        </message>
-        <message>
-            <source>JSON is missing 'latest_version' key</source>
-            <translation>Im JSON fehlt der Schlüssel 'latest_version'</translation>
-        </message>
-        <message>
-            <source>Read More</source>
-            <translation>Mehr lesen</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateDialog</name>
-        <message>
-            <source>Open Link</source>
-            <translation>Link öffnen</translation>
-        </message>
-        <message>
-            <source>Update Checker</source>
-            <translation>Update-Prüfung</translation>
-        </message>
-        <message>
-            <source>Ok</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateRunner</name>
-        <message>
-            <source>Version file not found.</source>
-            <translation>Versionsdatei nicht gefunden.</translation>
-        </message>
-        <message>
-            <source>Internal server error.</source>
-            <translation>Interner Serverfehler.</translation>
-        </message>
-        <message>
-            <source>Error, status code: %1</source>
-            <translation>Fehler, Statuscode: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>UpdateWorker</name>
-        <message>
-            <source>Parsing JSON failed.</source>
-            <translation>Das JSON konnte nicht gelesen werden.</translation>
-        </message>
-        <message>
-            <source>Couldn't connect to the server.</source>
-            <translation>Keine Verbindung zum Server.</translation>
-        </message>
-    </context>
-    <context>
-        <name>main</name>
-        <message>
-            <source>Kestrova is set to use the system's image tools (KESTROVA_TOOLS=system), but they cannot do what it needs:</source>
-            <translation>Kestrova soll die Bildwerkzeuge des Systems verwenden (KESTROVA_TOOLS=system), aber sie können nicht, was es braucht:</translation>
-        </message>
-        <message>
-            <source>System Tools</source>
-            <translation>Systemwerkzeuge</translation>
-        </message>
-        <message>
-            <source>KESTROVA_TOOLS is "%1"; it can be "bundled" or "system".</source>
-            <translation>KESTROVA_TOOLS ist „%1“; möglich sind „bundled“ und „system“.</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>Files:</source>
+        <translation>Dateien:</translation>
+    </message>
+    <message>
+        <source>Size:</source>
+        <translation>Größe:</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Zeit:</translation>
+    </message>
+</context>
+<context>
+    <name>Choices</name>
+    <message>
+        <source>Lossless JPEG Recompression</source>
+        <translation>Verlustfreie JPEG-Rekompression</translation>
+    </message>
+    <message>
+        <source>JPEG Reconstruction</source>
+        <translation>JPEG-Rekonstruktion</translation>
+    </message>
+    <message>
+        <source>Smallest Lossless</source>
+        <translation>Kleinstes Verlustfreies</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+    <message>
+        <source>Encoder - Wipe</source>
+        <translation>Encoder – Entfernen</translation>
+    </message>
+    <message>
+        <source>Encoder - Preserve</source>
+        <translation>Encoder – Beibehalten</translation>
+    </message>
+    <message>
+        <source>ExifTool - Wipe</source>
+        <translation>ExifTool – Entfernen</translation>
+    </message>
+    <message>
+        <source>ExifTool - Preserve</source>
+        <translation>ExifTool – Beibehalten</translation>
+    </message>
+    <message>
+        <source>ExifTool - Unsafe Wipe</source>
+        <translation>ExifTool – Alles entfernen</translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation>Auflösung</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Shortest Side</source>
+        <translation>Kürzeste Seite</translation>
+    </message>
+    <message>
+        <source>Longest Side</source>
+        <translation>Längste Seite</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>To Trash</source>
+        <translation>In den Papierkorb</translation>
+    </message>
+    <message>
+        <source>Permanently</source>
+        <translation>Endgültig</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>ExceptionView</name>
+    <message>
+        <source>Exceptions Occured</source>
+        <translation>Ausnahmen aufgetreten</translation>
+    </message>
+    <message>
+        <source>Exception</source>
+        <translation>Ausnahme</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Save to File</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save Exceptions</source>
+        <translation>Ausnahmen speichern</translation>
+    </message>
+    <message>
+        <source>CSV (*.csv)</source>
+        <translation>CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Empty List</source>
+        <translation>Leere Liste</translation>
+    </message>
+    <message>
+        <source>Exception list is empty, there is nothing to save.</source>
+        <translation>Die Ausnahmeliste ist leer, es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Failed to save file</source>
+        <translation>Die Datei konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>FileListModel</name>
+    <message>
+        <source>File Name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Ext.</source>
+        <translation>Erw.</translation>
+    </message>
+</context>
+<context>
+    <name>FileView</name>
+    <message>
+        <source>Dimensions</source>
+        <translation>Abmessungen</translation>
+    </message>
+    <message>
+        <source>Drop images or folders here</source>
+        <translation>Bilder oder Ordner hierher ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>InputTab</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Dateien hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Converts the selected file with the current settings into a private folder and shows it beside the original (Space).</source>
+        <translation>Konvertiert die gewählte Datei mit den aktuellen Einstellungen in einen privaten Ordner und zeigt sie neben dem Original (Leertaste).</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Adding files</source>
+        <translation>Dateien werden hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The directory was not found.</source>
+        <translation>Der Ordner wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Watch Folder</source>
+        <translation>Ordner überwachen</translation>
+    </message>
+    <message>
+        <source>Converts every image that arrives in a folder, with the current settings, until you stop watching</source>
+        <translation>Konvertiert jedes Bild, das in einem Ordner ankommt, mit den aktuellen Einstellungen, bis Sie die Überwachung beenden</translation>
+    </message>
+    <message>
+        <source>Stop Watching</source>
+        <translation>Überwachung beenden</translation>
+    </message>
+    <message>
+        <source>Add Images</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Add Images from a Folder</source>
+        <translation>Bilder aus einem Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Watch a Folder</source>
+        <translation>Einen Ordner überwachen</translation>
+    </message>
+    <message>
+        <source>Adding files… %L1 in the list</source>
+        <translation>Dateien werden hinzugefügt… %L1 in der Liste</translation>
+    </message>
+    <message>
+        <source>%L1 file, %2</source>
+        <translation>%L1 Datei, %2</translation>
+    </message>
+    <message>
+        <source>%L1 files, %2</source>
+        <translation>%L1 Dateien, %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Conversion in Progress</source>
+        <translation>Konvertierung läuft</translation>
+    </message>
+    <message>
+        <source>Images are being converted. Stop the conversion and close?</source>
+        <translation>Bilder werden gerade konvertiert. Konvertierung beenden und schließen?</translation>
+    </message>
+    <message>
+        <source>Stop and Close</source>
+        <translation>Beenden und schließen</translation>
+    </message>
+    <message>
+        <source>Keep Converting</source>
+        <translation>Weiter konvertieren</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>Konvertiere…</translation>
+    </message>
+    <message>
+        <source>Stopping after the current files…</source>
+        <translation>Halte nach den laufenden Dateien an…</translation>
+    </message>
+    <message>
+        <source>Converted</source>
+        <translation>Konvertiert</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, Wert %2</translation>
+    </message>
+    <message>
+        <source>Ledger</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>Writing the ledger failed: %1</source>
+        <translation>Das Register konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Tabs</source>
+        <translation>Reiter</translation>
+    </message>
+    <message>
+        <source>Still Adding Files</source>
+        <translation>Dateien werden noch hinzugefügt</translation>
+    </message>
+    <message>
+        <source>The file list is still being filled. Convert when it is complete, or cancel adding on the Input tab.</source>
+        <translation>Die Dateiliste wird noch gefüllt. Konvertieren Sie, wenn sie vollständig ist, oder brechen Sie das Hinzufügen im Reiter Eingabe ab.</translation>
+    </message>
+    <message>
+        <source>Watching a Folder</source>
+        <translation>Ein Ordner wird überwacht</translation>
+    </message>
+    <message>
+        <source>A folder is being watched. Stop watching on the Input tab to convert the list.</source>
+        <translation>Ein Ordner wird überwacht. Beenden Sie die Überwachung im Reiter Eingabe, um die Liste zu konvertieren.</translation>
+    </message>
+    <message>
+        <source>Checking the ledger...</source>
+        <translation>Register wird geprüft…</translation>
+    </message>
+    <message>
+        <source>The ledger could not be used: %1</source>
+        <translation>Das Register konnte nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to Convert</source>
+        <translation>Nichts zu konvertieren</translation>
+    </message>
+    <message>
+        <source>The ledger lists every file as done with these settings (%1 converted before, %2 failed before, %3 results of earlier batches).</source>
+        <translation>Laut Register ist jede Datei mit diesen Einstellungen erledigt (%1 bereits konvertiert, %2 bereits fehlgeschlagen, %3 Ergebnisse früherer Durchläufe).</translation>
+    </message>
+    <message>
+        <source>Starting the conversion...</source>
+        <translation>Konvertierung wird gestartet…</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The directory was not found.</source>
+        <translation>Der Ordner wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Stopped watching; finishing the files under way...</source>
+        <translation>Überwachung beendet; laufende Dateien werden abgeschlossen…</translation>
+    </message>
+    <message>
+        <source>Watching %1: %2 converted</source>
+        <translation>Überwache %1: %2 konvertiert</translation>
+    </message>
+    <message>
+        <source>, %1 failed</source>
+        <translation>, %1 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>, %1 skipped</source>
+        <translation>, %1 übersprungen</translation>
+    </message>
+    <message>
+        <source> (converting %1)</source>
+        <translation> (konvertiere %1)</translation>
+    </message>
+    <message>
+        <source>Converted %1 out of %2 images</source>
+        <translation>%1 von %2 Bildern konvertiert</translation>
+    </message>
+    <message>
+        <source>Conversion Finished</source>
+        <translation>Konvertierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Der Bericht</translation>
+    </message>
+</context>
+<context>
+    <name>ModifyTab</name>
+    <message>
+        <source>Downscale</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Scale to</source>
+        <translation>Skalieren auf</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>Max Width</source>
+        <translation>Max. Breite</translation>
+    </message>
+    <message>
+        <source>Max Height</source>
+        <translation>Max. Höhe</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Max Size</source>
+        <translation>Max. Größe</translation>
+    </message>
+    <message>
+        <source>Resample</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Preserve Date &amp;&amp; Time</source>
+        <translation>Datum &amp;&amp; Uhrzeit beibehalten</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Downscaling</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Misc.</source>
+        <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>OutputTab</name>
+    <message>
+        <source>Clear File List</source>
+        <translation>Dateiliste leeren</translation>
+    </message>
+    <message>
+        <source>Delete Original</source>
+        <translation>Original löschen</translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation>Quellordner</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Eigener</translation>
+    </message>
+    <message>
+        <source>Custom output folder</source>
+        <translation>Eigener Ausgabeordner</translation>
+    </message>
+    <message>
+        <source>Keep Folder Structure</source>
+        <translation>Ordnerstruktur beibehalten</translation>
+    </message>
+    <message>
+        <source>Effort</source>
+        <translation>Aufwand</translation>
+    </message>
+    <message>
+        <source>Intelligent</source>
+        <translation>Intelligent</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Lossless</source>
+        <translation>Verlustfrei</translation>
+    </message>
+    <message>
+        <source>Max Compression</source>
+        <translation>Max. Kompression</translation>
+    </message>
+    <message>
+        <source>Lossy Mode</source>
+        <translation>Verlustmodus</translation>
+    </message>
+    <message>
+        <source>Modular</source>
+        <translation>Modular</translation>
+    </message>
+    <message>
+        <source>Chroma Subsampling</source>
+        <translation>Farbunterabtastung</translation>
+    </message>
+    <message>
+        <source>PNG Fallback</source>
+        <translation>PNG als Ersatz</translation>
+    </message>
+    <message>
+        <source>Target Score</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>Instead of one quality setting for every image, finds for each image the setting whose result scores at least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, WebP and JPEG. Each image is encoded a few times.</source>
+        <translation>Statt einer Qualitätseinstellung für alle Bilder wird für jedes Bild die Einstellung gesucht, deren Ergebnis mindestens diesen Wert erreicht (SSIMULACRA2: 90 sehr hoch, 80 hoch, 70 mittel), bei kleinster Größe. JPEG XL, AVIF, WebP und JPEG. Jedes Bild wird einige Male kodiert.</translation>
+    </message>
+    <message>
+        <source>Target score</source>
+        <translation>Zielwert</translation>
+    </message>
+    <message>
+        <source>Target score presets</source>
+        <translation>Vorgaben für den Zielwert</translation>
+    </message>
+    <message>
+        <source>70 medium, 80 high, 90 very high</source>
+        <translation>70 mittel, 80 hoch, 90 sehr hoch</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very High</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Keep only if it saves at least</source>
+        <translation>Nur behalten ab Ersparnis</translation>
+    </message>
+    <message>
+        <source>A result that saves less than this share of its source&apos;s size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
+        <translation>Ein Ergebnis, das weniger als diesen Anteil der Quellgröße spart, wird nicht geschrieben; die Quelle bleibt (auch mit „Original löschen“) und die Datei gilt als übersprungen.</translation>
+    </message>
+    <message>
+        <source>Least saving in per cent</source>
+        <translation>Mindestersparnis in Prozent</translation>
+    </message>
+    <message>
+        <source>Save To</source>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Konvertierung</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplikate</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <source>After Conversion</source>
+        <translation>Nach der Konvertierung</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>Konvertieren</translation>
+    </message>
+    <message>
+        <source>Choose Output Folder</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>q %1</source>
+        <translation>q %1</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>100 %</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>Shows the pictures pixel for pixel (drag to move them), or fitted to the window.</source>
+        <translation>Zeigt die Bilder Pixel für Pixel (zum Verschieben ziehen) oder an das Fenster angepasst.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Anpassen</translation>
+    </message>
+    <message>
+        <source>Preview - %1</source>
+        <translation>Vorschau – %1</translation>
+    </message>
+    <message>
+        <source>Converting %1…</source>
+        <translation>Konvertiere %1…</translation>
+    </message>
+    <message>
+        <source>Canceled.</source>
+        <translation>Abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The preview failed.</source>
+        <translation>Die Vorschau ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Before: %1   After: %2 (%3%4 %)   Score: %5   %6</source>
+        <translation>Vorher: %1   Nachher: %2 (%3%4 %)   Wert: %5   %6</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>No temporary folder for the preview: %1</source>
+        <translation>Kein temporärer Ordner für die Vorschau: %1</translation>
+    </message>
+    <message>
+        <source>The file was not converted (%1).</source>
+        <translation>Die Datei wurde nicht konvertiert (%1).</translation>
+    </message>
+    <message>
+        <source>The pictures could not be read for showing.</source>
+        <translation>Die Bilder konnten nicht zur Anzeige gelesen werden.</translation>
+    </message>
+    <message>
+        <source>lossless</source>
+        <translation>verlustfrei</translation>
+    </message>
+    <message>
+        <source> (the batch would skip it: saves only %1 %)</source>
+        <translation> (der Durchlauf würde sie überspringen: spart nur %1 %)</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTab</name>
+    <message>
+        <source>Dark Theme</source>
+        <translation>Dunkles Design</translation>
+    </message>
+    <message>
+        <source>Downscaling</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Delete Original</source>
+        <translation>Original löschen</translation>
+    </message>
+    <message>
+        <source>Disable Exception Popups</source>
+        <translation>Keine Ausnahme-Fenster</translation>
+    </message>
+    <message>
+        <source>Input - Disable Sorting</source>
+        <translation>Eingabe – Nicht sortieren</translation>
+    </message>
+    <message>
+        <source>JPEG XL - Enable Effort 10</source>
+        <translation>JPEG XL – Aufwand 10 erlauben</translation>
+    </message>
+    <message>
+        <source>JPEGLI - Disable Progressive Scan</source>
+        <translation>JPEGLI – Nicht progressiv</translation>
+    </message>
+    <message>
+        <source>Downscaling - Custom Resampling</source>
+        <translation>Verkleinern – Filter wählbar</translation>
+    </message>
+    <message>
+        <source>Quality Slider - Snap to Individual Values</source>
+        <translation>Qualitätsregler – Einzelschritte</translation>
+    </message>
+    <message>
+        <source>JPEG XL - Automatic JPEG Recompression</source>
+        <translation>JPEG XL – Automatische JPEG-Rekompression</translation>
+    </message>
+    <message>
+        <source>Play Sound When Conversion Finishes</source>
+        <translation>Ton am Ende der Konvertierung</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>JPEG Encoder</source>
+        <translation>JPEG-Encoder</translation>
+    </message>
+    <message>
+        <source>Additional Encoder Parameters</source>
+        <translation>Zusätzliche Encoder-Parameter</translation>
+    </message>
+    <message>
+        <source>Ledger - Skip Files Converted Before</source>
+        <translation>Register – Bereits konvertierte überspringen</translation>
+    </message>
+    <message>
+        <source>Remembers every file&apos;s outcome in an SQLite file. A file converted before with the same settings, and every result listed there, is left out of later batches and folder watches, whatever the Duplicates choice. Keep the ledger on a local disk.</source>
+        <translation>Merkt sich das Ergebnis jeder Datei in einer SQLite-Datei. Eine früher mit denselben Einstellungen konvertierte Datei und jedes dort verzeichnete Ergebnis werden bei späteren Durchläufen und Ordnerüberwachungen ausgelassen, unabhängig von der Wahl bei „Duplikate“. Legen Sie das Register auf eine lokale Festplatte.</translation>
+    </message>
+    <message>
+        <source>Ledger file</source>
+        <translation>Registerdatei</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Ledger File</source>
+        <translation>Registerdatei</translation>
+    </message>
+    <message>
+        <source>SQLite (*.sqlite *.db);;All Files (*)</source>
+        <translation>SQLite (*.sqlite *.db);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Conversion</source>
+        <translation>Konvertierung</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Reset to Default</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Disable on Startup</source>
+        <translation>Beim Start ausschalten</translation>
+    </message>
+</context>
+<context>
+    <name>SplitView</name>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+</context>
+<context>
+    <name>Tooltips</name>
+    <message>
+        <source>How many images convert at once. More is faster; fewer leaves the computer free for other work.</source>
+        <translation>Wie viele Bilder gleichzeitig konvertiert werden. Mehr ist schneller; weniger lässt den Rechner frei für anderes.</translation>
+    </message>
+    <message>
+        <source>When a result&apos;s name is taken: &quot;Rename&quot; adds (1), (2)…; &quot;Replace&quot; overwrites; &quot;Skip&quot; leaves the file as it is.</source>
+        <translation>Wenn der Name eines Ergebnisses vergeben ist: „Umbenennen“ hängt (1), (2)… an; „Ersetzen“ überschreibt; „Überspringen“ lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Empties the file list when a batch ends.</source>
+        <translation>Leert die Dateiliste am Ende eines Durchlaufs.</translation>
+    </message>
+    <message>
+        <source>Removes each source once its result is safely in place. Use it when you want only the new files.</source>
+        <translation>Entfernt jede Quelle, sobald ihr Ergebnis sicher am Platz ist. Für den Fall, dass Sie nur die neuen Dateien wollen.</translation>
+    </message>
+    <message>
+        <source>&quot;To Trash&quot; can be undone from the trash; &quot;Permanently&quot; cannot.</source>
+        <translation>„In den Papierkorb“ lässt sich aus dem Papierkorb rückgängig machen, „Endgültig“ nicht.</translation>
+    </message>
+    <message>
+        <source>Puts each result next to its source image.</source>
+        <translation>Legt jedes Ergebnis neben sein Quellbild.</translation>
+    </message>
+    <message>
+        <source>Puts the results into one folder of your choice.</source>
+        <translation>Legt die Ergebnisse in einen Ordner Ihrer Wahl.</translation>
+    </message>
+    <message>
+        <source>The folder the results go into (created when missing).</source>
+        <translation>Der Ordner für die Ergebnisse (wird bei Bedarf angelegt).</translation>
+    </message>
+    <message>
+        <source>Chooses the output folder.</source>
+        <translation>Wählt den Ausgabeordner.</translation>
+    </message>
+    <message>
+        <source>Rebuilds the added folders&apos; sub-folders inside the output folder, instead of putting every result side by side.</source>
+        <translation>Baut die Unterordner der hinzugefügten Ordner im Ausgabeordner nach, statt alle Ergebnisse nebeneinander abzulegen.</translation>
+    </message>
+    <message>
+        <source>The format of the results. JPEG XL and AVIF are the smallest; JPEG and PNG open everywhere.</source>
+        <translation>Das Format der Ergebnisse. JPEG XL und AVIF sind am kleinsten; JPEG und PNG öffnen sich überall.</translation>
+    </message>
+    <message>
+        <source>How hard the encoder works: higher gives smaller files and takes longer. The quality stays the same.</source>
+        <translation>Wie gründlich der Encoder arbeitet: höher ergibt kleinere Dateien und dauert länger. Die Qualität bleibt gleich.</translation>
+    </message>
+    <message>
+        <source>Tries two efforts and keeps the smaller result. Slower; use it for archives where every byte counts.</source>
+        <translation>Probiert zwei Aufwandsstufen und behält das kleinere Ergebnis. Langsamer; für Archive, in denen jedes Byte zählt.</translation>
+    </message>
+    <message>
+        <source>Visual quality: higher looks better and gives larger files. 70–90 suits most photos.</source>
+        <translation>Sichtbare Qualität: höher sieht besser aus und ergibt größere Dateien. 70–90 passt für die meisten Fotos.</translation>
+    </message>
+    <message>
+        <source>Keeps every pixel exactly. Use it for screenshots, drawings and masters; photos get much larger.</source>
+        <translation>Erhält jedes Pixel exakt. Für Bildschirmfotos, Zeichnungen und Originale; Fotos werden viel größer.</translation>
+    </message>
+    <message>
+        <source>Spends much more time for slightly smaller lossless files.</source>
+        <translation>Braucht viel mehr Zeit für etwas kleinere verlustfreie Dateien.</translation>
+    </message>
+    <message>
+        <source>JPEG XL&apos;s modular mode for lossy images: can suit drawings and flat colours better than photos.</source>
+        <translation>Der modulare Modus von JPEG XL für verlustbehaftete Bilder: passt eher zu Zeichnungen und Flächen als zu Fotos.</translation>
+    </message>
+    <message>
+        <source>Includes lossless PNG among the formats tried; the smallest result is kept.</source>
+        <translation>Nimmt verlustfreies PNG unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
+    </message>
+    <message>
+        <source>Includes lossless WebP among the formats tried; the smallest result is kept.</source>
+        <translation>Nimmt verlustfreies WebP unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
+    </message>
+    <message>
+        <source>Includes lossless JPEG XL among the formats tried; the smallest result is kept.</source>
+        <translation>Nimmt verlustfreies JPEG XL unter die probierten Formate auf; das kleinste Ergebnis bleibt.</translation>
+    </message>
+    <message>
+        <source>How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller.</source>
+        <translation>Wie fein die Farbe gespeichert wird. 4:4:4 erhält scharfe farbige Kanten; 4:2:0 ist kleiner.</translation>
+    </message>
+    <message>
+        <source>When a JPEG XL file holds no JPEG to rebuild, decodes it to PNG instead of failing.</source>
+        <translation>Enthält eine JPEG-XL-Datei kein wiederherstellbares JPEG, wird sie nach PNG dekodiert statt zu scheitern.</translation>
+    </message>
+    <message>
+        <source>Makes large images smaller before converting. Smaller images never grow.</source>
+        <translation>Verkleinert große Bilder vor dem Konvertieren. Kleinere Bilder werden nie vergrößert.</translation>
+    </message>
+    <message>
+        <source>How the new size is chosen: a percentage, a box to fit, the longest or shortest side, or a file size.</source>
+        <translation>Wie die neue Größe bestimmt wird: ein Prozentsatz, ein Rahmen, die längste oder kürzeste Seite oder eine Dateigröße.</translation>
+    </message>
+    <message>
+        <source>The new size as a percentage of the original.</source>
+        <translation>Die neue Größe in Prozent des Originals.</translation>
+    </message>
+    <message>
+        <source>The widest an image may be; the aspect ratio is kept.</source>
+        <translation>Die größte erlaubte Breite; das Seitenverhältnis bleibt.</translation>
+    </message>
+    <message>
+        <source>The tallest an image may be; the aspect ratio is kept.</source>
+        <translation>Die größte erlaubte Höhe; das Seitenverhältnis bleibt.</translation>
+    </message>
+    <message>
+        <source>The largest a result may be; the image is made smaller until it fits.</source>
+        <translation>Die größte erlaubte Ergebnisgröße; das Bild wird verkleinert, bis es passt.</translation>
+    </message>
+    <message>
+        <source>The length the longer side may have at most.</source>
+        <translation>Die höchstens erlaubte Länge der längeren Seite.</translation>
+    </message>
+    <message>
+        <source>The length the shorter side may have at most.</source>
+        <translation>Die höchstens erlaubte Länge der kürzeren Seite.</translation>
+    </message>
+    <message>
+        <source>The filter used to shrink images. &quot;Default&quot; suits photos; others may suit drawings or pixel art.</source>
+        <translation>Der Filter zum Verkleinern. „Standard“ passt für Fotos; andere eher für Zeichnungen oder Pixelgrafik.</translation>
+    </message>
+    <message>
+        <source>Gives each result the date and time of its source file, so photo apps sort it as before.</source>
+        <translation>Gibt jedem Ergebnis Datum und Uhrzeit seiner Quelldatei, damit Foto-Programme es wie zuvor einsortieren.</translation>
+    </message>
+    <message>
+        <source>What happens to camera data, location and colour profile: the encoder&apos;s default, or ExifTool copying or removing it. &quot;Unsafe Wipe&quot; also removes the colour profile.</source>
+        <translation>Was mit Kameradaten, Ort und Farbprofil geschieht: die Vorgabe des Encoders, oder ExifTool kopiert oder entfernt sie. „Alles entfernen“ entfernt auch das Farbprofil.</translation>
+    </message>
+    <message>
+        <source>Switches between the dark and the light theme.</source>
+        <translation>Wechselt zwischen dunklem und hellem Design.</translation>
+    </message>
+    <message>
+        <source>Turns &quot;Downscale&quot; off each time the program starts, so no batch shrinks images by accident.</source>
+        <translation>Schaltet „Verkleinern“ bei jedem Programmstart aus, damit kein Durchlauf versehentlich Bilder verkleinert.</translation>
+    </message>
+    <message>
+        <source>Turns &quot;Delete Original&quot; off each time the program starts, so no batch removes sources by accident.</source>
+        <translation>Schaltet „Original löschen“ bei jedem Programmstart aus, damit kein Durchlauf versehentlich Quellen entfernt.</translation>
+    </message>
+    <message>
+        <source>Does not open the Exceptions table by itself after a batch; the summary still counts the errors.</source>
+        <translation>Öffnet die Ausnahmetabelle nach einem Durchlauf nicht von selbst; die Zusammenfassung zählt die Fehler trotzdem.</translation>
+    </message>
+    <message>
+        <source>Keeps the file list in the order files were added, which is also the order they convert in.</source>
+        <translation>Belässt die Dateiliste in der Reihenfolge des Hinzufügens, in der auch konvertiert wird.</translation>
+    </message>
+    <message>
+        <source>Allows JPEG XL&apos;s effort 10: very slow, for the last few bytes.</source>
+        <translation>Erlaubt den Aufwand 10 von JPEG XL: sehr langsam, für die letzten Bytes.</translation>
+    </message>
+    <message>
+        <source>Writes JPEGs that load top to bottom instead of blurry-to-sharp; some old devices need it.</source>
+        <translation>Schreibt JPEGs, die von oben nach unten statt von unscharf zu scharf laden; manche alten Geräte brauchen das.</translation>
+    </message>
+    <message>
+        <source>Shows the choice of resampling filter on the Modify tab.</source>
+        <translation>Zeigt die Wahl des Verkleinerungsfilters im Reiter Ändern.</translation>
+    </message>
+    <message>
+        <source>Makes the quality slider move one step at a time.</source>
+        <translation>Lässt den Qualitätsregler in Einzelschritten laufen.</translation>
+    </message>
+    <message>
+        <source>Converts JPEG sources to JPEG XL losslessly (about 20 % smaller and reversible), whatever the quality setting.</source>
+        <translation>Konvertiert JPEG-Quellen verlustfrei nach JPEG XL (etwa 20 % kleiner und umkehrbar), unabhängig von der Qualitätseinstellung.</translation>
+    </message>
+    <message>
+        <source>Plays a sound when a batch ends, for long batches you leave running.</source>
+        <translation>Spielt am Ende eines Durchlaufs einen Ton, für lange Durchläufe, die nebenher laufen.</translation>
+    </message>
+    <message>
+        <source>The volume of the end sound.</source>
+        <translation>Die Lautstärke des Schlusstons.</translation>
+    </message>
+    <message>
+        <source>The JPEG encoder: JPEGLI gives smaller files at the same quality; libjpeg is the classic one.</source>
+        <translation>Der JPEG-Encoder: JPEGLI ergibt bei gleicher Qualität kleinere Dateien; libjpeg ist der klassische.</translation>
+    </message>
+    <message>
+        <source>Passes extra arguments to the encoders below. For experts: wrong arguments make conversions fail.</source>
+        <translation>Übergibt den Encodern unten zusätzliche Argumente. Für Fachleute: falsche Argumente lassen Konvertierungen scheitern.</translation>
+    </message>
+    <message>
+        <source>Extra arguments for cjxl (JPEG XL), separated by spaces.</source>
+        <translation>Zusätzliche Argumente für cjxl (JPEG XL), durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>Extra arguments for avifenc (AVIF), separated by spaces.</source>
+        <translation>Zusätzliche Argumente für avifenc (AVIF), durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>Extra arguments for cjpegli (JPEG), separated by spaces.</source>
+        <translation>Zusätzliche Argumente für cjpegli (JPEG), durch Leerzeichen getrennt.</translation>
+    </message>
+    <message>
+        <source>Extra arguments for ImageMagick (WebP, JPEG with libjpeg), separated by spaces.</source>
+        <translation>Zusätzliche Argumente für ImageMagick (WebP, JPEG mit libjpeg), durch Leerzeichen getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateChecker</name>
+    <message>
+        <source>New version is available (%1).</source>
+        <translation>Eine neue Version ist verfügbar (%1).</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Herunterladen</translation>
+    </message>
+    <message>
+        <source>This version is up to date.</source>
+        <translation>Diese Version ist aktuell.</translation>
+    </message>
+    <message>
+        <source>JSON is missing &apos;latest_version&apos; key</source>
+        <translation>Im JSON fehlt der Schlüssel &apos;latest_version&apos;</translation>
+    </message>
+    <message>
+        <source>Read More</source>
+        <translation>Mehr lesen</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Open Link</source>
+        <translation>Link öffnen</translation>
+    </message>
+    <message>
+        <source>Update Checker</source>
+        <translation>Update-Prüfung</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateRunner</name>
+    <message>
+        <source>Version file not found.</source>
+        <translation>Versionsdatei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Internal server error.</source>
+        <translation>Interner Serverfehler.</translation>
+    </message>
+    <message>
+        <source>Error, status code: %1</source>
+        <translation>Fehler, Statuscode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWorker</name>
+    <message>
+        <source>Parsing JSON failed.</source>
+        <translation>Das JSON konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t connect to the server.</source>
+        <translation>Keine Verbindung zum Server.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Kestrova is set to use the system&apos;s image tools (KESTROVA_TOOLS=system), but they cannot do what it needs:</source>
+        <translation>Kestrova soll die Bildwerkzeuge des Systems verwenden (KESTROVA_TOOLS=system), aber sie können nicht, was es braucht:</translation>
+    </message>
+    <message>
+        <source>System Tools</source>
+        <translation>Systemwerkzeuge</translation>
+    </message>
+    <message>
+        <source>KESTROVA_TOOLS is &quot;%1&quot;; it can be &quot;bundled&quot; or &quot;system&quot;.</source>
+        <translation>KESTROVA_TOOLS ist „%1“; möglich sind „bundled“ und „system“.</translation>
+    </message>
+</context>
 </TS>

@@ -35,8 +35,10 @@ void LedgerKeeper::filter(const QString& path, const QList<Item>& items, qint64 
                 m_path = abs;
             }
         }
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             left = filterByLedger(*m_ledger, items, settingsKey, retryFailed, &filtered);
+            error = filtered.error;  // a ledger that cannot be read converts nothing
+        }
         QMetaObject::invokeMethod(this, [done, left, filtered, error] { done(left, filtered, error); },
                                   Qt::QueuedConnection);
     }, Qt::QueuedConnection);

@@ -432,6 +432,7 @@ void MainWindow::convert()
                         m_ledgerKey = key;
                         m_ledgerInBatch = true;
                         m_ledgerErrorShown = false;
+                        m_driver->setNotes(filtered.gone);  // results gone since: a row each
                         startBatch(params, settings, left);
                     });
 }
