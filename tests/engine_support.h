@@ -45,6 +45,13 @@ case "$mode" in ok) printf 'data' > "$last";; fail|crash) printf 'data' > "$last
 exit 0
 )";
 
+// An encoder that copies its source (its first argument) to its output: each result then says
+// whose it is.
+inline const QByteArray kCopyBody = R"(src=$1
+for last; do :; done
+cat "$src" > "$last"
+)";
+
 struct FakeTools {
     QTemporaryDir dir;
     ToolRegistry reg;

@@ -52,10 +52,7 @@ void TestCliExactlyOnce::initTestCase()
     m_exe = QStringLiteral(KESTROVA_CLI_PATH);
     QVERIFY(QFileInfo(m_exe).isExecutable());
     // The encoder copies its source, so each result says whose it is.
-    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, R"(src=$1
-for last; do :; done
-cat "$src" > "$last"
-)"));
+    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, kCopyBody));
 }
 
 CliResult TestCliExactlyOnce::cli(const QStringList& args, const QByteArray& params)

@@ -238,10 +238,7 @@ void TestCliWatch::siblingsArrivingApartBothSurvive()
     const QString dir = m_tmp.filePath("apart");
     QVERIFY(QDir().mkpath(dir));
     const QString csv = m_tmp.filePath("apart.csv");
-    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, R"(src=$1
-for last; do :; done
-cat "$src" > "$last"
-)"));
+    QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, kCopyBody));
     auto restore = qScopeGuard([&] { writeScript(m_fakes.reg.CJXL_PATH, kFakeBody); });
     auto p = startWatch(dir, csv, {"--on-conflict", "replace", "--delete-original", "permanent"});
     QVERIFY(touch(dir + "/photo.jpg", "the jpeg"));
