@@ -740,6 +740,7 @@ int main(int argc, char* argv[])
     } else if (total > 0) {
         timeLeft.startCounting(total);  // right before the workers are submitted
         driver.setNotes(std::exchange(filtered.gone, {}));
+        driver.setResume(ledger.isOpen());
         driver.start(opt.params, opt.settings, items, opt.threads);
         items = {};  // the driver keeps its own list; a million paths need not be held twice
         app.exec();

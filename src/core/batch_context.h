@@ -45,6 +45,11 @@ struct BatchContext {
     QHash<QString, std::pair<QString, QString>> notes;
     // The folders this batch has written temporary files to (guarded by mutex).
     QSet<QString> tidied;
+    // The hash of what shapes a result (see Ledger::settingsKey), for the results' marks.
+    qint64 settingsKey = 0;
+    // In a resume or a watch: a result whose mark says it is this very conversion counts as
+    // done, under every policy (see Worker::existingResult).
+    bool doneByMark = false;
     // Each same-stem sibling's slot in its folder (guarded by mutex).
     SiblingIndex siblings;
     const ToolRunner runner;

@@ -1,5 +1,7 @@
 #include "core/batch_driver.h"
 
+#include "core/ledger.h"
+
 #include "core/fs_utils.h"
 #include "model/log.h"
 #include "core/unique_items.h"
@@ -82,6 +84,8 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     m_items.clear();
     m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
     ctx->notes = std::exchange(m_notes, {});
+    ctx->settingsKey = Ledger::settingsKey(params, settings);
+    ctx->doneByMark = std::exchange(m_resume, false);  // for this batch only
     if (replace)
         ctx->sources.unite(m_protected);
     m_protected.clear();

@@ -50,6 +50,10 @@ public:
     // (files a scan left out as results of others); canonical paths.
     void setProtected(QSet<QString> paths) { m_protected = std::move(paths); }
 
+    // For the next batch: a result this very conversion made before, in any process (by its
+    // mark), counts as done. For resumes with a ledger and for watches.
+    void setResume(bool on) { m_resume = on; }
+
     const Items& items() const { return m_items; }
     // After task_status::cancel(): cancels every item that has no worker yet, at once.
     void dropQueue();
@@ -99,6 +103,7 @@ private:
     ConversionParams m_params;
     QHash<QString, std::pair<QString, QString>> m_notes;
     QSet<QString> m_protected;
+    bool m_resume = false;
     std::shared_ptr<const AppSettings> m_settings;
     int m_next = 0;   // the next item to get a worker
     int m_ahead = 4;  // how many workers may exist beyond the reported items

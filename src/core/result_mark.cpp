@@ -26,18 +26,20 @@ QByteArray sourceKey(const QString& source)
     return nativePath(QFileInfo(source).absoluteFilePath());
 }
 
-bool set(const QString& file, const QByteArray& key)
+bool set(const QString& file, const Mark& mark)
 {
 #ifdef Q_OS_LINUX
-    return ::setxattr(nativePath(file).constData(), kName, key.constData(), size_t(key.size()), 0) == 0;
+    const QByteArray value = mark.source + '\n' + mark.made;
+    return ::setxattr(nativePath(file).constData(), kName, value.constData(), size_t(value.size()), 0) == 0;
 #else
     Q_UNUSED(file);
-    Q_UNUSED(key);
+    Q_UNUSED(mark);
     return false;
 #endif
 }
 
-std::optional<QByteArray> read(const QString& file)
+namespace {
+std::optional<QByteArray> readValue(const QString& file)
 {
 #ifdef Q_OS_LINUX
     const QByteArray path = nativePath(file);
@@ -61,6 +63,19 @@ std::optional<QByteArray> read(const QString& file)
     Q_UNUSED(file);
     return std::nullopt;
 #endif
+}
+
+}  // namespace
+
+std::optional<Mark> read(const QString& file)
+{
+    const auto value = readValue(file);
+    if (!value)
+        return std::nullopt;
+    const qsizetype nl = value->indexOf('\n');
+    if (nl < 0)
+        return Mark{*value, {}};
+    return Mark{value->left(nl), value->mid(nl + 1)};
 }
 
 }  // namespace result_mark

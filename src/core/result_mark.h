@@ -17,12 +17,19 @@ namespace result_mark {
 // path when it cannot be resolved.
 QByteArray sourceKey(const QString& source);
 
-// Marks `file` as the result of the source whose key is `key`; false when the file system
-// keeps no mark (or the file cannot take one).
-bool set(const QString& file, const QByteArray& key);
+// What a mark holds: the source's key, and what the source was and which settings made the
+// result ("size:mtime-ns:settings"), so that a run can tell this very conversion done.
+struct Mark {
+    QByteArray source;
+    QByteArray made;
+    bool operator==(const Mark&) const = default;
+};
 
-// The key a file is marked with; nothing when it carries no mark.
-std::optional<QByteArray> read(const QString& file);
+// Marks `file`; false when the file system keeps no mark (or the file cannot take one).
+bool set(const QString& file, const Mark& mark);
+
+// The mark a file carries; nothing when it carries none.
+std::optional<Mark> read(const QString& file);
 
 // Whether `file` is a result of this program (it carries a mark).
 inline bool isResult(const QString& file) { return read(file).has_value(); }

@@ -39,7 +39,7 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
             if (resultExts.contains(extensionOf(QFileInfo(items[i].first).fileName())))
                 drop.insert(i);
             else
-                marked.append({i, *mark});
+                marked.append({i, mark->source});
         }
     if (marked.isEmpty() && drop.isEmpty())
         return items;

@@ -155,6 +155,7 @@ void WatchSession::run(const QList<Item>& items, const LedgerFiltered& filtered)
     }
     emit batchStarting(int(items.size()));
     m_driver.setNotes(filtered.gone);
+    m_driver.setResume(true);  // a second watch on the folder may have made this very result
     if (m_driver.start(m_options.params, m_options.settings, items, m_options.threads) == 0)
         startNext();
     emit changed();

@@ -3,6 +3,7 @@
 #include "core/batch_context.h"
 #include "core/image_header.h"
 #include "core/placement.h"
+#include "core/result_mark.h"
 #include "core/proxy.h"
 #include "core/resource_guard.h"
 #include "model/outcome.h"
@@ -77,9 +78,12 @@ private:
     // The result's name for the k-th step from this source's slot (see SiblingIndex).
     QString resultName(qint64 k) const;
     void takeSlot(const QString& ext);
-    // Under "Skip": whether this source's result is already there (sets final_output to it).
+    // Under "Skip": whether this source's result is already there; in a resume or a watch,
+    // also under the other policies, whether this very conversion is (sets final_output to it).
     bool existingResult();
-    enum class NameState { Free, Own, Other, OtherSource, OtherResult, Unmarked };
+    // Own: this source's result; Done: this very conversion (same source contents, same
+    // settings), made by any run or process.
+    enum class NameState { Free, Own, Done, Other, OtherSource, OtherResult, Unmarked };
     NameState nameState(const QString& path) const;
     void deleteOriginal();
 
@@ -101,7 +105,7 @@ private:
     QString output_ext;
     QString final_output;
     qint64 m_slot = 0;         // the result's slot among same-stem siblings
-    QByteArray m_sourceKey;    // what the result's mark names (see result_mark.h)
+    result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
     std::optional<ScalingParams> scl_params;
     bool skip = false;
     bool jpg_to_jxl_lossless = false;

@@ -126,7 +126,7 @@ void Worker::setupConversion()
     if (!output_ext.isEmpty()) {
         output = reserveTempPath(item_name, output_ext);
         takeSlot(output_ext);
-        if (params.if_file_exists == Collision::Skip && existingResult()) {
+        if ((params.if_file_exists == Collision::Skip || ctx->doneByMark) && existingResult()) {
             skip = true;
             return;
         }

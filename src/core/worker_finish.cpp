@@ -133,8 +133,11 @@ void Worker::takeSlot(const QString& ext)
         QMutexLocker lock(&ctx->mutex);
         const QString source = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
         m_slot = ctx->siblings.slot(source, ext);
-        if (m_sourceKey.isEmpty())
-            m_sourceKey = result_mark::sourceKey(source);
+        if (m_mark.source.isEmpty())
+            m_mark.source = result_mark::sourceKey(source);
+        if (m_srcIdentity)
+            m_mark.made = QByteArray::number(m_srcIdentity->size) + ':' + QByteArray::number(m_srcIdentity->mtimeNs) + ':'
+                          + QByteArray::number(ctx->settingsKey);
     }
     final_output = resultName(0);
 }
@@ -147,8 +150,14 @@ Worker::NameState Worker::nameState(const QString& path) const
     struct stat st {};
     if (::lstat(nativePath(path).constData(), &st) != 0)
         return NameState::Free;
-    if (const auto mark = result_mark::read(path))
-        return *mark == m_sourceKey ? NameState::Own : NameState::Other;
+    if (const auto mark = result_mark::read(path)) {
+        if (mark->source != m_mark.source)
+            return NameState::Other;
+        // The very conversion, and the result still as it was made (its size is in the mark).
+        const bool done = !m_mark.made.isEmpty()
+                          && mark->made == m_mark.made + ':' + QByteArray::number(qint64(st.st_size));
+        return done ? NameState::Done : NameState::Own;
+    }
     if (params.if_file_exists == Collision::Replace) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
         if (!canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath())
@@ -164,12 +173,14 @@ Worker::NameState Worker::nameState(const QString& path) const
 bool Worker::existingResult()
 {
     QMutexLocker lock(&ctx->mutex);
+    const bool skipMode = params.if_file_exists == Collision::Skip;
     for (qint64 k = 0; k < 10000; ++k) {
         const QString path = resultName(k);
         const NameState state = nameState(path);
         if (state == NameState::Free)
             return false;
-        if (state == NameState::Own || state == NameState::Unmarked) {
+        if (state == NameState::Done
+            || (skipMode && (state == NameState::Own || state == NameState::Unmarked))) {
             final_output = path;
             return true;
         }
@@ -184,10 +195,18 @@ bool Worker::existingResult()
 // result (from this run or any other), nor another source of the batch.
 void Worker::placeResult()
 {
-    QMutexLocker lock(&ctx->mutex);
     const Collision mode = params.if_file_exists;
-    result_mark::set(output, m_sourceKey);
+    // In a resume or a watch, this very conversion done meanwhile by another process (a second
+    // watch, a run killed after its result was placed but before it was recorded) is not done twice.
+    if (ctx->doneByMark && mode != Collision::Skip && existingResult()) {
+        std::error_code ignored;
+        fs::remove(fsPath(output), ignored);
+        skip = true;
+        return;
+    }
+    QMutexLocker lock(&ctx->mutex);
     m_resultIdentity = fileIdentity(output);
+    result_mark::set(output, {m_mark.source, m_mark.made + ':' + QByteArray::number(m_resultIdentity ? m_resultIdentity->size : -1)});
     std::error_code ec;
 
     if (mode == Collision::Rename) {
@@ -198,8 +217,8 @@ void Worker::placeResult()
     for (qint64 k = 0; k < 10000; ++k) {
         const QString path = resultName(k);
         const NameState state = nameState(path);
-        const bool replace = mode == Collision::Replace
-                             && (state == NameState::Own || (state == NameState::Unmarked && k == 0));
+        const bool own = state == NameState::Own || state == NameState::Done;
+        const bool replace = mode == Collision::Replace && (own || (state == NameState::Unmarked && k == 0));
         if (state == NameState::Free) {
             ec = moveNoReplace(output, path);
             if (ec == std::errc::file_exists) {
@@ -208,7 +227,7 @@ void Worker::placeResult()
             }
         } else if (replace) {
             ec = moveReplace(output, path);
-        } else if (mode == Collision::Skip && (state == NameState::Own || state == NameState::Unmarked)) {
+        } else if (mode == Collision::Skip && (own || state == NameState::Unmarked)) {
             std::error_code ignored;
             fs::remove(fsPath(output), ignored);
             final_output = path;

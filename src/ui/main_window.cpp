@@ -433,6 +433,7 @@ void MainWindow::convert()
                         m_ledgerInBatch = true;
                         m_ledgerErrorShown = false;
                         m_driver->setNotes(filtered.gone);  // results gone since: a row each
+                        m_driver->setResume(true);
                         startBatch(params, settings, left);
                     });
 }

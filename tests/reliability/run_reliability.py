@@ -773,7 +773,7 @@ def kill9(work):
 
 
 def kill_resume_exactly_once(work, kills=50):
-    """Same-stem siblings and Latin-1 names under "Replace" with a ledger, the program SIGKILLed
+    """Same-stem siblings and Latin-1 names under "Rename" with a ledger, the program SIGKILLed
     at random moments, each time resumed: at the end every source's image is in exactly one
     result, nothing else is there, and no temporary file or placeholder is left."""
     import random
@@ -790,7 +790,8 @@ def kill_resume_exactly_once(work, kills=50):
         want.append(colour(src + b"/" + name))
     before = snapshot(src.decode("utf-8", "surrogateescape"))
     pfile = os.path.join(work, "kill-resume.json")
-    write_json(pfile, {"format": "JPEG XL", "if_file_exists": "Replace"})
+    # "Rename": a file converted twice would show as a second result.
+    write_json(pfile, {"format": "JPEG XL", "if_file_exists": "Rename"})
     ledger = os.path.join(work, "kill-resume.ledger")
     cmd = [CLI.encode(), b"--params", pfile.encode(), b"--threads", b"2", b"--ledger", ledger.encode(), src]
     for _ in range(kills):
