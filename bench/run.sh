@@ -29,6 +29,7 @@ quick=${1:-}
         bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 4000x3000 300 "${photos[@]}"
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 300 --all
         "$BUILD/bench/bench_ledger" 10000000
+        bash "$TOP/bench/exactly_once_cases.sh" "$TOP/bin/linux" "$BUILD/src/kestrova-cli"
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 1000000
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null

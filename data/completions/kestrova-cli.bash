@@ -54,7 +54,7 @@ _kestrova_cli()
         COMPREPLY=($(compgen -W '-f --format -q --quality -e --effort --lossless -o --output --keep-structure
             --on-conflict --resize --metadata --keep-dates --delete-original --set --print-params --params
             --settings --from-gui --threads --tools-dir --check-tools --report --results --failed-list --ledger
-            --retry-failed --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --strict
+            --retry-failed --break-lock --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --strict
             --verbose --debug --help --help-all --version' -- "$cur"))
         return
     fi

@@ -24,6 +24,7 @@ complete -c kestrova-cli -l results -r -F -d 'Write one row per file'
 complete -c kestrova-cli -l failed-list -r -F -d "Write the failed files' paths"
 complete -c kestrova-cli -l ledger -r -F -d 'SQLite ledger of outcomes'
 complete -c kestrova-cli -l retry-failed -d 'With --ledger, convert earlier failures again'
+complete -c kestrova-cli -l break-lock -d 'With --ledger, take over the lock of a run that ended on another machine'
 complete -c kestrova-cli -l files-from -r -F -d 'Read paths from FILE'
 complete -c kestrova-cli -l root -x -a '(__fish_complete_directories)' -d "Root of the listed files' structure"
 complete -c kestrova-cli -s 0 -d 'Paths are separated by NUL'

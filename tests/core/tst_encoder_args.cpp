@@ -170,7 +170,7 @@ void TestEncoderArgs::exifToolModes()
         QCOMPARE(calls.size(), 1);
         // ExifTool works on the temporary result, before it takes its final name.
         const QString pattern = QRegularExpression::escape(QString(expected).replace("SRC", src))
-                                    .replace("OUT", QRegularExpression::escape(m_work.path()) + "/\\.kestrova-m_[0-9a-f]{3}\\.webp");
+                                    .replace("OUT", QRegularExpression::escape(m_work.path()) + "/\\.kestrova-[0-9a-f]{8}\\.\\d+-m_[0-9a-f]{3}\\.webp");
         QVERIFY2(QRegularExpression("^" + pattern + "$").match(calls[0].join(' ')).hasMatch(), qPrintable(calls[0].join(' ')));
         QCOMPARE(filesIn(m_work.path()).filter("m.webp"), QStringList{"m.webp"});
     }

@@ -307,8 +307,10 @@ def corpus_runs(corpus, cases, work):
     for e in events:
         if e["event"] == "completed" and not os.path.lexists(e["source"]):
             rel = os.path.relpath(e["source"], src)
-            result = os.path.join(out, os.path.splitext(rel)[0] + ".webp")
-            if not (os.path.isfile(result) and os.path.getsize(result) > 0):
+            # Its own result: same-stem siblings (trunc.jpg, trunc.png, …) each have a name of their own.
+            result = e.get("result") or ""
+            if not (result.startswith(out + os.sep) and result.endswith(".webp") and os.path.isfile(result)
+                    and os.path.getsize(result) > 0):
                 fail("WebP, delete original", f"{rel!r} deleted without its result {result!r}")
 
 
@@ -368,8 +370,9 @@ def replace_layouts(work):
 
 
 def two_runs_one_folder(work):
-    """Two runs at once over one folder whose sources map to the same result names (x.png and
-    x.jpg -> x.jxl), as two shards on shared storage do: no result replaces another."""
+    """Two runs at once over one folder of same-stem siblings (x.png and x.jpg), as two shards on
+    shared storage do: each source gets its own result (x.jpg -> x.jxl, x.png -> x (1).jxl,
+    whichever run is first), and no result replaces another."""
     for policy in ("Rename", "Skip"):
         label = f"two runs, one folder, {policy}"
         src = os.path.join(work, "two-runs-" + policy)
@@ -388,12 +391,11 @@ def two_runs_one_folder(work):
         codes = [p.wait(timeout=300) for p in procs]
         after = snapshot(src)
         results = sorted(set(after) - set(before))
-        expected = 24 if policy == "Rename" else 12
         if codes != [0, 0]:
             fail(label, f"exit codes {codes}")
         if any(after.get(k) != v for k, v in before.items()):
             fail(label, "a source changed or went")
-        if len(results) != expected or any(TEMP_NAME.search(r) for r in results):
+        if results != sorted([f"p{i}.jxl" for i in range(12)] + [f"p{i} (1).jxl" for i in range(12)]):
             fail(label, f"expected {expected} results, got {results}")
         for r in results:
             info = subprocess.run([os.path.join(TOOLS, "jxlinfo"), os.path.join(src, r)], capture_output=True)
