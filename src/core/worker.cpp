@@ -72,7 +72,10 @@ void Worker::run()
             readThroughAlias();
         runChecks();
         setupConversion();
-        if (!skip) {
+        if (skip && m_doneBefore && params.delete_original) {
+            adoptEarlierResult();
+            postConversionRoutines();
+        } else if (!skip) {
             if (params.format == Format::LosslessJpegRecompression)
                 losslesslyRecompressJPEG();
             else if (params.format == Format::JpegReconstruction)

@@ -81,6 +81,7 @@ private:
     // Under "Skip": whether this source's result is already there; in a resume or a watch,
     // also under the other policies, whether this very conversion is (sets final_output to it).
     bool existingResult();
+    void adoptEarlierResult();
     // Own: this source's result; Done: this very conversion (same source contents, same
     // settings), made by any run or process.
     enum class NameState { Free, Own, Done, Other, OtherSource, OtherResult, Unmarked };
@@ -106,6 +107,7 @@ private:
     QString final_output;
     qint64 m_slot = 0;         // the result's slot among same-stem siblings
     result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
+    bool m_doneBefore = false; // this very conversion was found done (see existingResult)
     std::optional<ScalingParams> scl_params;
     bool skip = false;
     bool jpg_to_jxl_lossless = false;

@@ -182,10 +182,28 @@ bool Worker::existingResult()
         if (state == NameState::Done
             || (skipMode && (state == NameState::Own || state == NameState::Unmarked))) {
             final_output = path;
+            m_doneBefore = state == NameState::Done;
             return true;
         }
     }
     return false;
+}
+
+// A resume found this very conversion made by a run that ended before recording it (its mark
+// says so, the result is whole): the result stands as this item's, and "Delete Original" goes
+// on as if it had just been made, with the same checks.
+void Worker::adoptEarlierResult()
+{
+    skip = false;
+    m_resultIdentity = fileIdentity(final_output);
+    Placed placed;
+    if (const auto header = declaredImageSize(final_output)) {
+        placed.width = int(header->width);
+        placed.height = int(header->height);
+    }
+    placed.path = QFileInfo(final_output).absoluteFilePath();
+    placed.bytes = m_resultIdentity ? m_resultIdentity->size : -1;
+    m_placed = placed;
 }
 
 // Gives the finished temporary file its final name, marked as this source's result. "Rename"

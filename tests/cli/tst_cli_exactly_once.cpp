@@ -32,6 +32,8 @@ private slots:
     void untrustedLedgerIsRefused_data();
     void untrustedLedgerIsRefused();
     void goneResultIsConvertedAgain();
+    void unrecordedResultIsFoundDone_data();
+    void unrecordedResultIsFoundDone();
     void nonUtf8NameIsFoundDone();
     void staleLocksAreRecovered();
     void ledgerWriteFailureStops();
@@ -222,6 +224,40 @@ void TestCliExactlyOnce::goneResultIsConvertedAgain()
     QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("a.png"));
     QCOMPARE(readFile(dir + "/b.jxl"), QByteArray("b.png"));
     QCOMPARE(filesIn(dir).size(), 6);
+}
+
+void TestCliExactlyOnce::unrecordedResultIsFoundDone_data()
+{
+    QTest::addColumn<bool>("deleteOriginal");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("keeping originals") << false << "skipped";
+    QTest::newRow("deleting originals") << true << "converted";
+}
+
+// A run killed after placing its results but before recording them: the resume finds each
+// result by its mark as this very conversion, converts nothing again ("Rename" would show a
+// "(1)" copy), and with "Delete Original" takes the result as the file's own and deletes it.
+void TestCliExactlyOnce::unrecordedResultIsFoundDone()
+{
+    QFETCH(bool, deleteOriginal);
+    QFETCH(QString, status);
+    const QString dir = m_tmp.filePath(QStringLiteral("unrecorded-%1").arg(deleteOriginal));
+    QVERIFY(touch(dir + "/a.png", "a.png") && touch(dir + "/b.png", "b.png"));
+    const QString ledger = dir + ".db", csv = dir + ".csv";
+    QCOMPARE(cli({"--ledger", ledger, dir}).code, 0);
+    QVERIFY(QFile::remove(ledger));  // what the killed run had not committed
+    QStringList args{"--ledger", ledger, "--results", csv, dir};
+    if (deleteOriginal)
+        args << "--delete-original" << "permanent";
+    const CliResult r = cli(args);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(dir), deleteOriginal ? (QStringList{"a.jxl", "b.jxl"})
+                                          : (QStringList{"a.jxl", "a.png", "b.jxl", "b.png"}));
+    QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("a.png"));
+    const QStringList rows = QString::fromUtf8(readFile(csv)).split("\r\n", Qt::SkipEmptyParts).mid(1);
+    QCOMPARE(rows.size(), 2);
+    for (const QString& row : rows)
+        QVERIFY2(row.section(',', 2, 2) == status, qPrintable(row));
 }
 
 // A name that is not UTF-8 is recorded with its real size and time: a re-run finds it done.
