@@ -8,6 +8,7 @@
 #include "model/allowed_input.h"
 
 #include <QFileInfo>
+#include <QPointer>
 
 namespace {
 QString resolvedPath(const QString& path)
@@ -132,19 +133,26 @@ void WatchSession::startNext()
         return;
     }
     m_filtering = true;
-    m_ledger->filter(next, [this](const QList<Item>& left, const LedgerFiltered& filtered) {
-        m_filtering = false;
-        if (!filtered.error.isEmpty()) {
-            emit ledgerFailed(filtered.error);
-            stop();
-            return;
-        }
-        if (m_stopped) {
-            emit finished();
-            return;
-        }
-        run(left, filtered);
+    // The window's ledger answers later, from its own thread's queue: this watch may be gone by then.
+    m_ledger->filter(next, [self = QPointer<WatchSession>(this)](const QList<Item>& left, const LedgerFiltered& filtered) {
+        if (self)
+            self->onFiltered(left, filtered);
     });
+}
+
+void WatchSession::onFiltered(const QList<Item>& left, const LedgerFiltered& filtered)
+{
+    m_filtering = false;
+    if (!filtered.error.isEmpty()) {
+        emit ledgerFailed(filtered.error);
+        stop();
+        return;
+    }
+    if (m_stopped) {
+        emit finished();
+        return;
+    }
+    run(left, filtered);
 }
 
 void WatchSession::run(const QList<Item>& items, const LedgerFiltered& filtered)

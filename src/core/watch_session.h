@@ -80,6 +80,7 @@ signals:
 private:
     void take(const QList<Item>& settled);
     void startNext();
+    void onFiltered(const QList<Item>& left, const LedgerFiltered& filtered);
     void run(const QList<Item>& items, const LedgerFiltered& filtered);
 
     BatchDriver& m_driver;
