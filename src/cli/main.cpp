@@ -444,15 +444,8 @@ int main(int argc, char* argv[])
                 ledger.setSettings(records::toJson(opt.params));
             // A resume may have nothing left to convert: it still removes what killed runs left
             // in the output folders of the files it covers.
-            if (!readOnly) {
-                QSet<QString> folders;
-                for (const Item& item : std::as_const(items))
-                    folders.insert(getOutputDir(QFileInfo(item.first).absolutePath(), item.second,
-                                                opt.params.custom_output_dir, opt.params.custom_output_dir_path,
-                                                opt.params.keep_dir_struct));
-                for (const QString& folder : std::as_const(folders))
-                    removeAbandonedTemporaries(folder);
-            }
+            if (!readOnly)
+                removeAbandonedTemporaries(items, opt.params);
             items = filterByLedger(ledger, items, settingsKey, parser.isSet(retryFailedOpt), &filtered);
             if (!filtered.error.isEmpty()) {
                 err(QStringLiteral("kestrova-cli: --ledger: %1").arg(filtered.error));

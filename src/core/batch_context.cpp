@@ -118,6 +118,16 @@ int removeAbandonedTemporaries(const QString& dir)
     return removed;
 }
 
+void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params)
+{
+    QSet<QString> folders;
+    for (const Item& item : items)
+        folders.insert(getOutputDir(QFileInfo(item.first).absolutePath(), item.second, params.custom_output_dir,
+                                    params.custom_output_dir_path, params.keep_dir_struct));
+    for (const QString& folder : std::as_const(folders))
+        removeAbandonedTemporaries(folder);
+}
+
 QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QString& name, const QString& ext)
 {
     QMutexLocker lock(&ctx.mutex);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/quality_target.h"
+#include "model/items.h"
+#include "model/records.h"
 #include "core/siblings.h"
 #include "core/tool_runner.h"
 
@@ -62,6 +64,9 @@ struct BatchContext {
 // Removes the temporary files in `dir` that a program killed on this machine left behind (its
 // process no longer runs), and those of another machine that are a week old; the count.
 int removeAbandonedTemporaries(const QString& dir);
+// The same in the output folder of each item (a resume with nothing left to convert still
+// tidies what a killed run left where it wrote).
+void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params);
 
 // Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty
 // placeholder (see createPlaceholder): unique within the batch and on disk, also against

@@ -49,15 +49,26 @@ QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& it
                     return QStringLiteral("%1 %2 and %3 %4 are the same file; refused")
                         .arg(records[i].option, displayPath(records[i].path), records[j].option, displayPath(records[j].path));
         }
+    // Record files that exist already, against every source in one pass: a resume has its
+    // ledger (and often its results file) on disk, and a run may hold millions of sources.
+    QList<std::pair<const RecordFile*, FileIdentity>> existing;
+    for (const RecordFile& r : records)
+        if (const auto id = fileIdentity(r.path))
+            existing.append({&r, *id});
+    if (!existing.isEmpty())
+        for (const Item& item : items) {
+            const auto source = fileIdentity(item.first);
+            if (!source)
+                continue;
+            for (const auto& [r, id] : std::as_const(existing))
+                if (source->sameFile(id))
+                    return QStringLiteral("%1 %2 is %3, an image this run converts; refused")
+                        .arg(r->option, displayPath(r->path), displayPath(item.first));
+        }
     QStringList folders;
     for (const QString& f : scanned)
         folders << resolved(f);
     for (const RecordFile& r : records) {
-        if (const auto id = fileIdentity(r.path))
-            for (const Item& item : items)
-                if (const auto source = fileIdentity(item.first); source && source->sameFile(*id))
-                    return QStringLiteral("%1 %2 is %3, an image this run converts; refused")
-                        .arg(r.option, displayPath(r.path), displayPath(item.first));
         const QString target = resolved(r.path);
         if (ALLOWED_INPUT.contains(extensionOf(QFileInfo(target).fileName())))
             for (const QString& f : std::as_const(folders))

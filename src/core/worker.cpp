@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/fs_utils.h"
 #include "core/native_names.h"
+#include "core/siblings.h"
 #include "core/task_status.h"
 #include "model/log.h"
 
@@ -33,10 +34,9 @@ Worker::Worker(int n_, const QString& path, const QString& anchor, const Convers
     const QFileInfo info(path);
     item_dir = info.absolutePath();
     const QString name = info.fileName();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const bool hasExt = dot > 0 && dot < name.size() - 1;
-    item_name = hasExt ? name.left(dot) : name;
-    item_ext = hasExt ? name.mid(dot + 1).toLower() : QString();
+    // The same stem the sibling order uses, so a slot names this very file.
+    item_name = SiblingIndex::stemOf(name);
+    item_ext = item_name.size() < name.size() ? name.mid(item_name.size() + 1).toLower() : QString();
 }
 
 Worker::~Worker()

@@ -91,6 +91,9 @@ void TestCliExactlyOnce::everyImageSurvives_data()
                                               << false;
     QTest::newRow("shards, deleting originals")
         << QList<QStringList>{{"--shard", "1/2", "DIR"}, {"--shard", "0/2", "DIR"}} << true;
+    // The README's recipe: one manifest for every shard.
+    QTest::newRow("manifest shards, deleting originals")
+        << QList<QStringList>{{"--files-from", "ALL", "--shard", "1/2"}, {"--files-from", "ALL", "--shard", "0/2"}} << true;
     QTest::newRow("resume after the JPEGs") << QList<QStringList>{jpegsOnly, {"DIR"}} << false;
     QTest::newRow("resume, deleting originals") << QList<QStringList>{jpegsOnly, {"DIR"}} << true;
     QTest::newRow("the same run twice") << QList<QStringList>{{"DIR"}, {"DIR"}, {"DIR"}} << false;
@@ -106,13 +109,16 @@ void TestCliExactlyOnce::everyImageSurvives()
     QStringList sources = QDir(dir).entryList(QDir::Files);
     const QString jpegs = m_tmp.filePath("jpegs.txt");
     touch(jpegs, (dir + "/p1.jpg\n" + dir + "/p2.jpg\n" + dir + "/p5.jpg\n").toUtf8());
+    const QString all = m_tmp.filePath("all.txt");
+    touch(all, (dir + "/" + sources.join("\n" + dir + "/") + "\n").toUtf8());
     QStringList more{"--on-conflict", "replace"};
     if (deleteOriginal)
         more << "--delete-original" << "permanent";
     for (QStringList args : runs) {
         args.replaceInStrings(QRegularExpression("^DIR$"), dir);
         args.replaceInStrings(QRegularExpression("^JPEGS$"), jpegs);
-        if (args.contains("--files-from"))
+        args.replaceInStrings(QRegularExpression("^ALL$"), all);
+        if (args.contains("--files-from") && args.last() == dir)
             args.removeLast();  // the list alone
         const CliResult r = cli(more + args);
         QVERIFY2(r.code == 0, qPrintable(r.err));
