@@ -31,8 +31,8 @@ PACKAGES=(
     colord-data
     # the archive recipes' tests: a one-node Slurm cluster and GNU parallel
     slurm-wlm munge parallel
-    # the system-tools check's test: Debian 12's own avifenc, too old to be used
-    libavif-bin
+    # the system-tools tests: Debian 12's own image tools (libjxl 0.7, ImageMagick 6, avifenc 0.11)
+    libavif-bin libjxl-tools imagemagick libimage-exiftool-perl
     # translations: Qt 6 Linguist's lupdate and lrelease
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the Debian package: building, checking, and the shells its completions are checked in

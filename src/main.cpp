@@ -3,6 +3,10 @@
 #include "ui/translations.h"
 
 #include "core/tool_check.h"
+#include "core/tool_features.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -86,18 +90,18 @@ int main(int argc, char* argv[])
         QMessageBox::critical(nullptr, QApplication::translate("main", "System Tools"), text);
         return 2;
     }
-    // The system's tools must do all the engine asks of them before a batch is trusted to them.
+    // The system's tools are checked before a batch is trusted to them: what they cannot do is
+    // greyed out in the window, each choice saying which tool and package it needs.
     if (ToolRegistry::usesSystemTools()) {
-        const QStringList problems =
-            tool_check::problems(tool_check::checkAll(ToolRegistry::program(), tool_check::defaultCacheFile()));
-        if (!problems.isEmpty()) {
-            const QString text = QApplication::translate("main", "Kestrova is set to use the system's image tools "
-                                                                 "(KESTROVA_TOOLS=system), but they cannot do what it needs:")
-                                 + QStringLiteral("\n\n") + problems.join(QLatin1Char('\n'));
-            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
-            QMessageBox::critical(nullptr, QApplication::translate("main", "System Tools"), text);
-            return 2;
-        }
+        ToolRegistry registry = ToolRegistry::program();
+        const tool_features::Availability available =
+            tool_features::apply(tool_check::checkAll(registry, tool_check::defaultCacheFile()), registry);
+        ToolRegistry::setProgram(registry);
+        tool_features::setProgram(available);
+        for (const QString& why : available.formats)
+            std::fprintf(stderr, "kestrova: not available: %s\n", qPrintable(why));
+        for (const QString& note : available.notes)
+            std::fprintf(stderr, "kestrova: note: %s\n", qPrintable(note));
     }
 
     MainWindow window;
@@ -105,5 +109,19 @@ int main(int argc, char* argv[])
     closeOnTerminationSignals(&window);
 #endif
     window.show();
+    // Files and folders given on the command line (a file manager's "Open With") join the list.
+    QStringList paths;
+    bool optionsEnd = false;
+    for (const QString& a : QApplication::arguments().mid(1)) {
+        if (!optionsEnd && a == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (!optionsEnd && a.startsWith(QLatin1Char('-')))
+            continue;
+        const QUrl url(a);
+        paths << QFileInfo(url.isLocalFile() ? url.toLocalFile() : a).absoluteFilePath();
+    }
+    window.addPaths(paths);
     return app.exec();
 }

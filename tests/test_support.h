@@ -12,6 +12,13 @@ inline QString sourceDir() { return QStringLiteral(KESTROVA_SOURCE_DIR); }
 inline QString toolsDir() { return sourceDir() + QStringLiteral("/bin/linux"); }
 
 // Writes an executable shell script.
+// The first `n` bytes of a file.
+inline QByteArray head(const QString& path, qint64 n)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(n) : QByteArray();
+}
+
 inline bool writeScript(const QString& path, const QByteArray& body)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -54,9 +54,13 @@ _kestrova_cli()
         COMPREPLY=($(compgen -W '-f --format -q --quality -e --effort --lossless -o --output --keep-structure
             --on-conflict --resize --metadata --keep-dates --delete-original --set --print-params --params
             --settings --from-gui --threads --tools-dir --check-tools --report --results --failed-list --ledger
-            --retry-failed --break-lock --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --strict
-            --verbose --debug --help --help-all --version' -- "$cur"))
+            --retry-failed --break-lock --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --quiet --strict
+            --verbose --debug --help --help-all -V --version' -- "$cur"))
         return
+    fi
+    # The first word may be the merge subcommand.
+    if [[ $cword -eq 1 ]]; then
+        COMPREPLY+=($(compgen -W 'merge' -- "$cur"))
     fi
     _filedir
 } &&

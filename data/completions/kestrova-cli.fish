@@ -35,8 +35,10 @@ complete -c kestrova-cli -l settle -x -d 'Seconds a watched file must stay uncha
 complete -c kestrova-cli -l rescan -x -d 'Seconds between full listings'
 complete -c kestrova-cli -l json -d 'Progress events as JSON lines'
 complete -c kestrova-cli -l strict -d 'Exit with 1 also on warnings'
+complete -c kestrova-cli -l quiet -d 'Print only errors'
 complete -c kestrova-cli -l verbose -d "Log each tool's command line"
 complete -c kestrova-cli -l debug -d "Log each tool's output"
 complete -c kestrova-cli -s h -l help -d 'Show the help'
 complete -c kestrova-cli -l help-all -d "Show the help with Qt's own options"
-complete -c kestrova-cli -s v -l version -d 'Show the version'
+complete -c kestrova-cli -s V -s v -l version -d 'Show the version'
+complete -c kestrova-cli -n __fish_use_subcommand -a merge -d "Merge the shards' ledgers into one results file and report"

@@ -241,6 +241,10 @@ QString apply(const QCommandLineParser& parser, ConversionParams& params, AppSet
     if (set("output")) {
         if (value("output").isEmpty())
             return QStringLiteral("--output: expected a folder");
+        // Results are files of their own: there is no standard output to write them to.
+        if (value("output") == QLatin1String("-"))
+            return QStringLiteral("--output: \"-\" is not a folder; results cannot go to standard output "
+                                  "(name a folder, or ./- for a folder called -)");
         params.custom_output_dir = true;
         params.custom_output_dir_path = QDir::cleanPath(QFileInfo(value("output")).absoluteFilePath());
     }

@@ -4,6 +4,7 @@
 #include "cli/archive.h"
 #include "cli/cli_flags.h"
 #include "cli/cli_options.h"
+#include "cli/progress_line.h"
 #include "cli/state_files.h"
 #include "core/batch_context.h"
 #include "core/batch_driver.h"
@@ -21,6 +22,7 @@
 #include "model/constants.h"
 #include "core/task_status.h"
 #include "core/tool_check.h"
+#include "core/tool_features.h"
 #include "core/time_left.h"
 
 #include <QCommandLineParser>
@@ -37,9 +39,18 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
+
+int terminalColumns()
+{
+    winsize w{};
+    if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0)
+        return w.ws_col;
+    return 80;
+}
 
 volatile std::sig_atomic_t g_interrupts = 0;
 volatile std::sig_atomic_t g_stopNow = 0;
@@ -113,10 +124,13 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Converts images and folders of images with the Kestrova engine.\n\n"
+        "Converts images and folders of images with the Kestrova engine.\n"
+        "kestrova-cli merge [--results FILE] [--report FILE] LEDGER... merges the ledgers of a run's\n"
+        "shards into one results file and report (see kestrova-cli merge --help).\n\n"
         "--params and --settings take a JSON object with any of the record's keys, or the window's own\n"
         "state files (OutputTab.json, ModifyTab.json, SettingsTab.json); --params may be given twice.\n"
-        "Exit codes: 0 no errors, 1 some files failed (or, with --strict, converted with warnings),\n"
+        "Exit codes: 0 no errors, 1 some files failed (or, with --strict, converted with warnings; a path\n"
+        "given that does not exist fails as C0),\n"
         "2 usage error or refused batch (also when --report, --results or --failed-list cannot be written),\n"
         "130 interrupted.\n\n"
         "--results writes one row per file as each file ends: CSV columns source, result, status\n"
@@ -131,7 +145,8 @@ int main(int argc, char* argv[])
         "The flags -f, -q, -e, --lossless, -o, --keep-structure, --on-conflict, --resize, --metadata,\n"
         "--keep-dates, --delete-original and --set apply over --params; --print-params shows the result.\n\n"
         "KESTROVA_TOOLS=system takes the tools from PATH (or KESTROVA_TOOLS_DIR) instead of the bundled ones,\n"
-        "after checking that they can do what the engine needs (see --check-tools).\n\n"
+        "after checking what they can do: a batch that needs a missing tool is refused, naming the tool\n"
+        "and its package; every other batch runs (see --check-tools).\n\n"
         "Examples:\n"
         "  kestrova-cli -f avif -q 60 -o out/ ~/Pictures/trip\n"
         "  kestrova-cli -f jxl --resize long:1920 --metadata exiftool-preserve --print-params > preset.json\n"
@@ -140,7 +155,10 @@ int main(int argc, char* argv[])
         "  kestrova-cli --params jxl.json --failed-list failed.txt ~/Pictures\n"
         "  kestrova-cli --params jxl.json --files-from failed.txt"));
     parser.addHelpOption();
-    parser.addVersionOption();
+    // -v stays the version, as it always was here; -V and --version are what other tools take.
+    const QCommandLineOption versionOpt({QStringLiteral("V"), QStringLiteral("v"), QStringLiteral("version")},
+                                        QStringLiteral("Print the version and exit."));
+    parser.addOption(versionOpt);
     const QCommandLineOption paramsOpt(QStringLiteral("params"),
                                        QStringLiteral("Conversion parameters: a JSON object with any of the record's keys."),
                                        QStringLiteral("FILE"));
@@ -204,11 +222,13 @@ int main(int argc, char* argv[])
                                        QStringLiteral("With --watch: seconds between full listings of DIR, for file "
                                                       "systems that report no changes (default 30)."),
                                        QStringLiteral("SECONDS"));
+    const QCommandLineOption quietOpt(QStringLiteral("quiet"),
+                                      QStringLiteral("Print only errors: no progress, notes or summary."));
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
     parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
                        ledgerOpt, breakLockOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
-                       rescanOpt, jsonOpt, strictOpt, verboseOpt, debugOpt});
+                       rescanOpt, jsonOpt, quietOpt, strictOpt, verboseOpt, debugOpt});
     parser.addOptions(cli_flags::options());
     const QCommandLineOption checkToolsOpt(QStringLiteral("check-tools"),
                                            QStringLiteral("Check the tools this run would use (each one's version, the "
@@ -226,7 +246,7 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version")))
+    if (parser.isSet(versionOpt))
         parser.showVersion();
 
     if (parser.isSet(debugOpt))
@@ -234,6 +254,7 @@ int main(int argc, char* argv[])
     else if (parser.isSet(verboseOpt))
         klog::setThreshold(klog::Level::Info);
 
+    const bool quiet = parser.isSet(quietOpt);
     CliOptions opt;
     opt.threads = defaultThreads();
     int stateThreads = 0;
@@ -345,37 +366,73 @@ int main(int argc, char* argv[])
                        ? ToolRegistry::forSystem(dir)
                        : ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
     }
-    // The system's tools are checked before they are trusted with a batch (once per tool file).
+    // The system's tools are checked before they are trusted with a batch (once per tool file);
+    // what they cannot do refuses only the batches that need it.
     if (parser.isSet(checkToolsOpt) || (ToolRegistry::usesSystemTools() && !parser.isSet(dryRunOpt))) {
         const QList<tool_check::Result> checked = tool_check::checkAll(registry, tool_check::defaultCacheFile());
-        QStringList problems = tool_check::problems(checked);
+        const tool_features::Availability available = tool_features::apply(checked, registry);
         if (parser.isSet(checkToolsOpt)) {
-            for (const tool_check::Result& r : checked)
+            // One line per tool: ok, FAIL (found but cannot be used) or none (not found).
+            for (const tool_check::Result& r : checked) {
+                const bool found = !r.path.isEmpty() && QFileInfo(r.path).isFile();
+                const QString package = tool_features::packageOf(r.tool);
+                const QString where = found ? QString::fromLocal8Bit(nativePath(r.path))
+                                      : package.isEmpty() ? QStringLiteral("not found")
+                                                          : QStringLiteral("not found (package %1)").arg(package);
                 std::printf("%-12s %-10s %s  %s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? "-" : r.version),
-                            !r.problems.isEmpty() ? "FAIL" : r.note.isEmpty() ? "ok  " : "none",
-                            qPrintable(r.note.isEmpty() ? QString::fromLocal8Bit(nativePath(r.path)) : r.note));
+                            !found ? "none" : r.problems.isEmpty() ? "ok  " : "FAIL", qPrintable(where));
+            }
             std::fflush(stdout);
-            for (const QString& p : problems)
-                err(QStringLiteral("kestrova-cli: %1").arg(p));
-            return problems.isEmpty() ? 0 : 2;
+            bool complete = true;
+            for (const tool_check::Result& r : checked)
+                if (!r.path.isEmpty() && QFileInfo(r.path).isFile())
+                    for (const QString& p : r.problems)
+                        err(QStringLiteral("kestrova-cli: %1").arg(p));
+            for (const QString& why : available.formats) {
+                err(QStringLiteral("kestrova-cli: not available: %1").arg(why));
+                complete = false;
+            }
+            for (const QString& why : {available.targetScore, available.exifTool})
+                if (!why.isEmpty()) {
+                    err(QStringLiteral("kestrova-cli: not available: %1").arg(why));
+                    complete = false;
+                }
+            for (const QString& note : available.notes)
+                err(QStringLiteral("kestrova-cli: note: %1").arg(note));
+            // 0: every target and mode can be used (some perhaps another way, as noted).
+            return complete ? 0 : 2;
         }
-        for (const tool_check::Result& r : checked)
-            if (!r.note.isEmpty() && opt.params.quality_target > 0)
-                problems << r.note;
-        if (!problems.isEmpty()) {
-            err(QStringLiteral("kestrova-cli: cannot use the system's tools (KESTROVA_TOOLS=system):"));
-            for (const QString& p : problems)
+        if (const QStringList refused = tool_features::refusals(available, opt.params); !refused.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: the system's tools (KESTROVA_TOOLS=system) cannot make this batch:"));
+            for (const QString& p : refused)
                 err(QStringLiteral("  %1").arg(p));
             return 2;
         }
+        if (!quiet)
+            for (const QString& note : available.notes)
+                err(QStringLiteral("kestrova-cli: note: %1").arg(note));
     }
     if (opt.paths.isEmpty() && !parser.isSet(filesFromOpt) && !watch) {
         err(QStringLiteral("kestrova-cli: no files or folders given (see --help)"));
         return 2;
     }
-    for (const QString& p : opt.paths + listed)
-        if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p))))
-            err(QStringLiteral("kestrova-cli: not found: %1").arg(escaped(p)));
+    // A path given that is not there, or a folder that cannot be listed, is a failed row of its
+    // own: reported with the others, and the run's exit says so.
+    QList<Outcome> missing;
+    for (const QString& p : opt.paths + listed) {
+        Outcome o;
+        o.source = QFileInfo(p).absoluteFilePath();
+        if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p)))) {
+            o.id = QString::fromLatin1(errid::C0.id);
+            o.message = QString::fromLatin1(errid::C0.text);
+        } else if (QFileInfo(p).isDir() && !(QFileInfo(p).isReadable() && QFileInfo(p).isExecutable())) {
+            o.id = QString::fromLatin1(errid::S7.id);
+            o.message = QString::fromLatin1(errid::S7.text).arg(QStringLiteral("The folder cannot be listed (permission denied)."));
+        } else {
+            continue;
+        }
+        missing.append(o);
+    }
 
 
     int rejected = 0;
@@ -402,10 +459,17 @@ int main(int argc, char* argv[])
     // images; left out before the shards are cut, so every shard agrees.
     int ownResults = 0;
     items = withoutOwnResults(items, resultExtensions(opt.params.format), &ownResults);
-    if (ownResults > 0)
+    if (ownResults > 0 && !quiet)
         err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(ownResults));
-    if (shardN > 1)
+    if (shardN > 1) {
         items = inShard(items, shardK, shardN);
+        // A path that is not there is reported by the one shard it would belong to.
+        QList<Outcome> mine;
+        for (const Outcome& o : std::as_const(missing))
+            if (!inShard({Item{o.source, QString()}}, shardK, shardN).isEmpty())
+                mine.append(o);
+        missing = mine;
+    }
 
     // The files this run writes about itself are never an input, nor one another.
     {
@@ -447,6 +511,13 @@ int main(int argc, char* argv[])
             if (!readOnly)
                 removeAbandonedTemporaries(items, opt.params);
             items = filterByLedger(ledger, items, settingsKey, parser.isSet(retryFailedOpt), &filtered);
+            // A source an earlier run converted may be gone since ("Delete Original"): done, not missing.
+            missing.removeIf([&](const Outcome& o) {
+                if (!ledger.doneBefore(o.source, settingsKey))
+                    return false;
+                ++filtered.done;
+                return true;
+            });
             if (!filtered.error.isEmpty()) {
                 err(QStringLiteral("kestrova-cli: --ledger: %1").arg(filtered.error));
                 return 2;
@@ -471,9 +542,11 @@ int main(int argc, char* argv[])
             std::printf("%s\t%s%s\n", nativePath(item.first).constData(), nativePath(planned).constData(),
                         taken ? "\tskip" : "");
         }
-        if (items.isEmpty())
+        for (const Outcome& o : std::as_const(missing))
+            err(QStringLiteral("[%1] %2: %3").arg(o.id, escaped(displayPath(o.source)), o.message));
+        if (items.isEmpty() && !quiet)
             err(QStringLiteral("kestrova-cli: nothing to convert"));
-        return 0;
+        return missing.isEmpty() ? 0 : 1;
     }
 
     auto writeReport = [&](const QList<report::Row>& rows) {
@@ -517,6 +590,23 @@ int main(int argc, char* argv[])
         return true;
     };
 
+    // The rows of the paths given that are not there.
+    QList<report::Row> missingRows;
+    auto writeMissing = [&](ResultsFile& results, FailedList& failedList) {
+        for (const Outcome& o : std::as_const(missing)) {
+            err(QStringLiteral("[%1] %2: %3").arg(o.id, escaped(displayPath(o.source)), o.message));
+            if (const QString e = results.write(o); !e.isEmpty())
+                err(QStringLiteral("kestrova-cli: --results: writing failed: %1").arg(e));
+            if (const QString e = failedList.write(o); !e.isEmpty())
+                err(QStringLiteral("kestrova-cli: --failed-list: writing failed: %1").arg(e));
+            missingRows.append({o.id, o.message, o.source});
+            if (json)
+                event({{"event", "exception"}, {"n", nullptr}, {"id", u8(o.id)}, {"message", u8(o.message)},
+                       {"warning", false}, {"source", u8(displayPath(o.source))}, {"result", nullptr},
+                       {"source_bytes", nullptr}, {"result_bytes", nullptr}});
+        }
+    };
+
     // Nothing to convert (an empty shard, everything done before): an empty report and an
     // empty results file, and success, so that a scheduler's job array stays green.
     if (items.isEmpty() && !watch) {
@@ -524,16 +614,20 @@ int main(int argc, char* argv[])
         FailedList failedList;
         if (!openRecords(results, failedList))
             return 2;
-        if (!writeReport({}))
+        writeMissing(results, failedList);
+        if (!writeReport(missingRows))
             return 2;
-        if (const QString l = ledgerLine(); !l.isEmpty())
+        if (const QString l = ledgerLine(); !l.isEmpty() && !quiet)
             err(l);
         if (json)
-            event({{"event", "summary"}, {"converted", 0}, {"failed", 0}, {"warnings", 0}, {"canceled", 0},
+            event({{"event", "summary"}, {"converted", 0}, {"failed", int(missing.size())}, {"warnings", 0}, {"canceled", 0},
                    {"skipped", rejected}, {"existing", 0}, {"ledger_done", filtered.done},
                    {"ledger_failed", filtered.failedBefore}, {"source_bytes", 0}, {"result_bytes", 0}, {"seconds", 0}});
-        err(QStringLiteral("kestrova-cli: nothing to convert (%1 skipped: not an accepted image)").arg(rejected));
-        return 0;
+        if (!quiet || !missing.isEmpty())
+            err(QStringLiteral("kestrova-cli: nothing to convert (%1 skipped: not an accepted image%2)")
+                    .arg(rejected)
+                    .arg(missing.isEmpty() ? QString() : QStringLiteral(", %1 failed").arg(missing.size())));
+        return missing.isEmpty() ? 0 : 1;
     }
 
     QList<Notice> notices;
@@ -544,7 +638,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     for (const Notice& n : notices)
-        err(QStringLiteral("%1: %2").arg(n.title, oneLine(n.text)));
+        if (!quiet)
+            err(QStringLiteral("%1: %2").arg(n.title, oneLine(n.text)));
 
     // The results files are created before anything converts: one that cannot be written
     // refuses the batch, rather than a batch whose record is lost.
@@ -552,6 +647,7 @@ int main(int argc, char* argv[])
     FailedList failedList;
     if (!openRecords(results, failedList))
         return 2;
+    writeMissing(results, failedList);
     bool recordLost = false;
     auto record = [&](const QString& option, const QString& error) {
         if (error.isEmpty() || recordLost)
@@ -572,20 +668,27 @@ int main(int argc, char* argv[])
     std::signal(SIGTERM, onInterrupt);
 
     BatchDriver driver(registry);
+    std::unique_ptr<WatchSession> session;
     QList<report::Row> rows;
     int warnings = 0;
-    const bool tty = ::isatty(STDERR_FILENO);
+    // The progress line: on a terminal only, never beside --json's events or with --quiet.
+    const bool tty = ::isatty(STDERR_FILENO) && !json && !quiet;
     QElapsedTimer clock;
     clock.start();
     int total = 0;
     int doneCount = 0;
     QString timeLeftText;
     TimeLeft timeLeft;
+    QString currentFile;
     auto progress = [&](int done) {
         if (!tty)
             return;
         doneCount = done;
-        const QString line = QStringLiteral("\r\x1b[2KConverted %1 out of %2 images, %3").arg(done).arg(total).arg(timeLeftText);
+        const BatchTotals sofar = session ? session->totals() : driver.totals();
+        const QString line = QStringLiteral("\r\x1b[2K")
+                             + progress_line::render({done, total, sofar.sourceBytes, sofar.resultBytes, timeLeftText,
+                                                      currentFile},
+                                                     terminalColumns());
         const QByteArray b = line.toUtf8();
         std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
         std::fflush(stderr);
@@ -639,6 +742,10 @@ int main(int argc, char* argv[])
         }
     });
     QObject::connect(&driver, &BatchDriver::workerStarted, [&](int n) {
+        if (tty) {
+            currentFile = QFileInfo(driver.items().getItem(n).first).fileName();
+            progress(doneCount);
+        }
         if (json)
             event({{"event", "started"}, {"n", n}, {"source", u8(driver.items().getItem(n).first)}});
     });
@@ -658,8 +765,6 @@ int main(int argc, char* argv[])
         if (tty)
             std::fputs("\r\x1b[2K", stderr);
     });
-
-    std::unique_ptr<WatchSession> session;
 
     // Signal handlers only set flags; ending the tools happens here, outside the handler.
     QTimer stopWatch;
@@ -705,7 +810,7 @@ int main(int argc, char* argv[])
         }
         session = std::make_unique<WatchSession>(driver, wo, access);
         QObject::connect(session.get(), &WatchSession::batchStarting, [&](int count) {
-            if (!json)
+            if (!json && !quiet)
                 err(QStringLiteral("watch: converting %1 file%2").arg(count).arg(count == 1 ? "" : "s"));
             total = count;
             timeLeft.startCounting(total);
@@ -724,7 +829,7 @@ int main(int argc, char* argv[])
             err(QStringLiteral("kestrova-cli: --watch: %1").arg(e));
             return 2;
         }
-        if (!json)
+        if (!json && !quiet)
             err(QStringLiteral("watch: watching %1 (Ctrl+C to stop)").arg(escaped(session->root())));
         app.exec();
         session->stop();
@@ -742,19 +847,19 @@ int main(int argc, char* argv[])
             std::fputs("\r\x1b[2K", stderr);
     }
 
-    if (!writeReport(rows))
+    if (!writeReport(missingRows + rows))
         return 2;
-    if (const QString l = ledgerLine(); !l.isEmpty())
+    if (const QString l = ledgerLine(); !l.isEmpty() && !quiet)
         err(l);
 
     Q_UNUSED(completed);
     Q_UNUSED(canceled);
     const BatchTotals t = session ? session->totals() : driver.totals();
-    const int failed = t.failed;
+    const int failed = t.failed + int(missing.size());
     if (json)
         event({{"event", "summary"},
                {"converted", t.converted},
-               {"failed", t.failed},
+               {"failed", failed},
                {"warnings", warnings},
                {"canceled", t.canceled},
                {"skipped", rejected},
@@ -765,7 +870,8 @@ int main(int argc, char* argv[])
                {"source_bytes", t.sourceBytes},
                {"result_bytes", t.resultBytes},
                {"seconds", clock.elapsed() / 1000.0}});
-    err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5%6%7, %8 in %9 s")
+    if (!quiet)
+        err(QStringLiteral("%1 converted, %2 failed, %3 canceled, %4 skipped (not an accepted image)%5%6%7, %8 in %9 s")
             .arg(t.converted)
             .arg(failed)
             .arg(t.canceled)

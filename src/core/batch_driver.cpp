@@ -102,7 +102,11 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     m_running = true;
     ++m_batchId;
     m_params = params;
-    m_settings = std::make_shared<const AppSettings>(settings);
+    auto effective = std::make_shared<AppSettings>(settings);
+    // The system's tools may lack cjpegli: JPEG is then encoded with libjpeg, the other encoder.
+    if (!m_registry.usable(m_registry.CJPEGLI_PATH))
+        effective->jpg_encoder = JpegEncoder::Libjpeg;
+    m_settings = effective;
     m_next = 0;
     // Workers are made as the pool needs them, a few ahead of the running ones, in item
     // order: a batch of any size costs the same memory, and the pool still never waits.

@@ -94,6 +94,9 @@ inline constexpr ErrorEntry Q1{"Q1", "Target Score: the scorer could not compare
 inline constexpr ErrorEntry W4{"W4", "Target score %1 not reached: the highest setting (%2) scores %3."};
 inline constexpr ErrorEntry W5{"W5", "Target Score does not apply to downscaled images; quality %1 was used."};
 
+// A tool this file needs cannot be used (the system's tools): which, and the package to install.
+inline constexpr ErrorEntry T1{"T1", "%1"};
+
 // Errors the engine did not foresee: the system's text, or the exception's own.
 inline constexpr ErrorEntry OSError{"OSError", "%1"};
 inline constexpr ErrorEntry Exception{"Exception", "%1"};

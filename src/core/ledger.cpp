@@ -229,6 +229,23 @@ bool Ledger::listsAsResult(const QString& path)
     return id >= 0 && isListedResult(id, nativePath(name));
 }
 
+bool Ledger::doneBefore(const QString& source, qint64 settingsKey)
+{
+    if (!m_q)
+        return false;
+    const auto [folder, name] = splitPath(source);
+    const qint64 id = folderId(folder, false);
+    const qint64 settings = settingsId(settingsKey, false);
+    if (id < 0 || settings < 0)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    q.prepare(QStringLiteral("SELECT status FROM outcomes WHERE folder = ? AND name = ? AND settings = ?"));
+    q.bindValue(0, id);
+    q.bindValue(1, nativePath(name));
+    q.bindValue(2, settings);
+    return q.exec() && q.next() && q.value(0).toInt() != kFailed;
+}
+
 QString Ledger::folderPath(qint64 id)
 {
     if (const auto it = m_folderPaths.constFind(id); it != m_folderPaths.cend())

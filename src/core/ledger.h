@@ -58,6 +58,9 @@ public:
     QString lastError() const { return m_error; }
     // Whether the ledger lists `path` as a result (no look at the file itself).
     bool listsAsResult(const QString& path);
+    // Whether `source` was converted (or skipped) under these settings by an earlier run,
+    // whatever became of it since (deleted as asked, say).
+    bool doneBefore(const QString& source, qint64 settingsKey);
     // Stores an item's outcome (replacing an earlier one of the same source and settings).
     // Canceled items are not stored: they are simply not done.
     QString record(const Outcome& outcome, qint64 settingsKey);

@@ -69,7 +69,7 @@ ToolView askTools(const ToolRunner& runner, const QString& ext, const QString& p
         QByteArray out;
         try {
             out = runner.runProcessOutput(
-                {runner.registry().IMAGE_MAGICK_PATH, "identify", "-ping", "-format", "%w %h\n", path});
+                runner.registry().identifyCommand() + QStringList{"-ping", "-format", "%w %h\n", path});
         } catch (const OSError&) {
             // Unknown: the page check refuses what must be known, the decoder reports the rest.
         }

@@ -4,6 +4,7 @@
 #include "model/utils.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ namespace tool_check {
 namespace {
 
 // Raised whenever the checks change, so that results of older checks are not trusted.
-constexpr int kChecksRevision = 3;
+constexpr int kChecksRevision = 4;
 
 // A 16x16 RGB gradient, the picture every conversion check starts from.
 const char kPng[] = "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x10\x00\x00\x00\x10\x08\x02\x00\x00\x00\x90\x91\x68\x36\x00\x00\x00\x19\x49\x44\x41\x54\x28\xcf\x63\xfc\xdf\xc1\x40\x12\x60\x79\xcf\x20\x38\xaa\x61\x54\xc3\x30\xd5\x00\x00\xf5\xf8\x10\xc5\x3f\x08\x8e\x95\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82";
@@ -30,6 +31,10 @@ struct Run {
     QByteArray output;  // standard output and error together
     bool started = false;
 };
+
+// What a check keeps of a tool's output: help texts are a few kB; a tool that prints without
+// end is read and dropped past this, so it costs no memory, and is stopped by the time limit.
+constexpr qint64 kOutputKept = 1 << 20;
 
 Run run(const QString& program, const QStringList& args, const QString& cwd = {})
 {
@@ -42,11 +47,20 @@ Run run(const QString& program, const QStringList& args, const QString& cwd = {}
     r.started = p.waitForStarted(10000);
     if (!r.started)
         return r;
-    if (!p.waitForFinished(60000)) {
+    QDeadlineTimer deadline(60000);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        p.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
+        const QByteArray chunk = p.readAll();
+        if (r.output.size() < kOutputKept)
+            r.output += chunk.left(kOutputKept - r.output.size());
+    }
+    if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished();
     }
-    r.output = p.readAll();
+    const QByteArray rest = p.readAll();
+    if (r.output.size() < kOutputKept)
+        r.output += rest.left(kOutputKept - r.output.size());
     r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return r;
 }
@@ -78,11 +92,14 @@ struct Spec {
     const char* tool;
     QString ToolRegistry::*path;
     QStringList versionArgs;  // empty: the version is read from the help text, if at all
-    QStringList helpArgs;
+    // Each run's output is read as one help text: djxl 0.7 lists all with `--help` and refuses
+    // `--help -v -v`, which later versions need to list all.
+    QList<QStringList> helpArgs;
     QStringList options;
     QStringList delegates;
     // Converts in the check's folder (holding in.png, and the results of earlier tools); an error text.
-    std::function<QString(const QString& exe, const QDir& dir)> convert;
+    // `forms` are the result's forms so far (avifenc's "quantizers").
+    std::function<QString(const QString& exe, const QDir& dir, const QStringList& forms)> convert;
     // Needed by one feature only; its absence is a note, not a problem.
     const char* onlyFor = nullptr;
 };
@@ -102,22 +119,22 @@ QList<Spec> specs()
 {
     const QByteArray png("\x89PNG");
     return {
-        {"cjxl", &ToolRegistry::CJXL_PATH, {"--version"}, {"--help", "-v", "-v", "-v", "-v"},
+        {"cjxl", &ToolRegistry::CJXL_PATH, {"--version"}, {{"--help", "-v", "-v", "-v", "-v"}},
          {"-q", "-e", "--lossless_jpeg", "--num_threads", "--modular", "-x"}, {},
-         [](const QString& exe, const QDir& d) {
+         [](const QString& exe, const QDir& d, const QStringList&) {
              return expect(run(exe, {d.filePath("in.png"), d.filePath("c.jxl"), "-q", "80", "-e", "1",
                                      "--num_threads=1", "-x", "strip=exif"}),
                            d.filePath("c.jxl"), QByteArray("\xff\x0a"));
          }},
-        {"djxl", &ToolRegistry::DJXL_PATH, {"--version"}, {"--help", "-v", "-v"}, {"--num_threads"}, {},
-         [](const QString& exe, const QDir& d) {
+        {"djxl", &ToolRegistry::DJXL_PATH, {"--version"}, {{"--help"}, {"--help", "-v", "-v"}}, {"--num_threads"}, {},
+         [](const QString& exe, const QDir& d, const QStringList&) {
              if (!QFileInfo(d.filePath("c.jxl")).isFile())
                  return QString();  // nothing to decode: cjxl's own check says why
              return expect(run(exe, {d.filePath("c.jxl"), d.filePath("d.png"), "--num_threads=1"}),
                            d.filePath("d.png"), QByteArray("\x89PNG"));
          }},
         {"jxlinfo", &ToolRegistry::JXLINFO_PATH, {}, {}, {}, {},
-         [](const QString& exe, const QDir& d) -> QString {
+         [](const QString& exe, const QDir& d, const QStringList&) -> QString {
              if (!QFileInfo(d.filePath("c.jxl")).isFile())
                  return {};
              const Run r = run(exe, {d.filePath("c.jxl")});
@@ -127,34 +144,37 @@ QList<Spec> specs()
                                                  : QStringLiteral("does not describe a JPEG XL file: ")
                                                        + QString::fromUtf8(r.output.left(200));
          }},
-        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, {}, {"-h", "-v", "-v"}, {"-q", "--chroma_subsampling"}, {},
-         [](const QString& exe, const QDir& d) {
+        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, {}, {{"-h", "-v", "-v"}}, {"-q", "--chroma_subsampling"}, {},
+         [](const QString& exe, const QDir& d, const QStringList&) {
              return expect(run(exe, {d.filePath("in.png"), d.filePath("j.jpg"), "-q", "80"}), d.filePath("j.jpg"),
                            QByteArray("\xff\xd8\xff"));
          }},
-        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, {"-version"}, {"-version"}, {},
+        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, {"-version"}, {{"-version"}}, {},
          {"jpeg", "png", "webp", "heic", "jp2", "tiff"},
-         [](const QString& exe, const QDir& d) {
+         [](const QString& exe, const QDir& d, const QStringList&) {
              return expect(run(exe, {d.filePath("in.png"), "-quality", "80", d.filePath("m.webp")}),
                            d.filePath("m.webp"), QByteArray("WEBP"), 8);
          }},
-        {"avifenc", &ToolRegistry::AVIFENC_PATH, {"--version"}, {"--help"},
+        {"avifenc", &ToolRegistry::AVIFENC_PATH, {"--version"}, {{"--help"}},
          {"-q", "-s", "-j", "-y", "--ignore-exif", "--ignore-xmp"}, {},
-         [](const QString& exe, const QDir& d) {
-             return expect(run(exe, {"-q", "60", "-s", "10", "-j", "1", "-y", "420", d.filePath("in.png"),
-                                     d.filePath("a.avif")}),
+         [](const QString& exe, const QDir& d, const QStringList& forms) {
+             const QStringList quality = forms.contains(QLatin1String("quantizers"))
+                                             ? QStringList{"--min", "25", "--max", "25"}
+                                             : QStringList{"-q", "60"};
+             return expect(run(exe, quality + QStringList{"-s", "10", "-j", "1", "-y", "420", d.filePath("in.png"),
+                                                          d.filePath("a.avif")}),
                            d.filePath("a.avif"), QByteArray("ftypavif"), 4);
          }},
-        {"avifdec", &ToolRegistry::AVIFDEC_PATH, {"--version"}, {"--help"}, {"-j"}, {},
-         [](const QString& exe, const QDir& d) {
+        {"avifdec", &ToolRegistry::AVIFDEC_PATH, {"--version"}, {{"--help"}}, {"-j"}, {},
+         [](const QString& exe, const QDir& d, const QStringList&) {
              if (!QFileInfo(d.filePath("a.avif")).isFile())
                  return QString();
              return expect(run(exe, {"-j", "1", d.filePath("a.avif"), d.filePath("a.png")}), d.filePath("a.png"),
                            QByteArray("\x89PNG"));
          }},
-        {"oxipng", &ToolRegistry::OXIPNG_PATH, {"--version"}, {"--help"}, {"-o", "-t", "--strip"}, {}, {}},
+        {"oxipng", &ToolRegistry::OXIPNG_PATH, {"--version"}, {{"--help"}}, {"-o", "-t", "--strip"}, {}, {}},
         {"ssimulacra2", &ToolRegistry::SSIMULACRA2_PATH, {}, {}, {}, {},
-         [](const QString& exe, const QDir& d) -> QString {
+         [](const QString& exe, const QDir& d, const QStringList&) -> QString {
              const Run r = run(exe, {d.filePath("in.png"), d.filePath("in.png")});
              if (!r.started)
                  return QStringLiteral("does not start");
@@ -182,7 +202,7 @@ QString stamp(const QString& path)
 
 Result check(const Spec& spec, const QString& path, const QDir& dir)
 {
-    Result r{QString::fromLatin1(spec.tool), path, {}, {}, {}};
+    Result r{QString::fromLatin1(spec.tool), path, {}, {}, {}, {}};
     if (path.isEmpty() || !QFileInfo(path).isFile()) {
         if (spec.onlyFor)
             r.note = QStringLiteral("%1 not found: %2 is not available").arg(r.tool, QLatin1String(spec.onlyFor));
@@ -190,24 +210,42 @@ Result check(const Spec& spec, const QString& path, const QDir& dir)
             r.problems << QStringLiteral("%1 not found").arg(r.tool);
         return r;
     }
-    const Run help = spec.helpArgs.isEmpty() ? Run{} : run(path, spec.helpArgs);
+    QByteArray help;
+    Run versionRun;
+    for (const QStringList& args : spec.helpArgs) {
+        const Run h = run(path, args);
+        help += h.output + '\n';
+        if (args == spec.versionArgs)
+            versionRun = h;
+    }
     if (!spec.versionArgs.isEmpty()) {
-        const Run v = spec.versionArgs == spec.helpArgs ? help : run(path, spec.versionArgs);
-        if (!v.started) {
+        if (!versionRun.started)
+            versionRun = run(path, spec.versionArgs);
+        if (!versionRun.started) {
             r.problems << QStringLiteral("%1 does not start (%2)").arg(r.tool, path);
             return r;
         }
-        r.version = versionIn(v.output);
+        r.version = versionIn(versionRun.output);
     }
-    const QString named = r.version.isEmpty() ? r.tool : r.tool + QLatin1Char(' ') + r.version;
-    for (const QString& option : spec.options)
-        if (!lists(help.output, option))
-            r.problems << QStringLiteral("%1 has no %2").arg(named, option);
+    // ImageMagick 6 is found as its `convert`, and named so.
+    const QString name = r.tool == QLatin1String("magick") ? QFileInfo(path).fileName() : r.tool;
+    const QString named = r.version.isEmpty() ? name : name + QLatin1Char(' ') + r.version;
+    for (const QString& option : spec.options) {
+        if (lists(help, option))
+            continue;
+        // avifenc before 1.0 takes the quality as quantizer bounds (0 best to 63 worst).
+        if (r.tool == QLatin1String("avifenc") && option == QLatin1String("-q") && lists(help, QStringLiteral("--min"))
+            && lists(help, QStringLiteral("--max"))) {
+            r.forms << QStringLiteral("quantizers");
+            continue;
+        }
+        r.problems << QStringLiteral("%1 has no %2").arg(named, option);
+    }
     for (const QString& delegate : spec.delegates)
-        if (!lists(help.output, delegate))
+        if (!lists(help, delegate))
             r.problems << QStringLiteral("%1 cannot read or write %2 (no %3 delegate)").arg(named, delegate.toUpper(), delegate);
     if (r.problems.isEmpty() && spec.convert)
-        if (const QString e = spec.convert(path, dir); !e.isEmpty())
+        if (const QString e = spec.convert(path, dir, r.forms); !e.isEmpty())
             r.problems << QStringLiteral("%1 %2").arg(named, e);
     return r;
 }
@@ -241,11 +279,20 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
         if (stampIt == entry->end() || versionIt == entry->end() || problemsIt == entry->end() || !versionIt->is_string()
             || !problemsIt->is_array() || *stampIt != stamp(path).toStdString())
             return std::nullopt;
-        Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(versionIt->get<std::string>()), {}, {}};
+        Result r{QString::fromLatin1(spec.tool), path, QString::fromStdString(versionIt->get<std::string>()), {}, {}, {}};
         for (const auto& problem : *problemsIt) {
             if (!problem.is_string())
                 return std::nullopt;
             r.problems << QString::fromStdString(problem.get<std::string>());
+        }
+        if (const auto formsIt = entry->find("forms"); formsIt != entry->end()) {
+            if (!formsIt->is_array())
+                return std::nullopt;
+            for (const auto& form : *formsIt) {
+                if (!form.is_string())
+                    return std::nullopt;
+                r.forms << QString::fromStdString(form.get<std::string>());
+            }
         }
         return r;
     };
@@ -271,7 +318,7 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
             const bool feeds = (r.tool == QLatin1String("cjxl") && (needed("djxl") || needed("jxlinfo")))
                                || (r.tool == QLatin1String("avifenc") && needed("avifdec"));
             if (feeds && r.problems.isEmpty())
-                spec.convert(path, QDir(dir.path()));
+                spec.convert(path, QDir(dir.path()), r.forms);
             results << r;
             continue;
         }
@@ -281,8 +328,11 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
             ordered_json problems = ordered_json::array();
             for (const QString& problem : r.problems)
                 problems.push_back(problem.toStdString());
+            ordered_json forms = ordered_json::array();
+            for (const QString& form : r.forms)
+                forms.push_back(form.toStdString());
             cache[spec.tool] = {{"stamp", stamp(path).toStdString()}, {"version", r.version.toStdString()},
-                                {"problems", problems}};
+                                {"problems", problems}, {"forms", forms}};
             changed = true;
         }
     }

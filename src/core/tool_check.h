@@ -18,6 +18,7 @@ struct Result {
     QString version;  // as the tool reports it; empty when it reports none
     QStringList problems;  // one line each: "avifenc 0.11.1 has no -q"
     QString note;          // an optional tool that is missing: what is not available without it
+    QStringList forms;     // how the engine must call it: "quantizers" (avifenc without -q)
 };
 
 // Every tool of `registry`. A tool whose file (path, modification time, size) is the same as

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 ToolRunner::ToolRunner(ToolRegistry registry, ToolLimits limits)
     : m_registry(std::move(registry)), m_limits(std::move(limits))
 {
@@ -26,6 +28,8 @@ QStringList ToolRunner::parseArgs(const QStringList& args)
 
 int ToolRunner::runProcess(const QStringList& arguments, const QString& cwd, quint64 memoryBytes) const
 {
+    if (!arguments.isEmpty())
+        refuseDisabled(arguments.first());
     ToolLimits limits = m_limits;
     if (memoryBytes && (!limits.memoryBytes || memoryBytes < limits.memoryBytes))
         limits.memoryBytes = memoryBytes;
@@ -48,14 +52,43 @@ void discardFailedOutput(const QString& tool, int status, const QString& output)
 
 QByteArray ToolRunner::runProcessOutput(const QStringList& arguments) const
 {
+    if (!arguments.isEmpty())
+        refuseDisabled(arguments.first());
     return ::runProcessOutput(arguments, m_limits);
+}
+
+void ToolRunner::refuseDisabled(const QString& tool) const
+{
+    if (const auto it = m_registry.DISABLED.constFind(tool); it != m_registry.DISABLED.constEnd())
+        throw GenericException(errid::T1, *it);
+}
+
+QStringList ToolRunner::avifQuantizers(const QStringList& args)
+{
+    // avifenc before 1.0 maps quality to its quantizer as 1.0 does: ((100 - q) * 63 + 50) / 100.
+    QStringList out;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        bool ok = false;
+        const int quality = i + 1 < args.size() && args[i] == QLatin1String("-q") ? args[i + 1].toInt(&ok) : 0;
+        if (!ok) {
+            out << args[i];
+            continue;
+        }
+        const QString quantizer = QString::number(((100 - std::clamp(quality, 0, 100)) * 63 + 50) / 100);
+        out << QStringLiteral("--min") << quantizer << QStringLiteral("--max") << quantizer;
+        ++i;
+    }
+    return out;
 }
 
 void ToolRunner::convert(const QString& encoderPath, const QString& src, const QString& dst,
                          const QStringList& args, std::optional<int> n) const
 {
+    refuseDisabled(encoderPath);
     QStringList cmd{encoderPath};
-    if (encoderPath == m_registry.AVIFENC_PATH)
+    if (encoderPath == m_registry.AVIFENC_PATH && m_registry.AVIFENC_QUANTIZERS)
+        cmd << avifQuantizers(parseArgs(args)) << src << dst;
+    else if (encoderPath == m_registry.AVIFENC_PATH)
         cmd << parseArgs(args) << src << dst;
     else
         cmd << src << parseArgs(args) << dst;
@@ -72,6 +105,7 @@ void ToolRunner::convert(const QString& encoderPath, const QString& src, const Q
 void ToolRunner::optimize(const QString& binPath, const QString& src, const QStringList& args,
                           std::optional<int> n) const
 {
+    refuseDisabled(binPath);
     QStringList cmd{binPath};
     cmd << parseArgs(args) << src;
     const int status = ::runProcess(cmd, {}, m_limits);

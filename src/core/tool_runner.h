@@ -40,6 +40,8 @@ public:
     QString getExtensionJxl(const QString& srcPath) const;
     // The same, from jxlinfo's output.
     static QString extensionJxl(const QByteArray& jxlinfo);
+    // "-q N" as avifenc before 1.0 takes it: "--min Q --max Q" (0 best to 63 worst).
+    static QStringList avifQuantizers(const QStringList& args);
     // The decoder entry for a source extension; GenericException "C4" when there is none.
     QString getDecoder(const QString& ext) const;
     QStringList getDecoderArgs(const QString& decoderPath, int threads) const;
@@ -47,6 +49,9 @@ public:
     static void log(const QString& msg, std::optional<int> n = std::nullopt);
 
 private:
+    // Throws the T1 row error when `tool` is one the registry marks unusable.
+    void refuseDisabled(const QString& tool) const;
+
     ToolRegistry m_registry;
     ToolLimits m_limits;
 };

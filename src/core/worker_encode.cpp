@@ -53,7 +53,8 @@ void Worker::convert()
         if (params.avif_chroma_subsampling != QLatin1String("Default"))
             args << QStringLiteral("-y ") + stripColons(params.avif_chroma_subsampling);
     } else if (format == Format::Jpeg) {
-        if (s.jpg_encoder == JpegEncoder::Jpegli) {
+        // Without a usable cjpegli (the system's tools) JPEG is encoded with libjpeg.
+        if (s.jpg_encoder == JpegEncoder::Jpegli && reg.usable(reg.CJPEGLI_PATH)) {
             tool = reg.CJPEGLI_PATH;
             args << QStringLiteral("-q ") + q;
             if (s.disable_progressive_jpegli)
@@ -126,7 +127,7 @@ void Worker::convert()
     ctx->runner.convert(tool, item_abs_path, output, args, n);
     // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
     // keeps the colour profile: oxipng removes all but what affects how the image looks.
-    if (keepColour && format == Format::Png && QFileInfo(output).isFile())
+    if (keepColour && format == Format::Png && QFileInfo(output).isFile() && reg.usable(reg.OXIPNG_PATH))
         ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
 }
 
@@ -316,7 +317,9 @@ void Worker::smallestLossless()
                 fs::permissions(fsPath(path), fs::status(fsPath(item_abs_path)).permissions(), ec);
             if (ec)
                 throw FileException(errid::SL1, osErrorText(ec, item_abs_path));
-            ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
+            // Without oxipng the candidate is the source's own PNG, as it is.
+            if (reg.usable(reg.OXIPNG_PATH))
+                ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
         } else if (ext == QLatin1String("webp")) {
             ctx->runner.convert(reg.IMAGE_MAGICK_PATH, item_abs_path, path, webpArgs, n);
         } else {

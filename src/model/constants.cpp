@@ -55,7 +55,11 @@ Constants Constants::make(const QString& programFolder, const QString& osName, c
         QString p = QDir::cleanPath(homeDir + QStringLiteral("/AppData/Local/kestrova"));
         c.CONFIG_LOCATION = p.replace(QLatin1Char('/'), QLatin1Char('\\'));
     } else if (osName == QLatin1String("Linux")) {
-        c.CONFIG_LOCATION = QDir::cleanPath(homeDir + QStringLiteral("/.config/kestrova"));
+        // XDG_CONFIG_HOME when it is set to an absolute path (relative ones are to be ignored).
+        const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+        c.CONFIG_LOCATION = !xdg.isEmpty() && QDir::isAbsolutePath(xdg)
+                                ? QDir::cleanPath(xdg + QStringLiteral("/kestrova"))
+                                : QDir::cleanPath(homeDir + QStringLiteral("/.config/kestrova"));
     }
     return c;
 }

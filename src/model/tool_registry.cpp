@@ -88,6 +88,14 @@ ToolRegistry ToolRegistry::forSystem(const QString& folder)
     r.JXLINFO_PATH = find("jxlinfo");
     r.CJPEGLI_PATH = find("cjpegli");
     r.IMAGE_MAGICK_PATH = find("magick");
+    if (r.IMAGE_MAGICK_PATH.isEmpty()) {
+        // ImageMagick 6 (Debian 12, Ubuntu 24.04): the same argument order through `convert`.
+        const QString convert = find("convert"), identify = find("identify");
+        if (!convert.isEmpty() && !identify.isEmpty()) {
+            r.IMAGE_MAGICK_PATH = convert;
+            r.IMAGE_MAGICK_IDENTIFY_PATH = identify;
+        }
+    }
     r.AVIFENC_PATH = find("avifenc");
     r.AVIFDEC_PATH = find("avifdec");
     r.OXIPNG_PATH = find("oxipng");
@@ -117,10 +125,22 @@ bool ToolRegistry::usesSystemTools()
     return chosen == QLatin1String("system");
 }
 
+namespace {
+ToolRegistry& programRegistry()
+{
+    static ToolRegistry registry = ToolRegistry::usesSystemTools()
+                                       ? ToolRegistry::forSystem(qEnvironmentVariable("KESTROVA_TOOLS_DIR"))
+                                       : ToolRegistry::forProgramFolder(Constants::get().PROGRAM_FOLDER, currentOsName());
+    return registry;
+}
+}  // namespace
+
 const ToolRegistry& ToolRegistry::program()
 {
-    static const ToolRegistry registry = usesSystemTools()
-                                             ? forSystem(qEnvironmentVariable("KESTROVA_TOOLS_DIR"))
-                                             : forProgramFolder(Constants::get().PROGRAM_FOLDER, currentOsName());
-    return registry;
+    return programRegistry();
+}
+
+void ToolRegistry::setProgram(const ToolRegistry& registry)
+{
+    programRegistry() = registry;
 }

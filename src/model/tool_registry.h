@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 // Where each external tool lives. An entry is also the tool's identity inside the engine:
 // callers pass entries around and tool-specific decisions compare against them.
@@ -19,6 +21,15 @@ struct ToolRegistry {
     QString EXIFTOOL_PATH;
     QString EXIFTOOL_FOLDER_PATH;
     QString EXIFTOOL_BIN_NAME;
+    // ImageMagick 6 in place of 7: IMAGE_MAGICK_PATH is its `convert`, and `identify` is a
+    // program of its own (IMAGE_MAGICK_IDENTIFY_PATH) instead of `magick identify`.
+    QString IMAGE_MAGICK_IDENTIFY_PATH;
+    // avifenc without -q (before 1.0): the quality is passed as the equal quantizer bounds.
+    bool AVIFENC_QUANTIZERS = false;
+    // Tools that cannot be used, by their path here: why, for the user ("AVIF needs avifenc,
+    // which was not found. Install the package libavif-bin."). A tool not found has its bare
+    // name as its path, so that every entry stays a distinct identity.
+    QHash<QString, QString> DISABLED;
 
     // The tools of a program folder: bin/win or bin/linux below it.
     static ToolRegistry forProgramFolder(const QString& programFolder, const QString& osName);
@@ -36,5 +47,15 @@ struct ToolRegistry {
     // start with it); empty otherwise.
     static QString unknownToolsChoice();
 
-    bool canRunExiftool() const { return !EXIFTOOL_FOLDER_PATH.isEmpty(); }
+    // Replaces the running program's tools (once, at start, after the check of the system's tools).
+    static void setProgram(const ToolRegistry& registry);
+
+    bool canRunExiftool() const { return !EXIFTOOL_FOLDER_PATH.isEmpty() && usable(EXIFTOOL_PATH); }
+    bool usable(const QString& path) const { return !path.isEmpty() && !DISABLED.contains(path); }
+    // The command that prints facts of an image: `magick identify`, or ImageMagick 6's `identify`.
+    QStringList identifyCommand() const
+    {
+        return IMAGE_MAGICK_IDENTIFY_PATH.isEmpty() ? QStringList{IMAGE_MAGICK_PATH, QStringLiteral("identify")}
+                                                    : QStringList{IMAGE_MAGICK_IDENTIFY_PATH};
+    }
 };

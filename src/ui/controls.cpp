@@ -1,5 +1,7 @@
 #include "ui/controls.h"
 
+#include <QStandardItemModel>
+
 #include <QCoreApplication>
 
 #include <QDateTime>
@@ -165,6 +167,18 @@ QString storedText(const QComboBox* box)
 {
     const QVariant data = box->currentData();
     return data.isValid() ? data.toString() : box->currentText();
+}
+
+void disableStored(QComboBox* box, const QString& text, const QString& why)
+{
+    const int i = findStored(box, text);
+    auto* model = qobject_cast<QStandardItemModel*>(box->model());
+    if (i < 0 || !model)
+        return;
+    if (QStandardItem* item = model->item(i)) {
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+        item->setToolTip(why);
+    }
 }
 
 int findStored(const QComboBox* box, const QString& text)

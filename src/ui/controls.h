@@ -43,6 +43,8 @@ void addStoredItems(QComboBox* box, const QStringList& texts);
 QString storedText(const QComboBox* box);
 // The index of the item whose stored text is `text` (-1 when there is none).
 int findStored(const QComboBox* box, const QString& text);
+// Greys out the item whose stored text is `text`, with `why` as its tooltip.
+void disableStored(QComboBox* box, const QString& text, const QString& why);
 
 template <typename E>
 void addChoices(QComboBox* box)

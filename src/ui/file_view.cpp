@@ -353,6 +353,12 @@ void FileView::dropUrls(const QList<QUrl>& urls)
     m_scanner->addDropped(paths, urls.size() > 1);
 }
 
+void FileView::addPaths(const QStringList& paths)
+{
+    if (!paths.isEmpty())
+        m_scanner->addDropped(paths, paths.size() > 1);
+}
+
 void FileView::dropEvent(QDropEvent* event)
 {
     setDropHighlight(false);

@@ -32,6 +32,8 @@ public:
     // Folders and dropped paths, scanned in the background.
     void addFolder(const QString& folder);
     void dropUrls(const QList<QUrl>& urls);
+    // Files and folders named on the command line (or by a file manager's "Open With").
+    void addPaths(const QStringList& paths);
     bool adding() const;
     void cancelAdding();
 

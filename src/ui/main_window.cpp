@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "core/tool_features.h"
+
 #include "model/log.h"
 #include "core/native_names.h"
 #include "core/watch_session.h"
@@ -341,6 +343,11 @@ void nameControls(QWidget* root)
 
 bool MainWindow::_safetyChecks(ConversionParams& params, int rows)
 {
+    // A choice the system's tools cannot make (greyed out, or chosen by a saved state file).
+    if (const QStringList refused = tool_features::refusals(tool_features::program(), params); !refused.isEmpty()) {
+        notifications.notify(tr("System Tools"), refused.join(QLatin1Char('\n')));
+        return false;
+    }
     QList<Notice> notices;
     const auto refusal = BatchDriver::safetyChecks(params, rows >= 0 ? rows : input_tab->file_view->count(), &notices);
     if (refusal) {
@@ -745,6 +752,12 @@ void MainWindow::dragLeaveEvent(QDragLeaveEvent* event)
 {
     input_tab->file_view->setDropHighlight(false);
     QMainWindow::dragLeaveEvent(event);
+}
+
+void MainWindow::addPaths(const QStringList& paths)
+{
+    tabs->setCurrentWidget(input_tab);
+    input_tab->file_view->addPaths(paths);
 }
 
 void MainWindow::dropEvent(QDropEvent* event)

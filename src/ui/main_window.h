@@ -33,6 +33,8 @@ public:
     ~MainWindow() override;
 
     void convert();
+    // Adds files and folders to the list, as a drop of them would.
+    void addPaths(const QStringList& paths);
     // `rows`: the list's row count for the checks (-1: the Input tab's).
     bool _safetyChecks(ConversionParams& params, int rows = -1);
     // Starts converting what arrives in `folder` with the current settings.

@@ -1,5 +1,7 @@
 #include "ui/modify_tab.h"
 
+#include "core/tool_features.h"
+
 #include "model/allowed_input.h"
 #include "ui/controls.h"
 #include "ui/tooltips.h"
@@ -45,6 +47,9 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
     QLabel* metadata_l = label("metadata_l", tr("Metadata"));
     metadata_cmb = wm.addWidget("metadata_cmb", new ComboBox(this));
     addChoices<MetadataMode>(metadata_cmb);
+    if (const QString why = tool_features::program().exifTool; !why.isEmpty())
+        for (MetadataMode m : {MetadataMode::ExifToolWipe, MetadataMode::ExifToolPreserve, MetadataMode::ExifToolUnsafeWipe})
+            disableStored(metadata_cmb, options::text(m), why);
     metadata_cmb->setMinimumWidth(180);
 
     connect(downscale_cb, &QCheckBox::stateChanged, this, [this](int state) { toggleDownscaleUI(state == Qt::Checked); });

@@ -1,5 +1,7 @@
 #include "ui/output_tab.h"
 
+#include "core/tool_features.h"
+
 #include "core/json_file.h"
 #include "core/quality_target.h"
 #include "model/constants.h"
@@ -109,6 +111,9 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     connect(choose_output_ct_rb, &QRadioButton::toggled, this, &OutputTab::onOutputToggled);
     connect(choose_output_ct_btn, &QPushButton::clicked, this, &OutputTab::chooseOutput);
     connect(format_cmb, &QComboBox::currentIndexChanged, this, &OutputTab::onFormatChange);
+    // Targets the system's tools cannot make are greyed out, each saying which tool it needs.
+    for (auto it = tool_features::program().formats.cbegin(); it != tool_features::program().formats.cend(); ++it)
+        disableStored(format_cmb, options::text(it.key()), it.value());
     connect(int_effort_cb, &QCheckBox::toggled, this, &OutputTab::onEffortToggled);
     connect(lossless_cb, &QCheckBox::toggled, this, &OutputTab::onLosslessToggled);
 
@@ -116,6 +121,8 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     target_score_cb->setToolTip(tr("Instead of one quality setting for every image, finds for each image the setting whose result scores at "
         "least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, "
         "WebP and JPEG. Each image is encoded a few times."));
+    if (const QString why = tool_features::program().targetScore; !why.isEmpty())
+        target_score_cb->setToolTip(why);
     target_score_sb = new SpinBox(this);
     target_score_sb->setRange(30, 100);
     target_score_sb->setValue(80);
@@ -319,11 +326,13 @@ void OutputTab::updateQualityEnabled()
     const bool searched = target_score_cb->isChecked() && quality_target::applies(format(), lossless);
     // Shown for the four formats it works with; idle while "Lossless" is on.
     const bool shown = quality_target::applies(format(), false);
+    // The system's tools may lack the scorer: then Target Score stays greyed, saying why.
+    const bool scorer = tool_features::program().targetScore.isEmpty();
     for (QWidget* w : std::initializer_list<QWidget*>{target_score_cb, target_presets_btn, target_score_sb}) {
         w->setVisible(shown);
-        w->setEnabled(!lossless);
+        w->setEnabled(!lossless && scorer);
     }
-    target_score_sb->setEnabled(!lossless && target_score_cb->isChecked());
+    target_score_sb->setEnabled(!lossless && scorer && target_score_cb->isChecked());
     quality_sl->setEnabled(!lossless && !searched);
     quality_sb->setEnabled(!lossless && !searched);
 }

@@ -1,5 +1,6 @@
 #include "kestrova_version.h"
 #include "engine_support.h"
+#include "cli/progress_line.h"
 
 #include <QProcess>
 #include <QTest>
@@ -27,15 +28,21 @@ private slots:
     void flagRefusals();
     void flagsConvertAndSaveAsPreset();
     void systemToolsCheckedAtStart();
+    void debianToolsEveryTarget();
     void anchorsAndReportWithFakes();
     void interruptCancelsCleanly();
     void shardsCoverEverythingOnce();
     void jsonEventsAndFilesFrom();
     void windowStateFiles();
+    void commandLineConventions();
+    void progressLine_data();
+    void progressLine();
 
 private:
     using Result = CliResult;
     Result cli(const QStringList& args, const QByteArray& params = {}, int timeoutMs = 120000);
+    // kestrova-cli with KESTROVA_TOOLS=system and the tools of `toolsDir` only.
+    Result systemCli(const QString& toolsDir, const QString& cache, const QStringList& args);
     QString m_exe;
     QTemporaryDir m_tmp;
     ToolRunner m_real{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
@@ -50,6 +57,20 @@ void TestCli::initTestCase()
 TestCli::Result TestCli::cli(const QStringList& args, const QByteArray& params, int timeoutMs)
 {
     return runCli(m_exe, args, params, m_tmp.path(), timeoutMs);
+}
+
+TestCli::Result TestCli::systemCli(const QString& toolsDir, const QString& cache, const QStringList& args)
+{
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTROVA_TOOLS", "system");
+    env.insert("KESTROVA_TOOLS_DIR", toolsDir);
+    env.insert("XDG_CACHE_HOME", m_tmp.filePath(cache));
+    proc.setProcessEnvironment(env);
+    proc.start(m_exe, args);
+    proc.waitForFinished(120000);
+    return Result{proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
+                  QString::fromUtf8(proc.readAllStandardError())};
 }
 
 void TestCli::mixedFolderWithRealTools()
@@ -320,38 +341,49 @@ void TestCli::systemToolsCheckedAtStart()
     const QString dir = m_tmp.filePath("system");
     QDir().mkpath(dir);
     m_real.runProcess({r.IMAGE_MAGICK_PATH, "-size", "24x16", "gradient:red-blue", dir + "/a.png"});
-    auto run = [&](const QStringList& args) {
-        QProcess proc;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("KESTROVA_TOOLS", "system");
-        env.insert("PATH", usrBin.path() + ":/usr/bin:/bin");
-        env.insert("XDG_CACHE_HOME", m_tmp.filePath("system-cache"));
-        proc.setProcessEnvironment(env);
-        proc.start(m_exe, args);
-        proc.waitForFinished(120000);
-        return Result{proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()),
-                      QString::fromUtf8(proc.readAllStandardError())};
-    };
+    // Only the folder's tools: the machine's own (Debian's, in /usr/bin) stay out of it.
+    auto run = [&](const QStringList& args) { return systemCli(usrBin.path(), "system-cache", args); };
     Result res = run({"--verbose", "-f", "avif", "--metadata", "exiftool-preserve", dir});
     QVERIFY2(res.code == 0, qPrintable(res.err));
     QVERIFY(res.err.contains(bin.filePath("avifenc")));
     QVERIFY(QFileInfo(dir + "/a.avif").size() > 0);
     QVERIFY(QFileInfo(m_tmp.filePath("system-cache/kestrova/tool-checks.json")).isFile());
-    // Without the scorer everything but Target Score works.
+    // Each tool takes away only what needs it. Without the scorer everything but Target Score works.
     QVERIFY(QFile::remove(bin.filePath("ssimulacra2")));
     res = run({"-f", "webp", dir});
     QVERIFY2(res.code == 0, qPrintable(res.err));
     res = run({"-f", "webp", "--set", "quality_target=80", "--on-conflict", "replace", dir});
     QCOMPARE(res.code, 2);
-    QVERIFY2(res.err.contains("  ssimulacra2 not found: Target Score is not available\n"), qPrintable(res.err));
-    // An avifenc from before "-q" existed.
+    QVERIFY2(res.err.contains("cannot make this batch:\n  Target Score needs ssimulacra2, which was not found. "
+                              "Install the package libjxl-devtools (Debian 13 or later).\n"),
+             qPrintable(res.err));
+    // Without cjpegli JPEG is made by libjpeg (ImageMagick); without oxipng PNG has no extra pass.
+    QVERIFY(QFile::remove(bin.filePath("cjpegli")));
+    QVERIFY(QFile::remove(bin.filePath("oxipng")));
+    res = run({"--verbose", "-f", "jpg", "--on-conflict", "replace", dir});
+    QVERIFY2(res.code == 0, qPrintable(res.err));
+    QVERIFY2(res.err.contains("note: JPEG is encoded with libjpeg"), qPrintable(res.err));
+    QVERIFY(res.err.contains("[Worker #0 - Convert] " + bin.filePath("magick") + " " + dir + "/a.png -quality 90"));
+    QCOMPARE(head(dir + "/a.jpg", 3), QByteArray("\xff\xd8\xff"));
+    res = run({"-f", "smallest-lossless", "--on-conflict", "replace", "-o", m_tmp.filePath("system-out"), dir});
+    QVERIFY2(res.code == 0, qPrintable(res.err));
+    // An avifenc from before "-q" existed and without quantizer bounds: AVIF alone is refused.
     QVERIFY(QFile::remove(bin.filePath("avifenc")));
-    QVERIFY(writeScript(bin.filePath("avifenc"), "case \"$1\" in --version) echo 'Version: 0.11.1';; *) printf "
+    QVERIFY(writeScript(bin.filePath("avifenc"), "case \"$1\" in --version) echo 'Version: 0.9.3';; *) printf "
                                                  "'  -j,--jobs J\\n  -s,--speed S\\n  -y,--yuv F\\n  --ignore-exif\\n"
                                                  "  --ignore-xmp\\n  --min Q\\n';; esac\n"));
     res = run({"-f", "avif", "--on-conflict", "replace", dir});
     QCOMPARE(res.code, 2);
-    QVERIFY2(res.err.contains("cannot use the system's tools (KESTROVA_TOOLS=system):\n  avifenc 0.11.1 has no -q\n"),
+    QVERIFY2(res.err.contains("cannot make this batch:\n  AVIF needs avifenc, which cannot be used here: avifenc 0.9.3 "
+                              "has no -q. Install a newer libavif-bin.\n"),
+             qPrintable(res.err));
+    QCOMPARE(run({"-f", "webp", "--on-conflict", "replace", dir}).code, 0);
+    // Without cjxl, a WebP batch still runs; a JPEG XL one is refused, naming the package.
+    QVERIFY(QFile::remove(bin.filePath("cjxl")));
+    QCOMPARE(run({"-f", "webp", "--on-conflict", "replace", dir}).code, 0);
+    res = run({"-f", "jxl", "--on-conflict", "replace", dir});
+    QCOMPARE(res.code, 2);
+    QVERIFY2(res.err.contains("  JPEG XL needs cjxl, which was not found. Install the package libjxl-tools.\n"),
              qPrintable(res.err));
     QCOMPARE(run({"-f", "avif", "--check-tools"}).code, 2);
     QProcess wrong;
@@ -362,7 +394,58 @@ void TestCli::systemToolsCheckedAtStart()
     QVERIFY(wrong.waitForFinished());
     QCOMPARE(wrong.exitCode(), 2);
     QVERIFY(wrong.readAllStandardError().contains(R"(KESTROVA_TOOLS: "distro" is not one of bundled, system)"));
-    QVERIFY(run({"-f", "avif", "--check-tools"}).out.contains(QRegularExpression("avifenc +0.11.1 +FAIL")));
+    QVERIFY(run({"-f", "avif", "--check-tools"}).out.contains(QRegularExpression("avifenc +0.9.3 +FAIL")));
+}
+
+// Debian 12's own packages (libjxl-tools 0.7, ImageMagick 6, libavif-bin 0.11, ExifTool), as
+// a user of the system-tools package has them: every target converts, a JPEG makes the round
+// trip through JPEG XL bit for bit, and only Target Score (no scorer in Debian 12) is refused.
+void TestCli::debianToolsEveryTarget()
+{
+    if (QProcess::execute("sh", {"-c", "/usr/bin/convert -version | grep -q 'ImageMagick 6' && "
+                                       "/usr/bin/cjxl --version | grep -q 'v0\\.7' && [ -x /usr/bin/avifenc ] && "
+                                       "[ -x /usr/bin/exiftool ]"}) != 0)
+        QSKIP("Debian 12's libjxl-tools, imagemagick, libavif-bin and libimage-exiftool-perl are not installed");
+    const QString dir = m_tmp.filePath("debian");
+    QDir().mkpath(dir);
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "96x64", "plasma:", dir + "/p.png"});
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, dir + "/p.png", "-quality", "85", dir + "/j.jpg"});
+    QVERIFY(QFileInfo(dir + "/j.jpg").size() > 0);
+    auto run = [&](const QStringList& args) { return systemCli("/usr/bin", "debian-cache", args); };
+    const struct {
+        const char* name;
+        QStringList args;
+        QStringList results;
+    } cases[] = {
+        {"jxl", {"-f", "jxl"}, {"j.jxl", "p.jxl"}},
+        {"avif", {"-f", "avif", "-q", "60"}, {"j.avif", "p.avif"}},
+        {"webp", {"-f", "webp"}, {"j.webp", "p.webp"}},
+        {"jpg", {"-f", "jpg"}, {"j.jpg", "p.jpg"}},
+        {"png", {"-f", "png"}, {"j.png", "p.png"}},
+        {"smallest", {"-f", "smallest-lossless"}, {"j", "p"}},
+        {"resized", {"-f", "jxl", "--resize", "50%"}, {"j.jxl", "p.jxl"}},
+        {"exiftool", {"-f", "webp", "--metadata", "exiftool-preserve"}, {"j.webp", "p.webp"}},
+    };
+    for (const auto& c : cases) {
+        const QString out = m_tmp.filePath(QStringLiteral("debian-%1").arg(c.name));
+        const Result r = run(c.args + QStringList{"-o", out, dir + "/p.png", dir + "/j.jpg"});
+        QVERIFY2(r.code == 0, qPrintable(QStringLiteral("%1: %2").arg(c.name, r.err)));
+        for (const QString& name : c.results) {
+            const QStringList made = QDir(out).entryList({name.contains('.') ? name : name + ".*"}, QDir::Files);
+            QVERIFY2(made.size() == 1 && QFileInfo(out + "/" + made.first()).size() > 0,
+                     qPrintable(QStringLiteral("%1: %2 in %3").arg(c.name, name, QDir(out).entryList().join(' '))));
+        }
+    }
+    // JPEG -> JPEG XL -> JPEG, bit for bit.
+    const QString jxl = m_tmp.filePath("debian-jxl-lossless");
+    QCOMPARE(run({"-f", "recompress-jpeg", "-o", jxl, dir + "/j.jpg"}).code, 0);
+    const QString back = m_tmp.filePath("debian-jpg-back");
+    QCOMPARE(run({"-f", "reconstruct-jpeg", "-o", back, jxl + "/j.jxl"}).code, 0);
+    QCOMPARE(readFile(back + "/j.jpg"), readFile(dir + "/j.jpg"));
+    // Target Score is refused, naming the tool and where it is packaged.
+    const Result r = run({"-f", "jxl", "--set", "quality_target=80", "-o", m_tmp.filePath("debian-ts"), dir});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("Target Score needs ssimulacra2, which was not found."), qPrintable(r.err));
 }
 
 void TestCli::anchorsAndReportWithFakes()
@@ -494,6 +577,72 @@ void TestCli::windowStateFiles()
     QCOMPARE(avif[0].mid(1, 6), (QStringList{"-q", "42", "-s", "3", "-j", "1"}));
     // "Delete Original" stays off because the window switches it off at start.
     QVERIFY(QFileInfo::exists(dir + "/p.png"));
+}
+
+
+// What other converters' command lines do, this one does: a path that is not there fails the
+// run, "-o -" is no folder, --quiet leaves only errors, -V prints the version.
+void TestCli::commandLineConventions()
+{
+    FakeTools fakes;
+    const QString dir = m_tmp.filePath("conventions");
+    QVERIFY(touch(dir + "/a.png"));
+    const QString gone = dir + "/not-there.png";
+    const QString results = m_tmp.filePath("conventions-results.csv");
+    for (const QStringList& extra : {QStringList{}, QStringList{"--strict"}}) {
+        const Result r = cli(extra + QStringList{"--tools-dir", fakes.dir.path(), "-f", "webp", "--on-conflict", "replace",
+                                                 "--results", results, dir + "/a.png", gone});
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("[C0] " + gone + ": File not found\n"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("1 converted, 1 failed"), qPrintable(r.err));
+        QVERIFY(readFile(results).contains((gone + ",,failed,C0,File not found").toUtf8()));
+    }
+    // Nothing else given: still a failure, not "nothing to convert" with success.
+    Result r = cli({"--tools-dir", fakes.dir.path(), "-f", "webp", gone});
+    QCOMPARE(r.code, 1);
+    r = cli({"--tools-dir", fakes.dir.path(), "-f", "webp", "--dry-run", gone});
+    QCOMPARE(r.code, 1);
+
+    r = cli({"--tools-dir", fakes.dir.path(), "-o", "-", dir});
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.err.contains("--output: \"-\" is not a folder"), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(QDir::current().filePath("-")));
+
+    r = cli({"--tools-dir", fakes.dir.path(), "-f", "webp", "--on-conflict", "replace", "--quiet", dir});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    r = cli({"--tools-dir", fakes.dir.path(), "-f", "webp", "--quiet", gone});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith("[C0] "), qPrintable(r.err));
+
+    for (const char* flag : {"-V", "-v", "--version"}) {
+        r = cli({flag});
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.startsWith("kestrova-cli "), qPrintable(r.out));
+    }
+}
+
+void TestCli::progressLine_data()
+{
+    QTest::addColumn<int>("done");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("wide") << 42 << 100
+                          << QString("  4% [#.............................]  42/1000  2.0 MB \u2192 500.0 kB  3 m left  "
+                                     "IMG_0042.jpg");
+    QTest::newRow("narrow: the bar goes first, then the name") << 42 << 40 << QString("  4%  42/1000  3 m left  IMG_0042.jpg");
+    QTest::newRow("done, the name before the bar") << 1000 << 60
+                                                   << QString("100%  1000/1000  2.0 MB \u2192 500.0 kB  3 m left  IMG_0042.jpg");
+}
+
+void TestCli::progressLine()
+{
+    QFETCH(int, done);
+    QFETCH(int, columns);
+    QFETCH(QString, line);
+    const QString got = progress_line::render({done, 1000, 2000000, 500000, "3 m left", "IMG_0042.jpg"}, columns);
+    QCOMPARE(got, line);
+    QVERIFY(got.size() <= columns);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

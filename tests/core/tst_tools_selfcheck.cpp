@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using namespace test_support;
 
 // Proves that every provisioned tool does what the engine will ask of it, with the exact
@@ -29,6 +31,7 @@ private slots:
     void exiftool_data();
     void exiftool();
     void startupCheckOfSystemTools();
+    void checkReadsBoundedOutput();
 
 private:
     QString make(const QString& name, const QStringList& extra = {});
@@ -302,15 +305,48 @@ void TestToolsSelfCheck::startupCheckOfSystemTools()
     QCOMPARE(results[8].problems, QStringList());
     QCOMPARE(results[8].note, QString("ssimulacra2 not found: Target Score is not available"));
 
-    // Debian 12's own libavif-bin, when the machine has it.
-    const QString debian = "/usr/bin/avifenc";
-    if (QFileInfo(debian).isExecutable()
-        && QProcess::execute("sh", {"-c", "/usr/bin/avifenc --version | grep -q 'Version: 0\\.11'"}) == 0) {
+    // Debian 12's own tools, when the machine has them: avifenc 0.11 takes the quality as
+    // quantizers, djxl 0.7 refuses "--help -v -v" but has --num_threads, and ImageMagick 6
+    // answers as convert and identify.
+    if (QProcess::execute("sh", {"-c", "/usr/bin/avifenc --version | grep -q 'Version: 0\\.11'"}) == 0) {
         QVERIFY(QFile::remove(bin.filePath("avifenc")));
-        QVERIFY(QFile::link(debian, bin.filePath("avifenc")));
+        QVERIFY(QFile::link("/usr/bin/avifenc", bin.filePath("avifenc")));
         results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
-        QCOMPARE(results[5].problems, QStringList{"avifenc 0.11.1 has no -q"});
+        QCOMPARE(results[5].problems, QStringList());
+        QCOMPARE(results[5].forms, QStringList{"quantizers"});
     }
+    if (QProcess::execute("sh", {"-c", "/usr/bin/djxl --version | grep -q 'v0\\.7'"}) == 0) {
+        QVERIFY(QFile::remove(bin.filePath("djxl")));
+        QVERIFY(QFile::link("/usr/bin/djxl", bin.filePath("djxl")));
+        results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
+        QCOMPARE(results[1].problems, QStringList());
+    }
+    if (QProcess::execute("sh", {"-c", "/usr/bin/convert -version | grep -q 'ImageMagick 6'"}) == 0) {
+        QVERIFY(QFile::remove(bin.filePath("magick")));
+        QVERIFY(QFile::link("/usr/bin/convert", bin.filePath("convert")));
+        QVERIFY(QFile::link("/usr/bin/identify", bin.filePath("identify")));
+        ToolRegistry six = ToolRegistry::forSystem(usrBin.path());
+        QCOMPARE(six.IMAGE_MAGICK_PATH, bin.filePath("convert"));
+        QCOMPARE(six.identifyCommand(), QStringList{bin.filePath("identify")});
+        results = tool_check::checkAll(six, {});
+        QCOMPARE(results[4].problems, QStringList());
+        QVERIFY2(results[4].version.startsWith("6."), qPrintable(results[4].version));
+    }
+}
+
+// A tool whose help never ends is read past, not held: the check's memory stays flat.
+void TestToolsSelfCheck::checkReadsBoundedOutput()
+{
+    QTemporaryDir usrBin;
+    QVERIFY(engine_support::linkTools(m_reg, usrBin.path()));
+    const QString cjxl = QDir(usrBin.path()).filePath("cjxl");
+    QVERIFY(QFile::remove(cjxl));
+    QVERIFY(writeScript(cjxl, "head -c 400000000 /dev/zero\n"));
+    const QList<tool_check::Result> results = tool_check::checkAll(ToolRegistry::forSystem(usrBin.path()), {});
+    QVERIFY(!results[0].problems.isEmpty());
+    rusage usage{};
+    QVERIFY(getrusage(RUSAGE_SELF, &usage) == 0);
+    QVERIFY2(usage.ru_maxrss < 200 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
 }
 
 #include "tst_tools_selfcheck.moc"

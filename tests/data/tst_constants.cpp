@@ -28,18 +28,28 @@ private slots:
 void TestConstants::constantsPerSystem_data()
 {
     QTest::addColumn<QString>("os");
+    QTest::addColumn<QByteArray>("xdgConfigHome");
     QTest::addColumn<QString>("config");
-    QTest::newRow("Windows") << "Windows" << R"(C:\Users\ann\AppData\Local\kestrova)";
-    QTest::newRow("Linux") << "Linux" << "/home/ann/.config/kestrova";
-    QTest::newRow("other") << "Darwin" << "";
+    QTest::newRow("Windows") << "Windows" << QByteArray("/srv/cfg") << R"(C:\Users\ann\AppData\Local\kestrova)";
+    QTest::newRow("Linux") << "Linux" << QByteArray() << "/home/ann/.config/kestrova";
+    QTest::newRow("Linux, XDG_CONFIG_HOME") << "Linux" << QByteArray("/srv/cfg/") << "/srv/cfg/kestrova";
+    QTest::newRow("Linux, relative XDG_CONFIG_HOME") << "Linux" << QByteArray("cfg") << "/home/ann/.config/kestrova";
+    QTest::newRow("other") << "Darwin" << QByteArray() << "";
 }
 
 void TestConstants::constantsPerSystem()
 {
     QFETCH(QString, os);
+    QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, config);
     const QString home = os == "Windows" ? "C:/Users/ann" : "/home/ann";
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    if (xdgConfigHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdgConfigHome);
     const Constants c = Constants::make("/opt/kestrova", os, home);
+    qputenv("XDG_CONFIG_HOME", saved);
     QCOMPARE(c.CONFIG_LOCATION, config);
     QCOMPARE(c.PROGRAM_FOLDER, QString("/opt/kestrova"));
     QCOMPARE(c.LICENSE_PATH, QString("/opt/kestrova/LICENSE.txt"));

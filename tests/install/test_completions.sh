@@ -13,6 +13,15 @@ for o in $options; do
     grep -qE -- "(--|')${o#--}([^a-z-]|$)" "$SRC/_kestrova-cli" || fail "zsh completion lacks $o"
     grep -qE -- "-l ${o#--}( |$)" "$SRC/kestrova-cli.fish" || fail "fish completion lacks $o"
 done
+# The manual page documents every option of --help, and both name the merge subcommand.
+MAN=$2/docs/kestrova-cli.1.in
+for o in $options; do
+    man_o=${o//-/\\-}
+    grep -qF -- "$man_o" "$MAN" || fail "manual page lacks $o"
+done
+"$CLI" --help | grep -q 'kestrova-cli merge' || fail "--help does not name merge"
+grep -q '^\.B kestrova-cli merge' "$MAN" || fail "manual page does not name merge"
+for f in kestrova-cli.bash _kestrova-cli kestrova-cli.fish; do grep -qw merge "$SRC/$f" || fail "$f lacks merge"; done
 bash -n "$SRC/kestrova-cli.bash"
 
 # bash: the words offered after a flag that takes one of a few values, and for a flag.
