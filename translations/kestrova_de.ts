@@ -548,6 +548,10 @@ Gespeichert in: %5</translation>
         <source>The report</source>
         <translation>Der Bericht</translation>
     </message>
+    <message>
+        <source>System Tools</source>
+        <translation>Systemwerkzeuge</translation>
+    </message>
 </context>
 <context>
     <name>ModifyTab</name>
@@ -1232,10 +1236,6 @@ Gespeichert in: %5</translation>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Kestrova is set to use the system&apos;s image tools (KESTROVA_TOOLS=system), but they cannot do what it needs:</source>
-        <translation>Kestrova soll die Bildwerkzeuge des Systems verwenden (KESTROVA_TOOLS=system), aber sie können nicht, was es braucht:</translation>
-    </message>
     <message>
         <source>System Tools</source>
         <translation>Systemwerkzeuge</translation>

@@ -548,6 +548,10 @@ Enregistré dans : %5</translation>
         <source>The report</source>
         <translation>Le rapport</translation>
     </message>
+    <message>
+        <source>System Tools</source>
+        <translation>Outils du système</translation>
+    </message>
 </context>
 <context>
     <name>ModifyTab</name>
@@ -1232,10 +1236,6 @@ Enregistré dans : %5</translation>
 </context>
 <context>
     <name>main</name>
-    <message>
-        <source>Kestrova is set to use the system&apos;s image tools (KESTROVA_TOOLS=system), but they cannot do what it needs:</source>
-        <translation>Kestrova doit utiliser les outils d’image du système (KESTROVA_TOOLS=system), mais ils ne savent pas faire ce qu’il lui faut :</translation>
-    </message>
     <message>
         <source>System Tools</source>
         <translation>Outils du système</translation>

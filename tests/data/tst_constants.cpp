@@ -7,6 +7,8 @@
 #include "test_support.h"
 
 #include <QRegularExpression>
+#include <QFile>
+#include <QMimeDatabase>
 #include <QTest>
 
 class TestConstants : public QObject {
@@ -23,6 +25,7 @@ private slots:
     void extensionRule();
     void helpers();
     void choicesKeepTheirTexts();
+    void desktopFilesOfferEveryInput();
 };
 
 void TestConstants::constantsPerSystem_data()
@@ -217,6 +220,40 @@ void TestConstants::choicesKeepTheirTexts()
     QCOMPARE(records::toJson(back).dump(), j.dump());
     QCOMPARE(records::applyJson(ordered_json::parse(R"({"if_file_exists":"rename"})"), back),
              QString(R"(if_file_exists: "rename" is not one of "Rename", "Replace", "Skip")"));
+}
+
+// The desktop entry and the file managers' actions offer Kestrova for every accepted image:
+// each accepted extension's MIME type is listed in all three files.
+void TestConstants::desktopFilesOfferEveryInput()
+{
+    const QMimeDatabase db;
+    const QString data = QStringLiteral(KESTROVA_SOURCE_DIR) + "/data/";
+    const struct {
+        const char* file;
+        const char* key;
+    } files[] = {{"org.example.kestrova.desktop", "MimeType="},
+                 {"file-managers/kestrova-convert.desktop", "MimeType="},
+                 {"file-managers/kestrova-convert.nemo_action", "Mimetypes="}};
+    for (const auto& f : files) {
+        QFile in(data + f.file);
+        QVERIFY2(in.open(QIODevice::ReadOnly), f.file);
+        const QString text = QString::fromUtf8(in.readAll());
+        QVERIFY2(text.contains("Exec=kestrova %F\n"), f.file);
+        const qsizetype at = text.indexOf(QLatin1String(f.key));
+        QVERIFY2(at >= 0, f.file);
+        const QStringList listed = text.mid(at + qstrlen(f.key)).section('\n', 0, 0).split(';', Qt::SkipEmptyParts);
+        for (const QString& ext : ALLOWED_INPUT) {
+            const QMimeType type = db.mimeTypeForFile("x." + ext, QMimeDatabase::MatchExtension);
+            if (type.isDefault())
+                continue;  // no MIME type known for it on this system
+            QStringList names = type.aliases();
+            names << type.name();
+            bool found = false;
+            for (const QString& n : names)
+                found = found || listed.contains(n);
+            QVERIFY2(found, qPrintable(QStringLiteral("%1: %2 (.%3)").arg(f.file, type.name(), ext)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestConstants)

@@ -6,6 +6,8 @@
 #include "ui/input_tab.h"
 #include "model/constants.h"
 #include "ui/main_window.h"
+#include "core/tool_features.h"
+#include "ui/controls.h"
 #include "ui/file_view.h"
 #include "ui/preview_window.h"
 #include "ui/progress_dialog.h"
@@ -27,9 +29,11 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <QTabWidget>
 #include <QElapsedTimer>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QThreadPool>
 
@@ -56,6 +60,7 @@ private slots:
     void previewFollowsSettings();
     void germanAndFrenchWindows_data();
     void germanAndFrenchWindows();
+    void systemToolsAndCommandLineFiles();
 
 private:
     void drop(MainWindow& w, const QList<QUrl>& urls);
@@ -524,6 +529,46 @@ void TestMainWindow::closeDuringBatch()
     delete w;
     allowToolsAgain();
     task_status::reset();
+}
+
+// What the system's tools cannot make is greyed out with its reason, and refused if a saved
+// state chose it; files and folders from the command line join the list like a drop.
+void TestMainWindow::systemToolsAndCommandLineFiles()
+{
+    tool_features::Availability lacking;
+    lacking.formats.insert(Format::Avif, "AVIF needs avifenc, which was not found. Install the package libavif-bin.");
+    lacking.targetScore = "Target Score needs ssimulacra2, which was not found.";
+    lacking.exifTool = "Copying or removing metadata with ExifTool needs exiftool, which was not found.";
+    tool_features::setProgram(lacking);
+    {
+        MainWindow w;
+        auto* format = w.outputTab()->findChild<QComboBox*>("format_cmb");
+        auto* model = qobject_cast<QStandardItemModel*>(format->model());
+        const int avif = findStored(format, "AVIF");
+        QVERIFY(!(model->item(avif)->flags() & Qt::ItemIsEnabled));
+        QCOMPARE(model->item(avif)->toolTip(), lacking.formats.value(Format::Avif));
+        QVERIFY(model->item(findStored(format, "WebP"))->flags() & Qt::ItemIsEnabled);
+        auto* metadata = w.modifyTab()->findChild<QComboBox*>("metadata_cmb");
+        auto* metadataModel = qobject_cast<QStandardItemModel*>(metadata->model());
+        QVERIFY(!(metadataModel->item(findStored(metadata, "ExifTool - Preserve"))->flags() & Qt::ItemIsEnabled));
+        QVERIFY(metadataModel->item(findStored(metadata, "Encoder - Wipe"))->flags() & Qt::ItemIsEnabled);
+
+        const QString f = m_tmp.filePath("cmdline/a.png");
+        const QString folder = makeImages(m_tmp.filePath("cmdline/more"), 2);
+        QVERIFY(touch(f));
+        w.tabWidget()->setCurrentIndex(2);
+        w.addPaths({f, folder});
+        QCOMPARE(w.tabWidget()->currentIndex(), 0);
+        QVERIFY(ui_support::waitForList(w.inputTab()));
+        QCOMPARE(w.inputTab()->file_view->count(), 3);
+        ConversionParams p = paramsFrom(R"({"format":"AVIF"})");
+        auto seen = autoDismissBoxes();
+        QVERIFY(!w._safetyChecks(p));
+        QCOMPARE(seen->size(), 1);
+        QCOMPARE(seen->first().title, QString("System Tools"));
+        QCOMPARE(seen->first().text, lacking.formats.value(Format::Avif));
+    }
+    tool_features::setProgram({});
 }
 
 QTEST_MAIN(TestMainWindow)
