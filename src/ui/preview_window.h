@@ -66,6 +66,9 @@ public:
     const PreviewResult& result() const { return m_result; }
     SplitView* view() const { return m_view; }
     void cancel();
+    // Starts a new preview when the settings changed since the last one (also run a few times
+    // a second while the window is open).
+    void checkSettings();
     // Fitted to the window, or pixel for pixel.
     void setFit(bool fit);
 
@@ -74,7 +77,6 @@ signals:
 
 private:
     void start();
-    void checkSettings();
     void showResult(int generation, const PreviewResult& r);
 
     std::function<ConversionParams()> m_settingsNow;

@@ -369,7 +369,9 @@ void TestMainWindow::previewFollowsSettings()
     QVERIFY2(p->result().settings.startsWith("JPEG XL"), qPrintable(p->result().settings));
     const QImage shown = p->result().after;
     setWidgets(w.outputTab()->wm, {{"format_cmb", "AVIF"}});
-    QTRY_VERIFY(p->busy());
+    // Taken up at once, not at the next poll: a tiny AVIF may be done before a poll sees it run.
+    p->checkSettings();
+    QVERIFY(p->busy());
     p->cancel();
     QTest::qWait(4000);
     QCOMPARE(ready.size(), 2);
