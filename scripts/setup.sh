@@ -37,6 +37,8 @@ PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # the Debian package: building, checking, and the shells its completions are checked in
     dpkg-dev fakeroot lintian bash-completion zsh fish man-db
+    # clean Debian machines for the packages' tests
+    debootstrap
 )
 
 say() { printf '[setup] %s\n' "$*" >&2; }

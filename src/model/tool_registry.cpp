@@ -78,10 +78,15 @@ ToolRegistry ToolRegistry::forSystem(const QString& folder)
     ToolRegistry r;
     r.OS_NAME = currentOsName();
     r.BASE_PATH = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // A distribution package installs in lib/kestrova only the tools its release lacks
+    // (cjpegli, the scorer): searched after PATH.
+    const QString own = QDir::cleanPath(QDir(Constants::get().PROGRAM_FOLDER).filePath(QStringLiteral("../../lib/kestrova")));
     auto find = [&](const char* name) {
         const QString n = QString::fromLatin1(name);
-        return folder.isEmpty() ? QStandardPaths::findExecutable(n)
-                                : QStandardPaths::findExecutable(n, {r.BASE_PATH});
+        if (!folder.isEmpty())
+            return QStandardPaths::findExecutable(n, {r.BASE_PATH});
+        const QString onPath = QStandardPaths::findExecutable(n);
+        return onPath.isEmpty() && QFileInfo(own).isDir() ? QStandardPaths::findExecutable(n, {own}) : onPath;
     };
     r.CJXL_PATH = find("cjxl");
     r.DJXL_PATH = find("djxl");

@@ -35,8 +35,9 @@ struct ToolRegistry {
     static ToolRegistry forProgramFolder(const QString& programFolder, const QString& osName);
     // The tools of a given tools folder (tests, or a user's own tools folder).
     static ToolRegistry forToolsFolder(const QString& toolsFolder, const QString& osName);
-    // The tools found on the search path, or in `folder` when one is given (each tool directly
-    // in it; ExifTool also as exiftool/exiftool). A tool not found has an empty path.
+    // The tools found on the search path, then in the installed lib/kestrova (a distribution
+    // package's own builds of what the release lacks); or in `folder` when one is given (each
+    // tool directly in it; ExifTool also as exiftool/exiftool). A tool not found has an empty path.
     static ToolRegistry forSystem(const QString& folder = {});
     // The running program's tools: the bundled ones, or with KESTROVA_TOOLS=system (or a build
     // made with that default) the system's, from KESTROVA_TOOLS_DIR when it is set.
