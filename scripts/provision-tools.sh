@@ -10,6 +10,12 @@
 #     tree, keyed by the source versions, so a second provisioning is instant.
 #   * oxipng and the Ubuntu fonts come from npm packages (unpacked, no scripts run).
 #
+# Every artefact is pinned in scripts/tools.lock: each Debian 13 package and source tarball by its
+# archive path and SHA-256, each npm tarball by npm's integrity hash. A rebuild next month gets
+# the same bytes, or stops with a message; `provision-tools.sh --update-lock` resolves the
+# newest versions again (through a private apt, verified by the archive's signatures) and
+# rewrites the lock.
+#
 # Idempotent: a tree that already holds working tools is left as it is.
 set -euo pipefail
 
@@ -18,7 +24,10 @@ BIN="$TOP/bin/linux"
 FONTS="$TOP/fonts"
 CACHE="${KESTROVA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova}"
 APTDIR="$CACHE/apt"
-RECIPE=6   # bump when the recipe below changes, so old trees are re-provisioned
+LOCK="$TOP/scripts/tools.lock"
+RECIPE=7   # bump when the recipe below changes, so old trees are re-provisioned
+UPDATE_LOCK=0
+[ "${1:-}" = "--update-lock" ] && UPDATE_LOCK=1
 
 JXL_SRC_PKG="jpeg-xl/trixie"
 HWY_SRC_PKG="highway/trixie"
@@ -93,36 +102,69 @@ SRC
     fi
 }
 
-# Downloads the original tarball of a source package and checks it against the
-# SHA256 of the signed Sources index. Prints the tarball's path.
-fetch_orig() {
-    local spec=$1 dest=$2 line url name sum
-    line=$(apt-get "${APT_OPTS[@]}" source --print-uris "$spec" 2>/dev/null | grep "^'" | grep '\.orig\.tar\.' | head -n 1)
-    [ -n "$line" ] || die "no source tarball for $spec"
-    url=$(printf '%s' "$line" | awk '{print $1}' | tr -d "'")
-    name=$(printf '%s' "$line" | awk '{print $2}')
-    sum=$(printf '%s' "$line" | awk '{print $4}' | sed 's/^SHA256://')
+# The archive file at a pool path, checked against its SHA-256; kept in the cache. Prints its path.
+fetch_pinned() { # pool path, sha256, cache folder
+    local path=$1 sum=$2 dest=$3 name
+    name=$(basename "$path")
     mkdir -p "$dest"
     if [ ! -f "$dest/$name" ] || ! echo "$sum  $dest/$name" | sha256sum -c --status; then
-        say "downloading $name"
-        curl -fsSL --retry 3 -o "$dest/$name.part" "$url"
-        echo "$sum  $dest/$name.part" | sha256sum -c --status || die "checksum mismatch for $name"
+        curl -fsSL --retry 3 -o "$dest/$name.part" "$(mirror)/$path" \
+            || die "cannot download $path (no longer in the archive? run scripts/provision-tools.sh --update-lock)"
+        echo "$sum  $dest/$name.part" | sha256sum -c --status || die "checksum mismatch for $name (against scripts/tools.lock)"
         mv "$dest/$name.part" "$dest/$name"
     fi
     printf '%s' "$dest/$name"
 }
 
+# The pinned original tarball of a source package ("src NAME PATH SHA256" in the lock).
+fetch_orig() {
+    local line
+    line=$(awk -v n="${1%%/*}" '$1 == "src" && $2 == n' "$LOCK")
+    [ -n "$line" ] || die "scripts/tools.lock pins no source of $1"
+    fetch_pinned "$(echo "$line" | awk '{print $3}')" "$(echo "$line" | awk '{print $4}')" "$CACHE/src"
+}
+
+# Resolves the newest versions through the private apt and writes scripts/tools.lock.
+update_lock() {
+    apt_setup
+    local tmp uris spec src
+    tmp=$(mktemp -d)
+    mkdir -p "$tmp/archives/partial"
+    {
+        printf '# The artefacts the image tools of bin/linux are made from (scripts/provision-tools.sh).\n'
+        printf '# deb PATH SHA256: a Debian 13 package (the dependency closure of the tools it unpacks)\n'
+        printf '# src NAME PATH SHA256: an original source tarball; npm SPEC INTEGRITY: an npm tarball\n'
+        uris=$(apt-get "${APT_OPTS[@]}" -o "Dir::Cache::archives=$tmp/archives" -qq --print-uris install "${BINARY_PKGS[@]}")
+        echo "$uris" | while read -r url name _; do
+            url=${url//\'/}
+            curl -fsSL --retry 3 -o "$tmp/$name" "$url"
+            printf 'deb %s %s\n' "pool/${url#*/pool/}" "$(sha256sum "$tmp/$name" | cut -d' ' -f1)"
+            rm -f "$tmp/$name"
+        done
+        for spec in "$JXL_SRC_PKG" "$HWY_SRC_PKG" "$JPEGTURBO_SRC_PKG"; do
+            src=$(apt-get "${APT_OPTS[@]}" source --print-uris "$spec" 2>/dev/null | grep "^'" | grep '\.orig\.tar\.' | head -n 1)
+            [ -n "$src" ] || die "no source tarball for $spec"
+            url=$(echo "$src" | awk '{print $1}' | tr -d "'")
+            printf 'src %s %s %s\n' "${spec%%/*}" "pool/${url#*/pool/}" "$(echo "$src" | awk '{print $4}' | sed 's/^SHA256://')"
+        done
+        for spec in "$OXIPNG_NPM" "$FONTS_NPM"; do
+            printf 'npm %s %s\n' "$spec" "$(npm view "$spec" dist.integrity)"
+        done
+    } > "$LOCK.new"
+    rm -rf "$tmp"
+    mv "$LOCK.new" "$LOCK"
+    say "wrote $LOCK ($(grep -c '^deb ' "$LOCK") packages)"
+}
+
 # ---------------------------------------------------------------- Debian 13 binaries
 install_binary_tools() {
-    say "resolving ${#BINARY_PKGS[@]} packages and their dependencies"
-    apt-get "${APT_OPTS[@]}" -qq -y --download-only install "${BINARY_PKGS[@]}" >/dev/null
-    local debs=("$APTDIR"/cache/archives/*.deb) newroot="$BIN/root.new"
+    say "unpacking $(grep -c '^deb ' "$LOCK") pinned Debian 13 packages"
+    local newroot="$BIN/root.new" path sum f
     rm -rf "$newroot"; mkdir -p "$newroot"
-    # Only the newest file of each package: the cache may hold older revisions.
-    local f
-    for f in $(printf '%s\n' "${debs[@]}" | sort -V | awk -F/ '{n=$NF; sub(/_.*/,"",n); last[n]=$0} END{for (k in last) print last[k]}'); do
+    while read -r _ path sum; do
+        f=$(fetch_pinned "$path" "$sum" "$CACHE/debs")
         dpkg -x "$f" "$newroot"
-    done
+    done < <(grep '^deb ' "$LOCK")
     rm -rf "$BIN/root"; mv "$newroot" "$BIN/root"
 
     local im
@@ -214,6 +256,12 @@ npm_unpack() { # spec, dest dir: unpacks an npm tarball without running any of i
     mkdir -p "$CACHE/npm"
     tgz=$(cd "$CACHE/npm" && npm pack --silent --ignore-scripts "$spec" 2>/dev/null | tail -n 1)
     [ -f "$CACHE/npm/$tgz" ] || die "npm pack $spec failed"
+    # npm's own integrity hash (sha512, base64), as pinned in the lock.
+    local want got
+    want=$(awk -v s="$spec" '$1 == "npm" && $2 == s {print $3}' "$LOCK")
+    [ -n "$want" ] || die "scripts/tools.lock pins no npm $spec"
+    got="sha512-$(printf "$(sha512sum "$CACHE/npm/$tgz" | cut -c1-128 | sed 's/../\\x&/g')" | base64 -w0)"
+    [ "$got" = "$want" ] || { rm -f "$CACHE/npm/$tgz"; die "integrity mismatch for npm $spec: $got (the lock has $want)"; }
     rm -rf "$dest"; mkdir -p "$dest"
     tar -xzf "$CACHE/npm/$tgz" -C "$dest"
 }
@@ -245,13 +293,16 @@ command -v curl >/dev/null || die "curl is missing"
 command -v npm >/dev/null || die "npm is missing"
 mkdir -p "$BIN" "$CACHE"
 start=$(date +%s)
+if [ "$UPDATE_LOCK" = 1 ]; then
+    update_lock
+    exit 0
+fi
 if ! tools_present; then
     rm -f "$BIN/.recipe"
-    apt_setup
     install_binary_tools
     install_jxl_tools
     install_oxipng
-    pkgver() { dpkg-deb -f "$(ls "$APTDIR"/cache/archives/"$1"_*.deb | sort -V | tail -n 1)" Version; }
+    pkgver() { grep "^deb .*/$1_" "$LOCK" | awk '{print $2}' | sed -E 's#.*/[^_]+_([^_]+)_.*#\1#; s/%3a/:/g; s/%2b/+/g'; }
     {
         printf 'tool\tpackage\tversion\n'
         printf 'cjxl\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"

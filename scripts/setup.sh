@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
-# Prepares a Debian 12 machine to build and run Kestrova: installs the missing system
-# packages, provisions the image tools and fonts, then configures and builds into build/.
+# Prepares a Debian 12 machine: installs the missing system packages, provisions the image tools
+# and fonts, then configures and builds into build/.
+#   setup.sh run    only what building and running the program needs; builds the two programs
+#   setup.sh test   also the tests' packages; builds everything (the default)
 # Safe to run again: nothing present and verified is downloaded or rebuilt.
 set -euo pipefail
 
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
 
-PACKAGES=(
-    # build
+MODE=${1:-test}   # run: what building and running the program needs; test: also the tests' own
+
+# Building and running the program.
+RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libgl-dev nlohmann-json3-dev
     # the ledger: Qt's SQLite driver
     libqt6sql6-sqlite
-    # a private session bus for the desktop-integration test
-    dbus-daemon
+    # translations: Qt 6 Linguist's lrelease, and Qt's own translations
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # building the JPEG XL tools
     libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev
-    # fetching the other tools and fonts
-    curl ca-certificates file xz-utils
+    # fetching the other tools and the fonts (npm unpacks its packages; no scripts run)
+    curl ca-certificates file xz-utils npm
+)
+# The tests, benchmarks and packages on top.
+TEST_PACKAGES=(
+    # a private session bus for the desktop-integration test
+    dbus-daemon
     # a real X server for the window tests and screenshots
     xvfb xauth
     # the update check's tests: a local HTTPS server with a certificate authority of their own
@@ -29,17 +38,18 @@ PACKAGES=(
     time bc
     # colour profiles (ProPhoto RGB and others) for the colour tests' fixtures
     colord-data
-    # the archive recipes' tests: a one-node Slurm cluster and GNU parallel
+    # the archive recipes' tests: a one-node Slurm cluster and GNU parallel (their services are
+    # left disabled: the test starts its own daemons and stops them by pid)
     slurm-wlm munge parallel
     # the system-tools tests: Debian 12's own image tools (libjxl 0.7, ImageMagick 6, avifenc 0.11)
     libavif-bin libjxl-tools imagemagick libimage-exiftool-perl
-    # translations: Qt 6 Linguist's lupdate and lrelease
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    # the Debian package: building, checking, and the shells its completions are checked in
-    dpkg-dev fakeroot lintian bash-completion zsh fish man-db
-    # clean Debian machines for the packages' tests
-    debootstrap
+    # the Debian package: building, checking, the shells its completions are checked in, and
+    # clean Debian machines to install it on
+    dpkg-dev fakeroot lintian bash-completion zsh fish man-db debootstrap
 )
+PACKAGES=("${RUN_PACKAGES[@]}")
+[ "$MODE" = run ] || PACKAGES+=("${TEST_PACKAGES[@]}")
+SERVICES=(munge slurmctld slurmd)
 
 say() { printf '[setup] %s\n' "$*" >&2; }
 
@@ -54,11 +64,26 @@ missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
     say "installing ${missing[*]}"
+    # No service a package brings is started while it is installed.
+    policy=""
+    if [ ! -e /usr/sbin/policy-rc.d ]; then
+        policy=/usr/sbin/policy-rc.d
+        as_root sh -c "printf '#!/bin/sh\nexit 101\n' > $policy && chmod 755 $policy"
+    fi
     as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    rc=0
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || rc=$?
+    [ -z "$policy" ] || as_root rm -f "$policy"
+    [ "$rc" = 0 ] || exit "$rc"
+    # ...nor left enabled for the next boot.
+    for s in "${SERVICES[@]}"; do
+        if [ -e "/etc/init.d/$s" ] || [ -e "/lib/systemd/system/$s.service" ]; then
+            as_root update-rc.d -f "$s" disable >/dev/null 2>&1 || true
+            as_root systemctl disable "$s" >/dev/null 2>&1 || true
+        fi
+    done
 fi
 
 bash "$TOP/scripts/provision-tools.sh"
@@ -70,4 +95,9 @@ if [ ! -f "$BUILD/build.ninja" ]; then
 else
     cmake -S "$TOP" -B "$BUILD" -DKESTROVA_WERROR="${KESTROVA_WERROR:-OFF}" >/dev/null
 fi
-cmake --build "$BUILD"
+if [ "$MODE" = run ]; then
+    # The two programs and what they load (translations); not the tests or benchmarks.
+    cmake --build "$BUILD" --target kestrova kestrova-cli
+else
+    cmake --build "$BUILD"
+fi

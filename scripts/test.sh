@@ -3,6 +3,7 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # The tests build with warnings as errors.
-KESTROVA_WERROR=ON bash "$TOP/scripts/setup.sh"
+KESTROVA_WERROR=ON bash "$TOP/scripts/setup.sh" test
 cd "${KESTROVA_BUILD_DIR:-$TOP/build}"
-ctest --output-on-failure -j 2 "$@"
+# Debian 13's package is built in a Debian 13 machine of its own (ctest -L package-trixie).
+ctest --output-on-failure -j 2 -LE package-trixie "$@"
