@@ -44,17 +44,20 @@ trixie)
         dpkg-dev libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev curl ca-certificates
     rm -rf "$root/src/kestrova"; mkdir -p "$root/src/kestrova"
     (cd "$TOP" && git ls-files -z | xargs -0 tar -cf - --) | tar -xf - -C "$root/src/kestrova"
-    cp -a "$TOP/fonts" "$root/src/kestrova/" 2>/dev/null || true
-    # cjpegli from the same libjxl source the tools of bin/linux come from, against Debian 13's libraries.
-    mkdir -p "$root/src/kestrova/bin/linux"
-    KESTROVA_JXL_TOOLS_ONLY=cjpegli bash "$TOP/scripts/provision-tools.sh" --jxl-into "$root/src/jxl" 
+    # The fonts come from npm on this machine (the chroot has no npm); cjpegli is built inside,
+    # from the same pinned libjxl source as bin/linux, against Debian 13's libraries.
+    mkdir -p "$root/src/kestrova/fonts" && cp -a "$TOP/fonts/." "$root/src/kestrova/fonts/"
     bash "$TOP/packaging/chroot.sh" run "$root" bash -c '
         set -e
-        cd /src/jxl && bash build.sh /src/kestrova/bin/linux cjpegli
+        bash /src/kestrova/scripts/provision-tools.sh --jxl-only /src/kestrova/bin/linux cjpegli
         cd /src/kestrova
+        export DEB_BUILD_MAINT_OPTIONS=hardening=+all
         cmake -S . -B /src/build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKESTROVA_TOOLS=system \
+            -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+            -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
             -DKESTROVA_PRIVATE_TOOLS=cjpegli -DKESTROVA_DEBIAN_RELEASE=trixie >/dev/null
-        cmake --build /src/build --target kestrova kestrova-cli man_pages debian_changelog
+        cmake --build /src/build --target kestrova kestrova-cli man_pages debian_changelog >/src/build.log \
+            || { tail -n 40 /src/build.log; exit 1; }
         rm -f /src/build/kestrova_*.deb
         cd /src/build && cpack -G DEB >/dev/null'
     cp "$root"/src/build/kestrova_*.deb "$OUT/"

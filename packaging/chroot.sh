@@ -25,11 +25,15 @@ mirror() {
 
 mounted() { # root: mounts what apt and maintainer scripts need, for the command that follows
     local root=$1; shift
-    mkdir -p "$CACHE/archives/${root##*/}" "$root/proc" "$root/dev/pts" "$root/var/cache/apt/archives"
+    mkdir -p "$CACHE/archives/$(cut -d. -f1 "$root/etc/debian_version")" "$root/proc" "$root/dev/pts" \
+        "$root/var/cache/apt/archives"
     mount -t proc proc "$root/proc"
     mount -t devpts devpts "$root/dev/pts" 2>/dev/null || true
-    mount --bind "$CACHE/archives/$(cat "$root/etc/debian_version" | cut -d. -f1)" "$root/var/cache/apt/archives" \
-        2>/dev/null || mkdir -p "$root/var/cache/apt/archives"
+    # KESTROVA_CHROOT_OWN_APT_CACHE=1: the machine downloads its packages itself (a fresh machine).
+    if [ -z "${KESTROVA_CHROOT_OWN_APT_CACHE:-}" ]; then
+        mount --bind "$CACHE/archives/$(cut -d. -f1 "$root/etc/debian_version")" "$root/var/cache/apt/archives" \
+            2>/dev/null || true
+    fi
     local rc=0
     "$@" || rc=$?
     umount "$root/var/cache/apt/archives" 2>/dev/null || true

@@ -28,6 +28,13 @@ LOCK="$TOP/scripts/tools.lock"
 RECIPE=7   # bump when the recipe below changes, so old trees are re-provisioned
 UPDATE_LOCK=0
 [ "${1:-}" = "--update-lock" ] && UPDATE_LOCK=1
+# `--jxl-only DEST TOOL...` builds only those JPEG XL tools into DEST (a package's own cjpegli).
+JXL_TOOLS="cjxl djxl jxlinfo cjpegli ssimulacra2"
+JXL_DEST="$BIN"
+JXL_ONLY=0
+if [ "${1:-}" = "--jxl-only" ]; then
+    JXL_ONLY=1; JXL_DEST=${2:?destination}; shift 2; JXL_TOOLS="$*"
+fi
 
 JXL_SRC_PKG="jpeg-xl/trixie"
 HWY_SRC_PKG="highway/trixie"
@@ -214,10 +221,12 @@ install_jxl_tools() {
     # minutes on two cores; a machine with AVX-512 runs the AVX2 code.
     local simd="-DHWY_DISABLED_TARGETS=4560"   # AVX3_SPR|AVX3_ZEN4|AVX3_DL|AVX3|SSSE3 in Highway 1.2
     key="jxl-$jxlver-hwy-$hwyver-sse2-sse4-avx2"
+    [ "$JXL_TOOLS" = "cjxl djxl jxlinfo cjpegli ssimulacra2" ] || key="$key-${JXL_TOOLS// /-}"
     out="$CACHE/bin/$key"
-    if ! [ -x "$out/cjxl" ] || ! [ -x "$out/djxl" ] || ! [ -x "$out/jxlinfo" ] || ! [ -x "$out/cjpegli" ] \
-        || ! [ -x "$out/ssimulacra2" ]; then
-        say "building cjxl, djxl, jxlinfo, cjpegli and ssimulacra2 $jxlver (takes several minutes once)"
+    local missing_tool=0
+    for t in $JXL_TOOLS; do [ -x "$out/$t" ] || missing_tool=1; done
+    if [ "$missing_tool" = 1 ]; then
+        say "building $JXL_TOOLS $jxlver (takes several minutes once)"
         local b="$CACHE/build/$key"
         rm -rf "$b"; mkdir -p "$b/src"
         tar -xzf "$jxl" -C "$b/src" --strip-components=1
@@ -235,10 +244,10 @@ install_jxl_tools() {
             -DJPEGXL_ENABLE_JNI=OFF -DJPEGXL_ENABLE_SKCMS=OFF -DJPEGXL_FORCE_SYSTEM_LCMS2=ON \
             -DJPEGXL_FORCE_SYSTEM_BROTLI=ON > "$b/configure.log" 2>&1 \
             || { tail -n 30 "$b/configure.log" >&2; die "configuring libjxl failed"; }
-        ninja -C "$b/build" cjxl djxl jxlinfo cjpegli ssimulacra2 > "$b/build.log" 2>&1 \
+        ninja -C "$b/build" $JXL_TOOLS > "$b/build.log" 2>&1 \
             || { tail -n 30 "$b/build.log" >&2; die "building libjxl tools failed"; }
         mkdir -p "$out.new"
-        for t in cjxl djxl jxlinfo cjpegli ssimulacra2; do
+        for t in $JXL_TOOLS; do
             cp "$(find "$b/build/tools" -maxdepth 2 -type f -name "$t" | head -n 1)" "$out.new/$t"
             strip "$out.new/$t" || true
         done
@@ -246,7 +255,7 @@ install_jxl_tools() {
         rm -rf "$out"; mv "$out.new" "$out"
         rm -rf "$b"
     fi
-    for t in cjxl djxl jxlinfo cjpegli ssimulacra2; do install -m 755 "$out/$t" "$BIN/$t"; done
+    for t in $JXL_TOOLS; do install -m 755 "$out/$t" "$JXL_DEST/$t"; done
     JXL_VERSION=$jxlver
 }
 
@@ -290,9 +299,15 @@ install_fonts() {
 
 # ---------------------------------------------------------------- main
 command -v curl >/dev/null || die "curl is missing"
-command -v npm >/dev/null || die "npm is missing"
-mkdir -p "$BIN" "$CACHE"
+[ "$JXL_ONLY" = 1 ] || command -v npm >/dev/null || die "npm is missing"
+mkdir -p "$CACHE"
+[ "$JXL_ONLY" = 1 ] || mkdir -p "$BIN"
 start=$(date +%s)
+if [ "$JXL_ONLY" = 1 ]; then
+    mkdir -p "$JXL_DEST"
+    install_jxl_tools
+    exit 0
+fi
 if [ "$UPDATE_LOCK" = 1 ]; then
     update_lock
     exit 0
