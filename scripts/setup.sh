@@ -77,14 +77,16 @@ if [ ${#missing[@]} -gt 0 ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null || rc=$?
     [ -z "$policy" ] || as_root rm -f "$policy"
     [ "$rc" = 0 ] || exit "$rc"
-    # ...nor left enabled for the next boot.
-    for s in "${SERVICES[@]}"; do
-        if [ -e "/etc/init.d/$s" ] || [ -e "/lib/systemd/system/$s.service" ]; then
-            as_root update-rc.d -f "$s" disable >/dev/null 2>&1 || true
-            as_root systemctl disable "$s" >/dev/null 2>&1 || true
-        fi
-    done
 fi
+# ...nor left enabled for the next boot.
+for s in "${SERVICES[@]}"; do
+    if ls /etc/rc?.d/S*"$s" >/dev/null 2>&1; then
+        as_root update-rc.d "$s" disable >/dev/null 2>&1 || true
+    fi
+    if [ -d /run/systemd/system ] && systemctl is-enabled --quiet "$s" 2>/dev/null; then
+        as_root systemctl disable --now "$s" >/dev/null 2>&1 || true
+    fi
+done
 
 bash "$TOP/scripts/provision-tools.sh"
 
