@@ -17,7 +17,11 @@ cleanup() {
 trap cleanup EXIT
 bash "$TOP/packaging/chroot.sh" make bookworm "$root"
 git clone -q "$TOP" "$root/root/kestrova"
+# A machine of this kind has its npm settings and the certificate authorities of its network
+# (installed before ca-certificates, which takes them in).
 for f in /etc/npmrc /root/.npmrc; do [ -f "$f" ] && cp "$f" "$root$f"; done
+mkdir -p "$root/usr/local/share/ca-certificates"
+cp -a /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/" 2>/dev/null || true
 # The window tests' X server and Qt want shared memory and sysfs.
 mkdir -p "$root/dev/shm" "$root/sys"
 mount -t tmpfs tmpfs "$root/dev/shm"

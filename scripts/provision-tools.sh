@@ -263,7 +263,8 @@ install_jxl_tools() {
 npm_unpack() { # spec, dest dir: unpacks an npm tarball without running any of its scripts
     local spec=$1 dest=$2 tgz
     mkdir -p "$CACHE/npm"
-    tgz=$(cd "$CACHE/npm" && npm pack --silent --ignore-scripts "$spec" 2>/dev/null | tail -n 1)
+    tgz=$(cd "$CACHE/npm" && npm pack --silent --ignore-scripts "$spec" 2>"$CACHE/npm/pack.log" | tail -n 1) \
+        || die "npm pack $spec failed: $(grep -m 3 'ERR' "$CACHE/npm/pack.log")"
     [ -f "$CACHE/npm/$tgz" ] || die "npm pack $spec failed"
     # npm's own integrity hash (sha512, base64), as pinned in the lock.
     local want got
