@@ -21,8 +21,9 @@ RUN_PACKAGES=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # building the JPEG XL tools
     libbrotli-dev libpng-dev libgif-dev libjpeg62-turbo-dev liblcms2-dev
-    # fetching the other tools and the fonts (npm unpacks its packages; no scripts run)
-    curl ca-certificates file xz-utils npm
+    # fetching the other tools and the fonts (npm, when there is none, unpacks their packages;
+    # no scripts run)
+    curl ca-certificates file xz-utils
 )
 # The tests, benchmarks and packages on top.
 TEST_PACKAGES=(
@@ -64,6 +65,7 @@ missing=()
 for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+command -v npm >/dev/null || missing+=(npm)
 if [ ${#missing[@]} -gt 0 ]; then
     say "installing ${missing[*]}"
     # No service a package brings is started while it is installed.
