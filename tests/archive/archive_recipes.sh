@@ -21,7 +21,7 @@ stop_daemons() {
         [ -s "$f" ] && kill -9 "$(cat "$f")" 2>/dev/null || true
     done
 }
-trap 'stop_daemons; rm -rf "$T"' EXIT
+trap 'stop_daemons; [ -n "${KEEP:-}" ] || rm -rf "$T"' EXIT
 say() { echo "[recipes] $*"; }
 fail() { echo "[recipes] FAILED: $*"; [ -f "$T/slurmctld.log" ] && tail -20 "$T/slurmctld.log"; exit 1; }
 skip() { echo "[recipes] SKIPPED: $*"; exit 77; }
@@ -151,18 +151,27 @@ export ARCHIVE WORK KESTROVA_CLI="$CLI"
 job=$(cd "$WORK" && sbatch --parsable --array=0-$((shards - 1)) convert.sh)
 say "submitted array job $job: $shards tasks on 2 CPUs"
 victim=3
+# The victim waits until the other tasks are done, then runs alone while it is watched closely:
+# a shard can take well under a second, less than one look at the queue.
+scontrol hold "${job}_$victim" >/dev/null 2>&1 || true
 max_running=0
 stopped=""
-for _ in $(seq 1 1200); do
+released=""
+for _ in $(seq 1 6000); do
     running=$(squeue -h -j "$job" -t R 2>/dev/null | wc -l)
     [ "$running" -gt "$max_running" ] && max_running=$running
+    if [ -z "$released" ] && [ "$(squeue -h -j "$job" 2>/dev/null | wc -l)" -le 1 ]; then
+        scontrol release "${job}_$victim" >/dev/null 2>&1 || true
+        released=yes
+    fi
     if [ -z "$stopped" ] && squeue -h -j "${job}_$victim" -t R 2>/dev/null | grep -q .; then
-        sleep 0.7
-        scancel "${job}_$victim" && stopped=yes
+        sleep 0.1
+        scancel "${job}_$victim" || true
+        stopped=yes
         say "task $victim stopped mid-run with scancel"
     fi
     squeue -h -j "$job" 2>/dev/null | grep -q . || break
-    sleep 0.2
+    sleep 0.04
 done
 squeue -h -j "$job" 2>/dev/null | grep -q . && fail "the array did not finish in 4 minutes"
 [ -n "$stopped" ] || fail "task $victim was never seen running"

@@ -19,7 +19,8 @@ for o in $options; do
     man_o=${o//-/\\-}
     grep -qF -- "$man_o" "$MAN" || fail "manual page lacks $o"
 done
-"$CLI" --help | grep -q 'kestrova-cli merge' || fail "--help does not name merge"
+help=$("$CLI" --help)
+grep -q 'kestrova-cli merge' <<<"$help" || fail "--help does not name merge"
 grep -q '^\.B kestrova-cli merge' "$MAN" || fail "manual page does not name merge"
 for f in kestrova-cli.bash _kestrova-cli kestrova-cli.fish; do grep -qw merge "$SRC/$f" || fail "$f lacks merge"; done
 bash -n "$SRC/kestrova-cli.bash"
