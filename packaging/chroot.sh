@@ -11,17 +11,7 @@ say() { printf '[chroot] %s\n' "$*" >&2; }
 die() { say "ERROR: $*"; exit 1; }
 [ "$(id -u)" -eq 0 ] || die "needs root"
 
-mirror() {
-    local m=""
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        m=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources)
-    fi
-    if [ -z "$m" ] && [ -f /etc/apt/sources.list ]; then
-        m=$(awk '$1=="deb" && $0 !~ /security/ {for(i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) {print $i; exit}}' /etc/apt/sources.list)
-    fi
-    [ -n "$m" ] || die "cannot find the Debian archive address in the apt sources"
-    printf '%s' "${m%/}"
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/debian-mirror.sh"
 
 mounted() { # root: mounts what apt and maintainer scripts need, for the command that follows
     local root=$1; shift

@@ -72,17 +72,7 @@ fi
 # ---------------------------------------------------------------- private apt set-up
 # The archive address is read from the machine's own apt sources, so it is never
 # written into the project.
-mirror() {
-    local m=""
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        m=$(awk '/^URIs:/{print $2; exit}' /etc/apt/sources.list.d/debian.sources)
-    fi
-    if [ -z "$m" ] && [ -f /etc/apt/sources.list ]; then
-        m=$(awk '$1=="deb" && $0 !~ /security/ {for(i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) {print $i; exit}}' /etc/apt/sources.list)
-    fi
-    [ -n "$m" ] || die "cannot find the Debian archive address in the apt sources"
-    printf '%s' "${m%/}"
-}
+. "$TOP/scripts/debian-mirror.sh"
 
 APT_OPTS=()
 apt_setup() {

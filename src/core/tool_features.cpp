@@ -57,31 +57,23 @@ QString packageOf(const QString& tool)
 Availability apply(const QList<tool_check::Result>& results, ToolRegistry& registry)
 {
     Availability a;
+    // Each tool, and what a file that needs it is refused for when it is the one that fails.
     struct Tool {
         const char* name;
         QString ToolRegistry::*path;
+        const char* serves;  // nullptr: the tool's own name
     };
-    const Tool tools[] = {{"cjxl", &ToolRegistry::CJXL_PATH},           {"djxl", &ToolRegistry::DJXL_PATH},
-                          {"jxlinfo", &ToolRegistry::JXLINFO_PATH},     {"cjpegli", &ToolRegistry::CJPEGLI_PATH},
-                          {"magick", &ToolRegistry::IMAGE_MAGICK_PATH}, {"avifenc", &ToolRegistry::AVIFENC_PATH},
-                          {"avifdec", &ToolRegistry::AVIFDEC_PATH},     {"oxipng", &ToolRegistry::OXIPNG_PATH},
-                          {"ssimulacra2", &ToolRegistry::SSIMULACRA2_PATH}, {"exiftool", &ToolRegistry::EXIFTOOL_PATH}};
-    // What each tool serves when it is the one that fails: the text a file that needs it gets.
-    auto serves = [](const char* tool) -> QString {
-        const QString t = QString::fromLatin1(tool);
-        if (t == QLatin1String("djxl"))
-            return QStringLiteral("Reading JPEG XL files");
-        if (t == QLatin1String("jxlinfo"))
-            return QStringLiteral("Reading JPEG XL files");
-        if (t == QLatin1String("avifdec"))
-            return QStringLiteral("Reading AVIF files");
-        if (t == QLatin1String("magick"))
-            return QStringLiteral("Reading and writing most image formats");
-        if (t == QLatin1String("exiftool"))
-            return QStringLiteral("Copying or removing metadata with ExifTool");
-        if (t == QLatin1String("ssimulacra2"))
-            return QStringLiteral("Target Score");
-        return t;
+    const Tool tools[] = {
+        {"cjxl", &ToolRegistry::CJXL_PATH, nullptr},
+        {"djxl", &ToolRegistry::DJXL_PATH, "Reading JPEG XL files"},
+        {"jxlinfo", &ToolRegistry::JXLINFO_PATH, "Reading JPEG XL files"},
+        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, nullptr},
+        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, "Reading and writing most image formats"},
+        {"avifenc", &ToolRegistry::AVIFENC_PATH, nullptr},
+        {"avifdec", &ToolRegistry::AVIFDEC_PATH, "Reading AVIF files"},
+        {"oxipng", &ToolRegistry::OXIPNG_PATH, nullptr},
+        {"ssimulacra2", &ToolRegistry::SSIMULACRA2_PATH, "Target Score"},
+        {"exiftool", &ToolRegistry::EXIFTOOL_PATH, "Copying or removing metadata with ExifTool"},
     };
     for (const Tool& t : tools) {
         const tool_check::Result* r = find(results, t.name);
@@ -92,7 +84,7 @@ Availability apply(const QList<tool_check::Result>& results, ToolRegistry& regis
         QString& path = registry.*t.path;
         if (path.isEmpty())
             path = QString::fromLatin1(t.name);
-        registry.DISABLED.insert(path, why(serves(t.name), r, t.name));
+        registry.DISABLED.insert(path, why(QString::fromLatin1(t.serves ? t.serves : t.name), r, t.name));
     }
     if (!registry.usable(registry.EXIFTOOL_PATH))
         registry.EXIFTOOL_FOLDER_PATH.clear();
