@@ -2,7 +2,7 @@
 // per item), the cost per item at the start and at the end, a lookup's cost at the end, and
 // the file's size. Usage: bench_ledger [N] [FOLDER] (default 10,000,000 in a temporary folder).
 
-#include "core/ledger.h"
+#include "core/archive/ledger.h"
 
 #include <QCoreApplication>
 #include <QDir>

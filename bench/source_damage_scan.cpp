@@ -1,7 +1,7 @@
 // Measures the damage check on real files: reads paths (one per line) from standard input and
 // prints, for every file the check calls damaged, the path and the reason, then the counts.
 // Used to look for false alarms on whole photos; see bench/damage_survey.sh.
-#include "core/image_structure.h"
+#include "core/inspect/image_structure.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

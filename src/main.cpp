@@ -2,8 +2,8 @@
 #include "ui/main_window.h"
 #include "ui/translations.h"
 
-#include "core/tool_check.h"
-#include "core/tool_features.h"
+#include "core/tools/tool_check.h"
+#include "core/tools/tool_features.h"
 
 #include <QFileInfo>
 #include <QUrl>

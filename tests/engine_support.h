@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/batch_context.h"
-#include "core/worker.h"
+#include "core/batch/batch_context.h"
+#include "core/engine/worker.h"
 #include "test_support.h"
 
 #include <QDir>

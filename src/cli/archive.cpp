@@ -1,8 +1,8 @@
 #include "cli/archive.h"
 
-#include "core/record_files.h"
-#include "core/report.h"
-#include "core/results_file.h"
+#include "core/files/record_files.h"
+#include "core/batch/report.h"
+#include "core/batch/results_file.h"
 #include "model/constants.h"
 
 #include <QCommandLineParser>

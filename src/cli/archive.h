@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ledger.h"
+#include "core/archive/ledger.h"
 #include "model/items.h"
 
 #include <QList>

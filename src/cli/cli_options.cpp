@@ -1,14 +1,14 @@
 #include "cli/cli_options.h"
 
-#include "core/siblings.h"
+#include "core/files/siblings.h"
 
 #include "cli/state_files.h"
-#include "core/fs_utils.h"
-#include "core/json_file.h"
-#include "core/native_names.h"
-#include "core/pathing.h"
-#include "core/scan_dir.h"
-#include "core/unique_items.h"
+#include "core/files/fs_utils.h"
+#include "core/files/json_file.h"
+#include "core/files/native_names.h"
+#include "core/files/pathing.h"
+#include "core/files/scan_dir.h"
+#include "core/files/unique_items.h"
 #include "model/allowed_input.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/siblings.h"
+#include "core/files/siblings.h"
 #include "model/items.h"
 #include "model/records.h"
 

@@ -1,7 +1,7 @@
 #include "ui/batch_summary.h"
 
-#include "core/native_names.h"
-#include "core/pathing.h"
+#include "core/files/native_names.h"
+#include "core/files/pathing.h"
 #include "model/constants.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "ui/dimension_reader.h"
 
-#include "core/image_header.h"
-#include "core/native_names.h"
+#include "core/inspect/image_header.h"
+#include "core/files/native_names.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
 #include "ui/exception_view.h"
 
-#include "core/record_files.h"
+#include "core/files/record_files.h"
 
 #include "ui/window_memory.h"
 
-#include "core/native_names.h"
+#include "core/files/native_names.h"
 #include "model/constants.h"
 
 #include <QDir>

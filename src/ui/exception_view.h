@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report.h"
+#include "core/batch/report.h"
 #include "ui/notifications.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "ui/file_list_model.h"
 
-#include "core/native_names.h"
+#include "core/files/native_names.h"
 #include "model/allowed_input.h"
 #include "model/outcome.h"
 

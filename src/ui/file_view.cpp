@@ -1,6 +1,6 @@
 #include "ui/file_view.h"
 
-#include "core/native_names.h"
+#include "core/files/native_names.h"
 #include "model/log.h"
 #include "ui/dimension_reader.h"
 #include "ui/file_list_model.h"

@@ -1,8 +1,8 @@
 #include "ui/list_scanner.h"
 
-#include "core/fs_utils.h"
-#include "core/native_names.h"
-#include "core/scan_dir.h"
+#include "core/files/fs_utils.h"
+#include "core/files/native_names.h"
+#include "core/files/scan_dir.h"
 
 #include <QDir>
 #include <QFileInfo>

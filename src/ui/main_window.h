@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/batch_driver.h"
+#include "core/batch/batch_driver.h"
 #include "ui/sound_player.h"
-#include "core/time_left.h"
+#include "core/batch/time_left.h"
 #include "ui/batch_summary.h"
 #include "ui/notifications.h"
 

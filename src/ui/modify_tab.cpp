@@ -1,6 +1,6 @@
 #include "ui/modify_tab.h"
 
-#include "core/tool_features.h"
+#include "core/tools/tool_features.h"
 
 #include "model/allowed_input.h"
 #include "ui/controls.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/report.h"
+#include "core/batch/report.h"
 #include "model/records.h"
 #include "ui/widget_manager.h"
 

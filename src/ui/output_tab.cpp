@@ -1,9 +1,9 @@
 #include "ui/output_tab.h"
 
-#include "core/tool_features.h"
+#include "core/tools/tool_features.h"
 
-#include "core/json_file.h"
-#include "core/quality_target.h"
+#include "core/files/json_file.h"
+#include "core/engine/quality_target.h"
 #include "model/constants.h"
 #include "ui/controls.h"
 #include "ui/tooltips.h"

@@ -1,9 +1,9 @@
 #include "ui/preview_window.h"
 
-#include "core/batch_context.h"
-#include "core/png_cicp.h"
-#include "core/quality_target.h"
-#include "core/worker.h"
+#include "core/batch/batch_context.h"
+#include "core/engine/png_cicp.h"
+#include "core/engine/quality_target.h"
+#include "core/engine/worker.h"
 #include "model/outcome.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "ui/settings_tab.h"
 
-#include "core/json_file.h"
+#include "core/files/json_file.h"
 #include "model/constants.h"
 #include "ui/controls.h"
 #include "ui/tooltips.h"

@@ -2,7 +2,7 @@
 
 #include "ui/controls.h"
 
-#include "core/json_file.h"
+#include "core/files/json_file.h"
 
 #include "model/log.h"
 #include "model/constants.h"

@@ -1,6 +1,6 @@
 #include "ui/window_memory.h"
 
-#include "core/json_file.h"
+#include "core/files/json_file.h"
 #include "model/constants.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "core/png_cicp.h"
-#include "core/quality_target.h"
+#include "core/engine/png_cicp.h"
+#include "core/engine/quality_target.h"
 #include "engine_support.h"
 #include "test_support.h"
 

@@ -1,7 +1,7 @@
 #include "engine_support.h"
 
-#include "core/tool_runner.h"
-#include "core/task_status.h"
+#include "core/tools/tool_runner.h"
+#include "core/batch/task_status.h"
 
 #include <QCryptographicHash>
 #include <QProcess>

@@ -1,9 +1,9 @@
 #include "engine_support.h"
 
-#include "core/downscaler.h"
-#include "core/proxy.h"
+#include "core/engine/downscaler.h"
+#include "core/engine/proxy.h"
 #include "model/allowed_input.h"
-#include "core/task_status.h"
+#include "core/batch/task_status.h"
 
 #include <QTest>
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "engine_support.h"
 
-#include "core/task_status.h"
+#include "core/batch/task_status.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "core/errors.h"
+#include "core/engine/errors.h"
 #include "model/log.h"
-#include "core/pathing.h"
+#include "core/files/pathing.h"
 
 #include "test_support.h"
 

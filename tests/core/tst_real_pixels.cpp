@@ -1,5 +1,5 @@
-#include "core/image_header.h"
-#include "core/image_structure.h"
+#include "core/inspect/image_header.h"
+#include "core/inspect/image_structure.h"
 #include "engine_support.h"
 
 #include <QProcess>

@@ -1,6 +1,6 @@
-#include "core/placement.h"
-#include "core/image_structure.h"
-#include "core/unique_items.h"
+#include "core/files/placement.h"
+#include "core/inspect/image_structure.h"
+#include "core/files/unique_items.h"
 #include "engine_support.h"
 
 #include <QProcess>

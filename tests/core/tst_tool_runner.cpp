@@ -1,7 +1,7 @@
-#include "core/errors.h"
+#include "core/engine/errors.h"
 #include "model/log.h"
-#include "core/process.h"
-#include "core/tool_runner.h"
+#include "core/tools/process.h"
+#include "core/tools/tool_runner.h"
 
 #include "test_support.h"
 

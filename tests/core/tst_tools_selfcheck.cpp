@@ -1,5 +1,5 @@
-#include "core/tool_check.h"
-#include "core/tool_runner.h"
+#include "core/tools/tool_check.h"
+#include "core/tools/tool_runner.h"
 #include "model/utils.h"
 
 #include "engine_support.h"

@@ -1,7 +1,7 @@
 #include "engine_support.h"
 
-#include "core/batch_driver.h"
-#include "core/task_status.h"
+#include "core/batch/batch_driver.h"
+#include "core/batch/task_status.h"
 
 #include <QProcess>
 #include <QScopeGuard>

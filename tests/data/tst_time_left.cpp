@@ -1,5 +1,5 @@
 #include "model/log.h"
-#include "core/time_left.h"
+#include "core/batch/time_left.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 // Input tab watching IMAGE_FOLDER; "preview": the first file's preview as JPEG XL at a target
 // score of 70, fitted with the line dragged, then at 100 %)
 
-#include "core/batch_driver.h"
+#include "core/batch/batch_driver.h"
 #include "ui/fonts.h"
 #include "ui/batch_summary.h"
 #include "ui/exception_view.h"

@@ -1,4 +1,4 @@
-#include "core/errors.h"
+#include "core/engine/errors.h"
 #include "engine_support.h"
 #include "ui/exception_view.h"
 #include "ui/input_tab.h"

@@ -1,0 +1,150 @@
+#include "core/batch/batch_context.h"
+
+#include "core/files/pathing.h"
+#include "core/files/placement.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <QMutexLocker>
+
+namespace {
+const QString kPrefix = QStringLiteral("kestrova-tools-");
+const QString kLockName = QStringLiteral(".lock");
+}  // namespace
+
+ToolTempFolder::ToolTempFolder() : m_dir(QDir(QDir::tempPath()).filePath(kPrefix + QStringLiteral("XXXXXX")))
+{
+    if (!m_dir.isValid())
+        return;
+    m_lock = std::make_unique<QLockFile>(m_dir.filePath(kLockName));
+    m_lock->tryLock(0);
+}
+
+ToolTempFolder::~ToolTempFolder()
+{
+    if (m_lock)
+        m_lock->unlock();
+    // QTemporaryDir removes the folder and whatever the tools left in it.
+}
+
+QString ToolTempFolder::path() const
+{
+    return m_dir.isValid() ? m_dir.path() : QString();
+}
+
+void ToolTempFolder::removeAbandoned()
+{
+    QDir temp(QDir::tempPath());
+    const QStringList names = temp.entryList({kPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        QDir dir(temp.filePath(name));
+        if (!QFileInfo::exists(dir.filePath(kLockName)))
+            continue;  // not ours, or just being made
+        QLockFile lock(dir.filePath(kLockName));
+        lock.setStaleLockTime(0);
+        // Succeeds only when no living program holds the lock (a stale lock is taken over).
+        if (!lock.tryLock(0))
+            continue;
+        lock.unlock();
+        dir.removeRecursively();
+    }
+}
+
+namespace {
+// Temporary names carry their program's host and process: ".kestrova-1a2b3c4d.4711-photo_3f2.jxl".
+// A later run can then tell the leftovers of a program that was killed from the work in
+// progress of one that still runs.
+quint32 hostTag()
+{
+    static const quint32 tag = [] {
+        const QByteArray digest =
+            QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1);
+        return (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
+               | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
+    }();
+    return tag;
+}
+
+QString ownerPrefix()
+{
+    return QStringLiteral("%1.%2-").arg(hostTag(), 8, 16, QLatin1Char('0')).arg(QCoreApplication::applicationPid());
+}
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+// How long another machine's temporary file is kept: its program cannot be asked whether it
+// still runs, but none works on one file for a week.
+constexpr qint64 kForeignSeconds = 7 * 24 * 3600;
+}  // namespace
+
+int removeAbandonedTemporaries(const QString& dir)
+{
+    static const QRegularExpression tagRe(QStringLiteral("^([0-9a-f]{8})\\.(\\d+)-"));
+    const QString mark = QLatin1String(kTemporaryMark);
+    int removed = 0;
+    QDirIterator it(dir, {mark + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QRegularExpressionMatch m = tagRe.match(it.fileName().mid(mark.size()));
+        if (!m.hasMatch())
+            continue;  // not a name this program makes
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        bool abandoned = false;
+        if (m.captured(1).toUInt(nullptr, 16) == hostTag()) {
+            const qint64 pid = m.captured(2).toLongLong();
+            abandoned = pid != QCoreApplication::applicationPid() && !processRuns(pid);
+        } else {
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            abandoned = now - st.st_ctim.tv_sec > kForeignSeconds && now - st.st_mtim.tv_sec > kForeignSeconds;
+        }
+        if (abandoned && ::unlink(QFile::encodeName(path).constData()) == 0)
+            ++removed;
+    }
+    return removed;
+}
+
+void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params)
+{
+    QSet<QString> folders;
+    for (const Item& item : items)
+        folders.insert(getOutputDir(QFileInfo(item.first).absolutePath(), item.second, params.custom_output_dir,
+                                    params.custom_output_dir_path, params.keep_dir_struct));
+    for (const QString& folder : std::as_const(folders))
+        removeAbandonedTemporaries(folder);
+}
+
+QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QString& name, const QString& ext)
+{
+    QMutexLocker lock(&ctx.mutex);
+    // The first time a batch writes into a folder, it removes what killed runs left there.
+    if (!ctx.tidied.contains(dir)) {
+        ctx.tidied.insert(dir);
+        removeAbandonedTemporaries(dir);
+    }
+    QSet<QString> refused = ctx.reserved;
+    QString path;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        path = getUniqueFilePath(dir, QLatin1String(kTemporaryMark) + ownerPrefix() + name, ext, true, &refused);
+        const std::error_code ec = createPlaceholder(path);
+        if (ec != std::errc::file_exists)
+            break;  // made; or the folder takes no files, which the tool will report
+        refused.insert(path);  // a link, a folder or another program's file: try another name
+    }
+    ctx.reserved.insert(path);
+    return path;
+}

@@ -1,0 +1,115 @@
+#include "core/batch/time_left.h"
+
+#include "model/log.h"
+
+#include <QDateTime>
+
+#include <cmath>
+
+TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
+{
+    now = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
+    timer.setInterval(1000);
+    connect(&timer, &QTimer::timeout, this, &TimeLeft::_updateEstimationTimer);
+}
+
+void TimeLeft::startCounting(int n)
+{
+    start_time = now();
+    item_count = n;
+    completed_item_count = 0;
+    total_bytes = 0;
+    done_bytes = 0;
+    timer.start();
+    _updateEstimation();
+    _emitEstimationUpdated();
+}
+
+void TimeLeft::addCompletedItem()
+{
+    if (!start_time)
+        return;
+    ++completed_item_count;
+    _updateEstimation();
+}
+
+void TimeLeft::setTotalBytes(qint64 bytes)
+{
+    if (start_time)
+        total_bytes = bytes;
+}
+
+void TimeLeft::addDoneBytes(qint64 bytes)
+{
+    if (start_time && bytes > 0)
+        done_bytes += bytes;
+}
+
+void TimeLeft::stopCounting()
+{
+    timer.stop();
+    est_time_left_s.reset();
+    start_time.reset();
+    item_count = 0;
+    completed_item_count = 0;
+    total_bytes = 0;
+    done_bytes = 0;
+}
+
+void TimeLeft::_updateEstimation()
+{
+    if (item_count <= 0 || !start_time) {
+        klog::error(QStringLiteral("[TimeLeft] Asked for an estimate before a batch started (%1 items)").arg(item_count));
+        est_time_left_s.reset();
+        return;
+    }
+    if (completed_item_count < 1) {
+        est_time_left_s.reset();
+        return;
+    }
+    const double elapsed = now() - *start_time;
+    const int items_left = item_count - completed_item_count;
+    if (total_bytes > 0 && done_bytes > 0 && elapsed > 0) {
+        // The rate of the batch so far, over the bytes still to do; smoothed less than the
+        // item count, since the bytes already follow the work.
+        const double fresh = items_left <= 0 ? 0.0 : double(std::max<qint64>(0, total_bytes - done_bytes)) * elapsed / double(done_bytes);
+        est_time_left_s = est_time_left_s ? fresh * 0.3 + *est_time_left_s * 0.7 : fresh;
+        return;
+    }
+    const double per_item = elapsed / completed_item_count;
+    if (!est_time_left_s)
+        est_time_left_s = per_item * items_left;
+    else if (items_left <= 0)
+        est_time_left_s = 0.0;
+    else
+        est_time_left_s = per_item * items_left * 0.1 + *est_time_left_s * 0.9;
+}
+
+void TimeLeft::_updateEstimationTimer()
+{
+    _updateEstimation();
+    if (est_time_left_s)
+        *est_time_left_s -= 1.0;
+    _emitEstimationUpdated();
+}
+
+void TimeLeft::_emitEstimationUpdated()
+{
+    emit update_time_left(est_time_left_s ? _formatOutput(*est_time_left_s) : QStringLiteral("Calculating time left..."));
+}
+
+QString TimeLeft::_formatOutput(double remaining_s)
+{
+    if (remaining_s <= 1)
+        return QStringLiteral("Almost done...");
+    const long long days = static_cast<long long>(remaining_s / 86400);
+    const long long hours = static_cast<long long>(std::floor(remaining_s / 3600)) % 24;
+    const long long minutes = static_cast<long long>(std::floor(remaining_s / 60)) % 60;
+    const long long seconds = static_cast<long long>(std::fmod(remaining_s, 60));
+    QString text;
+    const std::pair<long long, char> parts[] = {{days, 'd'}, {hours, 'h'}, {minutes, 'm'}, {seconds, 's'}};
+    for (const auto& [value, unit] : parts)
+        if (value != 0)
+            text += QStringLiteral("%1 %2 ").arg(value).arg(QLatin1Char(unit));
+    return text + QStringLiteral("left");
+}

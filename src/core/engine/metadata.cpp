@@ -1,0 +1,100 @@
+#include "core/engine/metadata.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace metadata {
+namespace {
+// ExifTool holds the metadata it copies in memory, compressed text chunks unpacked: a small
+// file can hold gigabytes of it. ExifTool gets 1 GiB plus four times the files it reads.
+quint64 exifToolMemory(const QStringList& files)
+{
+    quint64 bytes = quint64(1) << 30;
+    for (const QString& f : files)
+        bytes += 4 * quint64(std::max<qint64>(0, QFileInfo(f).size()));
+    return bytes;
+}
+
+int run(const ToolRunner& runner, const QStringList& args, const QStringList& files)
+{
+    const ToolRegistry& reg = runner.registry();
+    if (!reg.canRunExiftool())
+        return 0;
+    const quint64 memory = exifToolMemory(files);
+    if (reg.OS_NAME == QLatin1String("Windows"))
+        return runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args, {}, memory);
+    else
+        return runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH,
+                                 memory);
+}
+}  // namespace
+
+QStringList getArgs(const ToolRegistry& reg, const QString& encoder, MetadataMode mode, bool jpg_to_jxl_lossless,
+                    bool keepColour)
+{
+    if (mode != MetadataMode::EncoderWipe)
+        return {};
+    if (encoder == reg.CJXL_PATH)
+        return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
+    if (encoder == reg.IMAGE_MAGICK_PATH)
+        return keepColour ? QStringList{"+profile !icc,*", "+set comment"} : QStringList{"-strip"};
+    if (encoder == reg.AVIFENC_PATH)
+        return {"--ignore-exif", "--ignore-xmp"};
+    if (encoder == reg.OXIPNG_PATH)
+        return {"--strip safe"};
+    return {};
+}
+
+QStringList exifToolArgs(const QString& src, const QString& dst, MetadataMode mode, bool turnedUpright)
+{
+    if (mode == MetadataMode::ExifToolWipe)
+        // Everything goes except the colour profile, which is excluded from the deletion,
+        // and the colour-space tag, which is copied back from the file itself.
+        return {"-all=", "--icc_profile:all", "-tagsFromFile", "@", "-ColorSpace", "-overwrite_original", dst};
+    if (mode == MetadataMode::ExifToolPreserve)
+        return turnedUpright ? QStringList{"-tagsfromfile", src, "--Orientation", "-overwrite_original", dst}
+                             : QStringList{"-tagsfromfile", src, "-overwrite_original", dst};
+    if (mode == MetadataMode::ExifToolUnsafeWipe)
+        return {"-all=", "-overwrite_original", dst};
+    return {};
+}
+
+int runExifTool(const ToolRunner& runner, const QString& src, const QString& dst, MetadataMode mode,
+                bool turnedUpright)
+{
+    // ExifTool rewrites a file through "<file>_exiftool_tmp"; one that fails or is stopped
+    // half-way leaves it behind. (A file of that name from before is not ours to remove.)
+    struct LeftoverGuard {
+        QString path;
+        bool existed = QFileInfo::exists(path);
+        ~LeftoverGuard()
+        {
+            if (!existed && QFileInfo(path).isFile())
+                QFile::remove(path);
+        }
+    } guard{dst + QStringLiteral("_exiftool_tmp")};
+    if (mode == MetadataMode::ExifToolWipe)
+        return deleteMetadata(runner, dst);
+    if (mode == MetadataMode::ExifToolPreserve)
+        return copyMetadata(runner, src, dst, turnedUpright);
+    if (mode == MetadataMode::ExifToolUnsafeWipe)
+        return deleteMetadataUnsafe(runner, dst);
+    return 0;
+}
+
+int copyMetadata(const ToolRunner& runner, const QString& src, const QString& dst, bool turnedUpright)
+{
+    return run(runner, exifToolArgs(src, dst, MetadataMode::ExifToolPreserve, turnedUpright), {src, dst});
+}
+
+int deleteMetadata(const ToolRunner& runner, const QString& dst)
+{
+    return run(runner, exifToolArgs({}, dst, MetadataMode::ExifToolWipe), {dst});
+}
+
+int deleteMetadataUnsafe(const ToolRunner& runner, const QString& dst)
+{
+    return run(runner, exifToolArgs({}, dst, MetadataMode::ExifToolUnsafeWipe), {dst});
+}
+
+}  // namespace metadata

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "core/batch/batch_context.h"
+#include "core/inspect/image_header.h"
+#include "core/files/placement.h"
+#include "core/files/result_mark.h"
+#include "core/engine/proxy.h"
+#include "core/inspect/resource_guard.h"
+#include "model/outcome.h"
+#include "model/records.h"
+
+#include <QDateTime>
+#include <QFileDevice>
+#include <QObject>
+#include <QRunnable>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <optional>
+
+// Lives on the thread that created the worker, so its signals reach that thread's
+// receivers as queued calls.
+class WorkerSignals : public QObject {
+    Q_OBJECT
+signals:
+    void started(int n);
+    void completed(int n);
+    void canceled(int n);
+    // `source` is the file's name as shown, `path` its absolute path.
+    void exception(const QString& id, const QString& message, const QString& source, const QString& path);
+    // The item's record, right before `completed` or `canceled`.
+    void finished(const Outcome& outcome);
+};
+
+// Converts one image of a batch on a pool thread. Every error of the item becomes one
+// `exception`; then `finished` carries the item's record, followed by `completed`, or by
+// `canceled` for a canceled item.
+class Worker : public QRunnable {
+public:
+    Worker(int n, const QString& item_abs_path, const QString& anchor_path, const ConversionParams& params,
+           std::shared_ptr<const AppSettings> settings, int available_threads, std::shared_ptr<BatchContext> ctx);
+    ~Worker() override;
+
+    WorkerSignals* workerSignals() const { return m_signals; }
+    void run() override;
+
+    void logException(const QString& id, const QString& msg);
+    void logException(const std::pair<QString, QString>& row) { logException(row.first, row.second); }
+    bool needsCmykProxy() const;
+    bool needsLowBitProxy() const;
+    bool needsUprightProxy() const;
+    void runChecks();
+    void setupConversion();
+    void finishConversion();
+    void postConversionRoutines();
+
+    // Format steps.
+    void convert();
+    void losslesslyRecompressJPEG();
+    void reconstructJPEG();
+    void smallestLossless();
+
+private:
+    QString reserveTempPath(const QString& name, const QString& ext);
+    void releaseTemps();
+    void intelligentEffortTrial(const QString& tool, QStringList& args);
+    void targetScoreSearch(const QString& tool, const QStringList& args);
+    QString scoreReference();
+    bool belowSavingsGate(qint64 resultBytes);
+    void moveToTrash(const QString& path);
+    void finishTemporaryResult();
+    void readThroughAlias();
+    QString makeAlias(const QString& target, const QString& name);
+    void removeAliases();
+    void placeResult();
+    QString placeUnderNewName();
+    // The result's name for the k-th step from this source's slot (see SiblingIndex).
+    QString resultName(qint64 k) const;
+    void takeSlot(const QString& ext);
+    // Under "Skip": whether this source's result is already there; in a resume or a watch,
+    // also under the other policies, whether this very conversion is (sets final_output to it).
+    bool existingResult();
+    void adoptEarlierResult();
+    // Own: this source's result; Done: this very conversion (same source contents, same
+    // settings), made by any run or process.
+    enum class NameState { Free, Own, Done, Other, OtherSource, OtherResult, Unmarked };
+    NameState nameState(const QString& path) const;
+    void deleteOriginal();
+
+    WorkerSignals* m_signals;
+    ConversionParams params;
+    std::shared_ptr<const AppSettings> settings;
+    std::shared_ptr<BatchContext> ctx;
+    Proxy proxy;
+    int n;
+    int available_threads;
+    QString org_item_abs_path;
+    QString item_name;
+    QString item_ext;
+    QString item_dir;
+    QString item_abs_path;
+    QString anchor_path;
+    QString output;
+    QString output_dir;
+    QString output_ext;
+    QString final_output;
+    qint64 m_slot = 0;         // the result's slot among same-stem siblings
+    result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
+    bool m_doneBefore = false; // this very conversion was found done (see existingResult)
+    std::optional<ScalingParams> scl_params;
+    bool skip = false;
+    bool jpg_to_jxl_lossless = false;
+
+    // Temporary names this worker reserved; whatever still exists at the end is removed.
+    QStringList m_temps;
+    // The source's attributes, read before anything can replace it.
+    QDateTime m_srcAccessed, m_srcModified;
+    QFileDevice::Permissions m_srcPermissions;
+    QString m_nativeSource;                   // a source whose name is not valid UTF-8
+    std::unique_ptr<QTemporaryDir> m_aliasDir;  // holds the links it is read and written through
+    QStringList m_aliases;
+    std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
+    std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
+    QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts
+    int m_orientation = 0;         // the source's EXIF orientation (JPEG), 0 when none
+    bool m_turnedUpright = false;  // its proxy's pixels were turned upright
+    std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
+    std::optional<DeclaredWork> m_work;      // the source's pixel size, as the checks learnt it
+    void finishOutcome(Outcome& o, bool canceled) const;
+    std::optional<std::pair<QString, QString>> m_failure;  // the error row that ended the item
+    QString m_setting;         // Target Score: the setting found ("q 83")
+    double m_score = -1.0;     // and its score
+    int m_encodes = 0;         // and the encodes it took
+    QString m_gateMessage;     // the savings gate dropped the result: why
+    struct Placed {
+        QString path;
+        qint64 bytes = -1;
+        int width = 0;
+        int height = 0;
+    };
+    Placed measureResult() const;
+    std::optional<Placed> m_placed;  // the result, once it has its final name
+    ToolView m_tools;                        // what the tools told of the source, asked once
+};

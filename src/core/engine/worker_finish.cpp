@@ -1,0 +1,294 @@
+// The worker's finish: the temporary result completed, then placed under the collision policy.
+#include "core/engine/worker.h"
+
+#include "core/engine/errors.h"
+#include "core/files/fs_utils.h"
+#include "core/engine/metadata.h"
+#include "core/files/native_names.h"
+#include "core/files/pathing.h"
+#include "core/files/result_mark.h"
+#include "core/batch/task_status.h"
+
+#include <QDir>
+
+#include <climits>
+#include <sys/stat.h>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include "core/engine/worker_internal.h"
+
+using namespace worker_internal;
+
+void Worker::finishConversion()
+{
+    if (proxy.proxyExists()) {
+        proxy.cleanup();
+        item_abs_path = org_item_abs_path;
+    }
+    if (!QFileInfo(output).isFile())
+        throw FileException(errid::F2);
+    std::error_code ec;
+    const auto size = fs::file_size(fsPath(output), ec);
+    if (ec)
+        throw FileException(errid::F1, osErrorText(ec, output));
+    if (size == 0)
+        throw FileException(errid::F3);
+    if (belowSavingsGate(qint64(size))) {
+        skip = true;  // the temporary result goes with the others; nothing gets a final name
+        return;
+    }
+
+    // The pixel size is read before the attributes are applied: reading moves the access time.
+    const Placed measured = measureResult();
+    finishTemporaryResult();
+    placeResult();
+    if (!skip) {
+        m_placed = measured;
+        m_placed->path = QFileInfo(final_output).absoluteFilePath();
+        const auto placed = fileIdentity(final_output);  // by the bytes of its name, whatever they are
+        m_placed->bytes = placed ? placed->size : -1;
+    }
+}
+
+// "Keep only if it saves at least N %": a result that saves less is dropped before it has a
+// name, and the source stays (also under "Delete Original").
+bool Worker::belowSavingsGate(qint64 resultBytes)
+{
+    if (params.min_savings <= 0)
+        return false;
+    std::error_code ec;
+    const auto source = fs::file_size(fsPath(org_item_abs_path), ec);
+    if (ec || source == 0)
+        return false;
+    const double saved = 100.0 * (1.0 - double(resultBytes) / double(source));
+    if (saved >= params.min_savings)
+        return false;
+    m_gateMessage = QStringLiteral("saves only %1 %").arg(saved, 0, 'f', 1);
+    return true;
+}
+
+// The result's pixel size for its outcome: from the result's header where the program reads
+// it, else from the source when nothing changed the pixel count (no downscaling; a turn
+// upright swaps the sides).
+Worker::Placed Worker::measureResult() const
+{
+    Placed placed;
+    if (const auto header = declaredImageSize(output)) {
+        placed.width = int(header->width);
+        placed.height = int(header->height);
+    } else if (m_work && !params.downscaling.enabled && m_work->width <= quint64(INT_MAX) && m_work->height <= quint64(INT_MAX)) {
+        const bool turned = m_turnedUpright && m_orientation >= 5;
+        placed.width = int(turned ? m_work->height : m_work->width);
+        placed.height = int(turned ? m_work->width : m_work->height);
+    }
+    return placed;
+}
+
+// Metadata and attributes go onto the temporary file: the result takes its final name only
+// once it is complete, so a stop at any moment leaves either no result or a whole one.
+void Worker::finishTemporaryResult()
+{
+    const Collision mode = params.if_file_exists;
+    // Nothing to finish when this source's result is already there and would be dropped.
+    if (mode == Collision::Skip && existingResult())
+        return;
+
+    if (params.format != Format::LosslessJpegRecompression && params.format != Format::JpegReconstruction) {
+        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata, m_turnedUpright);
+        // ExifTool ended by a signal may have left the metadata half-done: the file is
+        // not the result the user asked for.
+        if (status == -1) {
+            if (task_status::wasCanceled())
+                throw CancellationException();
+            throw FileException(errid::P4);
+        }
+    }
+
+    if (params.misc.attributes) {
+        QFile out(output);
+        bool ok = out.open(QIODevice::ReadOnly);
+        ok = ok && (!m_srcAccessed.isValid() || out.setFileTime(m_srcAccessed, QFileDevice::FileAccessTime));
+        ok = ok && (!m_srcModified.isValid() || out.setFileTime(m_srcModified, QFileDevice::FileModificationTime));
+        const QString error = out.errorString();
+        out.close();
+        ok = ok && out.setPermissions(m_srcPermissions);
+        if (!ok)
+            throw FileException(errid::P0, out.errorString().isEmpty() ? error : out.errorString());
+    }
+}
+
+// The result's name for the k-th step from this source's slot: the slot's own name first,
+// then the Rename rule's names after it.
+QString Worker::resultName(qint64 k) const
+{
+    return QDir(output_dir).filePath(candidateName(item_name, QLatin1Char('.') + output_ext, m_slot + k));
+}
+
+// Same-stem siblings each have a name of their own (see SiblingIndex), whichever run converts them.
+void Worker::takeSlot(const QString& ext)
+{
+    {
+        QMutexLocker lock(&ctx->mutex);
+        const QString source = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
+        m_slot = ctx->siblings.slot(source, ext);
+        if (m_mark.source.isEmpty())
+            m_mark.source = result_mark::sourceKey(source);
+        if (m_srcIdentity)
+            m_mark.made = QByteArray::number(m_srcIdentity->size) + ':' + QByteArray::number(m_srcIdentity->mtimeNs) + ':'
+                          + QByteArray::number(ctx->settingsKey);
+    }
+    final_output = resultName(0);
+}
+
+// What the file at a result name is to this source. Another source's result (by its mark)
+// is never replaced and never taken for this source's own; under "Replace" neither is another
+// source of the batch nor a result the batch placed for another source.
+Worker::NameState Worker::nameState(const QString& path) const
+{
+    struct stat st {};
+    if (::lstat(nativePath(path).constData(), &st) != 0)
+        return NameState::Free;
+    if (const auto mark = result_mark::read(path)) {
+        if (mark->source != m_mark.source)
+            return NameState::Other;
+        // The very conversion, and the result still as it was made (its size is in the mark).
+        const bool done = !m_mark.made.isEmpty()
+                          && mark->made == m_mark.made + ':' + QByteArray::number(qint64(st.st_size));
+        return done ? NameState::Done : NameState::Own;
+    }
+    if (params.if_file_exists == Collision::Replace) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (!canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath())
+            return NameState::Own;  // converted in place
+        if (!canonical.isEmpty() && ctx->sources.contains(canonical))
+            return NameState::OtherSource;
+        if (ctx->placed.contains(QFileInfo(path).absoluteFilePath()))
+            return NameState::OtherResult;
+    }
+    return NameState::Unmarked;
+}
+
+bool Worker::existingResult()
+{
+    QMutexLocker lock(&ctx->mutex);
+    const bool skipMode = params.if_file_exists == Collision::Skip;
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString path = resultName(k);
+        const NameState state = nameState(path);
+        if (state == NameState::Free)
+            return false;
+        if (state == NameState::Done
+            || (skipMode && (state == NameState::Own || state == NameState::Unmarked))) {
+            final_output = path;
+            m_doneBefore = state == NameState::Done;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A resume found this very conversion made by a run that ended before recording it (its mark
+// says so, the result is whole): the result stands as this item's, and "Delete Original" goes
+// on as if it had just been made, with the same checks.
+void Worker::adoptEarlierResult()
+{
+    skip = false;
+    m_resultIdentity = fileIdentity(final_output);
+    Placed placed;
+    if (const auto header = declaredImageSize(final_output)) {
+        placed.width = int(header->width);
+        placed.height = int(header->height);
+    }
+    placed.path = QFileInfo(final_output).absoluteFilePath();
+    placed.bytes = m_resultIdentity ? m_resultIdentity->size : -1;
+    m_placed = placed;
+}
+
+// Gives the finished temporary file its final name, marked as this source's result. "Rename"
+// and "Skip" never replace a file, also not one that another program or another run places
+// at the same moment: the move itself refuses a taken name. "Replace" replaces only this
+// source's own earlier result, or a file of the user's at its slot; never another source's
+// result (from this run or any other), nor another source of the batch.
+void Worker::placeResult()
+{
+    const Collision mode = params.if_file_exists;
+    // In a resume or a watch, this very conversion done meanwhile by another process (a second
+    // watch, a run killed after its result was placed but before it was recorded) is not done twice.
+    if (ctx->doneByMark && mode != Collision::Skip && existingResult()) {
+        std::error_code ignored;
+        fs::remove(fsPath(output), ignored);
+        skip = true;
+        return;
+    }
+    QMutexLocker lock(&ctx->mutex);
+    m_resultIdentity = fileIdentity(output);
+    result_mark::set(output, {m_mark.source, m_mark.made + ':' + QByteArray::number(m_resultIdentity ? m_resultIdentity->size : -1)});
+    std::error_code ec;
+
+    if (mode == Collision::Rename) {
+        final_output = placeUnderNewName();
+        return;
+    }
+    std::optional<NameState> passed;  // why the slot's own name was not taken
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString path = resultName(k);
+        const NameState state = nameState(path);
+        const bool own = state == NameState::Own || state == NameState::Done;
+        const bool replace = mode == Collision::Replace && (own || (state == NameState::Unmarked && k == 0));
+        if (state == NameState::Free) {
+            ec = moveNoReplace(output, path);
+            if (ec == std::errc::file_exists) {
+                --k;  // placed there meanwhile: look again
+                continue;
+            }
+        } else if (replace) {
+            ec = moveReplace(output, path);
+        } else if (mode == Collision::Skip && (own || state == NameState::Unmarked)) {
+            std::error_code ignored;
+            fs::remove(fsPath(output), ignored);
+            final_output = path;
+            skip = true;
+            return;
+        } else {
+            if (!passed)
+                passed = state;
+            continue;
+        }
+        if (ec)
+            throw FileException(errid::F1, osErrorText(ec, path));
+        final_output = path;
+        if (mode == Collision::Replace)
+            ctx->placed.insert(QFileInfo(path).absoluteFilePath());
+        if (passed && mode == Collision::Replace) {
+            const QString taken = QFileInfo(resultName(0)).fileName();
+            if (*passed == NameState::Other)
+                m_warnings.append(errorRow(errid::W8, taken, QFileInfo(path).fileName()));
+            else
+                m_warnings.append(errorRow(errid::W2, taken,
+                                           *passed == NameState::OtherSource ? QStringLiteral("another image")
+                                                                             : QStringLiteral("the result of another image"),
+                                           QFileInfo(path).fileName()));
+        }
+        return;
+    }
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
+}
+
+// "Rename": the first free name from the slot on that the no-replace move takes.
+// Must be called with the batch mutex held.
+QString Worker::placeUnderNewName()
+{
+    for (qint64 k = 0; k < 10000; ++k) {
+        const QString candidate = resultName(k);
+        if (ctx->reserved.contains(candidate))
+            continue;
+        const std::error_code ec = moveNoReplace(output, candidate);
+        if (!ec)
+            return candidate;
+        if (ec != std::errc::file_exists)
+            throw FileException(errid::F1, osErrorText(ec, candidate));
+    }
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
+}

@@ -1,0 +1,160 @@
+#include "core/files/pathing.h"
+
+#include "core/engine/errors.h"
+#include "model/log.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+bool taken(const QString& path, const QSet<QString>* reserved)
+{
+    return (reserved && reserved->contains(path)) || QFileInfo(path).isFile();
+}
+
+// Longest file name the file systems take: 255 bytes of UTF-8 on Linux, 255 UTF-16 units on
+// Windows.
+constexpr qsizetype kNameMax = 255;
+qsizetype nameLength(const QString& name)
+{
+#ifdef Q_OS_WIN
+    return name.size();
+#else
+    return name.toUtf8().size();
+#endif
+}
+
+// The longest start of `stem` that keeps `stem + tail` within the limit, cut between whole
+// characters.
+QString fitStem(const QString& stem, const QString& tail)
+{
+    QString s = stem;
+    while (!s.isEmpty() && nameLength(s + tail) > kNameMax) {
+        s.chop(1);
+        if (!s.isEmpty() && s.back().isHighSurrogate())
+            s.chop(1);
+    }
+    return s;
+}
+
+QString join(const QString& dir, const QString& name)
+{
+    if (dir.isEmpty())
+        return name;
+    return dir.endsWith(QLatin1Char('/')) ? dir + name : dir + QLatin1Char('/') + name;
+}
+}  // namespace
+
+QString getUniqueFilePath(const QString& output_dir, const QString& file_name, const QString& file_ext,
+                          bool add_rnd, const QSet<QString>* reserved)
+{
+    QString rnd;
+    if (add_rnd) {
+        static const char hex[] = "0123456789abcdef";
+        rnd = QStringLiteral("_");
+        for (int i = 0; i < 3; ++i)
+            rnd += QLatin1Char(hex[QRandomGenerator::global()->bounded(16)]);
+    }
+    // A temporary name is ours to choose: a long source name is shortened so that the added
+    // suffix never makes it too long for the file system (its final name does not change).
+    const QString stem = add_rnd ? fitStem(file_name, rnd + QStringLiteral(" (99).") + file_ext) : file_name;
+    QString candidate = join(output_dir, stem + rnd + QLatin1Char('.') + file_ext);
+
+    for (qint64 k = 1; taken(candidate, reserved); ++k)
+        candidate = join(output_dir, candidateName(stem, rnd + QLatin1Char('.') + file_ext, k));
+    return candidate;
+}
+
+QString candidateName(const QString& stem, const QString& tail, qint64 k)
+{
+    if (k <= 0)
+        return stem + tail;
+    // A stem that already ends in a counter ("photo (3)") counts on from it.
+    static const QRegularExpression counterRe(QStringLiteral("\\((\\d+)\\)$"));
+    const QRegularExpressionMatch m = counterRe.match(stem);
+    if (m.hasMatch())
+        return stem.left(m.capturedStart(0)) + QLatin1Char('(') + QString::number(m.captured(1).toLongLong() + k - 1)
+               + QLatin1Char(')') + tail;
+    return stem + QStringLiteral(" (") + QString::number(k) + QLatin1Char(')') + tail;
+}
+
+std::optional<QString> getExtension(Format format)
+{
+    switch (format) {
+    case Format::JpegXl:
+        return QStringLiteral("jxl");
+    case Format::Png:
+        return QStringLiteral("png");
+    case Format::Avif:
+        return QStringLiteral("avif");
+    case Format::WebP:
+        return QStringLiteral("webp");
+    case Format::Jpeg:
+        return QStringLiteral("jpg");
+    case Format::SmallestLossless:
+        return std::nullopt;
+    case Format::LosslessJpegRecompression:
+    case Format::JpegReconstruction:
+        break;
+    }
+    throw GenericException(errid::PG0, options::text(format));
+}
+
+QString normalizePath(const QString& path)
+{
+    QString p = path;
+#ifdef Q_OS_WIN
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+    const bool absolute = p.startsWith(QLatin1Char('/'));
+    QStringList kept;
+    for (const QString& seg : p.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (seg != QLatin1String("."))
+            kept << seg;
+    QString out = kept.join(QLatin1Char('/'));
+    if (absolute)
+        out.prepend(QLatin1Char('/'));
+    if (out.isEmpty())
+        out = QStringLiteral(".");
+#ifdef Q_OS_WIN
+    out.replace(QLatin1Char('/'), QLatin1Char('\\'));
+#endif
+    return out;
+}
+
+QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,
+                     const QString& custom_dir_path, bool keep_dir_struct)
+{
+    if (!custom_dir)
+        return item_dir_path;
+    const QString custom = normalizePath(custom_dir_path);
+    if (keep_dir_struct) {
+        const QStringList item = QDir::fromNativeSeparators(item_dir_path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList anchor =
+            QDir::fromNativeSeparators(item_anchor_path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        if (item.size() < anchor.size() || item.mid(0, anchor.size()) != anchor) {
+            klog::error(QStringLiteral("[Pathing] Failed to calculate relative path. '%1' is not in the subpath of '%2'")
+                            .arg(item_dir_path, item_anchor_path));
+            return custom;
+        }
+        const QStringList rel = item.mid(anchor.size());
+        return rel.isEmpty() ? custom : join(custom, rel.join(QLatin1Char('/')));
+    }
+    if (QDir::isAbsolutePath(custom))
+        return custom;
+    return custom == QLatin1String(".") ? item_dir_path : join(item_dir_path, custom);
+}
+
+QString commonFolder(const QString& a, const QString& b)
+{
+    if (a.isEmpty())
+        return b;
+    const QStringList x = a.split(QLatin1Char('/')), y = b.split(QLatin1Char('/'));
+    qsizetype same = 0;
+    while (same < std::min(x.size(), y.size()) && x[same] == y[same])
+        ++same;
+    const QString joined = x.mid(0, same).join(QLatin1Char('/'));
+    return joined.isEmpty() ? QStringLiteral("/") : joined;
+}

@@ -1,0 +1,137 @@
+#include "core/files/placement.h"
+
+#include "core/files/fs_utils.h"
+#include "core/files/native_names.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <filesystem>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+#if defined(Q_OS_LINUX) && !defined(RENAME_NOREPLACE)
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+
+namespace {
+std::error_code lastError()
+{
+    return std::error_code(errno, std::generic_category());
+}
+
+#ifndef Q_OS_WIN
+// link() + unlink(): link() refuses an existing name atomically on every POSIX file system.
+std::error_code linkThenUnlink(const QByteArray& from, const QByteArray& to)
+{
+    if (::link(from.constData(), to.constData()) != 0)
+        return lastError();
+    if (::unlink(from.constData()) != 0) {
+        const std::error_code ec = lastError();
+        ::unlink(to.constData());  // the two names are one file; keep the temporary one only
+        return ec;
+    }
+    return {};
+}
+#endif
+}  // namespace
+
+std::error_code moveNoReplace(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when the name exists; without
+    // MOVEFILE_COPY_ALLOWED it never becomes a copy.
+    if (MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()), 0))
+        return {};
+    const DWORD e = GetLastError();
+    if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)
+        return std::make_error_code(std::errc::file_exists);
+    return std::error_code(int(e), std::system_category());
+#else
+    const QByteArray f = nativePath(from);
+    const QByteArray t = nativePath(to);
+#ifdef Q_OS_LINUX
+    if (::syscall(SYS_renameat2, AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return {};
+    // File systems without the flag (some network and FUSE ones) say EINVAL; old kernels ENOSYS.
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return lastError();
+#endif
+    return linkThenUnlink(f, t);
+#endif
+}
+
+std::error_code moveReplace(const QString& from, const QString& to)
+{
+    std::error_code ec;
+    std::filesystem::rename(fsPath(from), fsPath(to), ec);
+    return ec;
+}
+
+std::optional<FileIdentity> fileIdentity(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    FileIdentity id;
+    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(path.utf16()), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        BY_HANDLE_FILE_INFORMATION bh;
+        if (GetFileInformationByHandle(h, &bh)) {
+            id.device = bh.dwVolumeSerialNumber;
+            id.inode = (quint64(bh.nFileIndexHigh) << 32) | bh.nFileIndexLow;
+        }
+        CloseHandle(h);
+    }
+    id.size = info.size();
+    id.mtimeNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+    return id;
+#else
+    struct stat st {};
+    if (::stat(nativePath(path).constData(), &st) != 0)
+        return std::nullopt;
+    FileIdentity id;
+    id.device = quint64(st.st_dev);
+    id.inode = quint64(st.st_ino);
+    id.size = qint64(st.st_size);
+    id.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return id;
+#endif
+}
+
+namespace {
+// Placeholders are stamped one second after the epoch: any open for writing with
+// truncation, any write, and any new file get the current time instead.
+constexpr qint64 kPlaceholderMs = 1000;
+}  // namespace
+
+std::error_code createPlaceholder(const QString& path)
+{
+    // Exclusive creation never follows a link at the name: it fails as "exists".
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const bool taken = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+        return taken ? std::make_error_code(std::errc::file_exists) : std::make_error_code(std::errc::permission_denied);
+    }
+    file.setFileTime(QDateTime::fromMSecsSinceEpoch(kPlaceholderMs, Qt::UTC), QFileDevice::FileModificationTime);
+    file.close();
+    return {};
+}
+
+bool isUntouchedPlaceholder(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() == 0
+           && info.lastModified().toMSecsSinceEpoch() == kPlaceholderMs;
+}

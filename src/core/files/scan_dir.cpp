@@ -1,0 +1,136 @@
+#include "core/files/scan_dir.h"
+
+#include "core/files/fs_utils.h"
+#include "core/files/native_names.h"
+#include "core/files/pathing.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <cstring>
+#include <filesystem>
+
+#ifndef Q_OS_WIN
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+#ifndef Q_OS_WIN
+QString nameOf(const char* bytes)
+{
+    // Most names are ASCII: no decoding needed.
+    const char* p = bytes;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        ++p;
+    if (!*p)
+        return QString::fromLatin1(bytes, p - bytes);
+    return decodeNativeName(QByteArray(bytes));
+}
+
+}  // namespace
+
+// Straight from readdir: the entry type comes from the listing, so only links (and file
+// systems that do not report types) cost a stat.
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
+{
+    const QByteArray native = nativePath(dir);
+    DIR* d = ::opendir(native.constData());
+    if (!d)
+        return;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        bool isDir = false;
+        bool isLink = false;
+        if (e->d_type == DT_DIR) {
+            isDir = true;
+        } else if (e->d_type == DT_LNK) {
+            isLink = true;
+        } else if (e->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            const QByteArray full = native + '/' + n;
+            if (::lstat(full.constData(), &st) == 0) {
+                isDir = S_ISDIR(st.st_mode);
+                isLink = S_ISLNK(st.st_mode);
+            }
+        }
+        if (isLink) {
+            // A link to a folder is neither listed nor followed; any other link is a file.
+            struct stat st {};
+            const QByteArray full = native + '/' + n;
+            if (::stat(full.constData(), &st) == 0 && S_ISDIR(st.st_mode))
+                continue;
+        }
+        if (!isDir && std::strncmp(n, kTemporaryMark, sizeof(kTemporaryMark) - 1) == 0)
+            continue;  // a run's work in progress, never a source
+        (isDir ? subdirs : files)->append(nameOf(n));
+        if (sizes && !isDir) {
+            // Relative to the open folder: no path to walk again.
+            struct stat st {};
+            sizes->append(::fstatat(::dirfd(d), n, &st, 0) == 0 ? qint64(st.st_size) : -1);
+        }
+    }
+    ::closedir(d);
+}
+#else
+}  // namespace
+
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
+{
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo e = it.fileInfo();
+        if (e.isDir()) {
+            if (!e.isSymLink())
+                subdirs->append(e.fileName());
+        } else if (!isTemporaryName(e.fileName())) {
+            files->append(e.fileName());
+            if (sizes)
+                sizes->append(e.size());
+        }
+    }
+}
+#endif
+
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes)
+{
+    // Asked of the system: a path that is not valid UTF-8 is out of Qt's reach.
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(fsPath(path), ec)))
+        throw DirectoryNotFound(path);
+    if (!fs::is_directory(fs::status(fsPath(path), ec)))
+        return true;
+    QString root = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList stack{root};
+    while (!stack.isEmpty()) {
+        const QString dir = stack.takeLast();
+        QStringList files;
+        QStringList subdirs;
+        QList<qint64> sizes;
+        listFolder(dir, &files, &subdirs, withSizes ? &sizes : nullptr);
+        const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        if (!files.isEmpty() && !take(dir, std::move(files), std::move(sizes)))
+            return false;
+        // Depth first, in listing order: push in reverse so the first sub-folder comes next.
+        for (auto it = subdirs.crbegin(); it != subdirs.crend(); ++it)
+            stack << prefix + *it;
+    }
+    return true;
+}
+
+QStringList scanDir(const QString& path)
+{
+    QStringList out;
+    scanDirEach(path, [&out](const QString& dir, QStringList&& names, QList<qint64>&&) {
+        const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        for (const QString& n : names)
+            out << prefix + n;
+        return true;
+    });
+    return out;
+}

@@ -1,0 +1,253 @@
+#include "core/inspect/image_structure.h"
+
+#include "core/inspect/jpeg_structure.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace {
+using Bytes = ByteView;
+const QString kTruncated = QStringLiteral("premature end of data");
+
+
+quint32 crc32(const uchar* data, qint64 len)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xFFFFFFFFu;
+    for (qint64 i = 0; i < len; ++i)
+        c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+std::optional<QString> pngDamage(const Bytes& b)
+{
+    qint64 i = 8;
+    while (true) {
+        if (i + 12 > b.n)
+            return kTruncated;
+        const qint64 length = b.be32(i);
+        if (length > 0x7FFFFFFF || i + 12 + length > b.n)
+            return kTruncated;
+        const QString type = QString::fromLatin1(reinterpret_cast<const char*>(b.p + i + 4), 4);
+        if (crc32(b.p + i + 4, length + 4) != b.be32(i + 8 + length))
+            return QStringLiteral("bad checksum in PNG chunk %1").arg(type);
+        if (type == QLatin1String("IEND"))
+            return std::nullopt;
+        i += 12 + length;
+    }
+}
+
+// Skips a run of GIF data sub-blocks; the position after the terminator, or -1 when cut short.
+qint64 skipSubBlocks(const Bytes& b, qint64 i)
+{
+    while (i < b.n) {
+        const uchar size = b.p[i];
+        i += 1 + size;
+        if (size == 0)
+            return i <= b.n ? i : -1;
+    }
+    return -1;
+}
+
+// The GIF's blocks up to its trailer: how many frames (image blocks), and how the walk ended.
+struct GifWalk {
+    int frames = 0;
+    enum { Whole, CutShort, UnknownBlock } end = CutShort;
+};
+
+GifWalk walkGif(const Bytes& b)
+{
+    GifWalk walk;
+    if (b.n < 13)
+        return walk;
+    qint64 i = 13;
+    if (b.p[10] & 0x80)
+        i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
+    while (i >= 0 && i < b.n) {
+        const uchar block = b.p[i];
+        if (block == 0x3B) {
+            walk.end = GifWalk::Whole;
+            return walk;
+        }
+        if (block == 0x21) {
+            i = skipSubBlocks(b, i + 2);
+        } else if (block == 0x2C) {
+            ++walk.frames;
+            if (i + 10 > b.n)
+                return walk;
+            const uchar flags = b.p[i + 9];
+            i += 10;
+            if (flags & 0x80)
+                i += 3 * (qint64(1) << ((flags & 0x07) + 1));
+            i = skipSubBlocks(b, i + 1);  // after the LZW code size
+        } else {
+            walk.end = GifWalk::UnknownBlock;
+            return walk;
+        }
+    }
+    return walk;
+}
+
+std::optional<QString> gifDamage(const Bytes& b)
+{
+    const GifWalk walk = walkGif(b);
+    if (walk.end == GifWalk::UnknownBlock)
+        return QStringLiteral("unknown GIF block");
+    if (walk.end == GifWalk::CutShort)
+        return kTruncated;
+    return std::nullopt;
+}
+
+std::optional<QString> webpDamage(const Bytes& b)
+{
+    if (b.n < 12 || qint64(b.le32(4)) + 8 > b.n)
+        return kTruncated;
+    return std::nullopt;
+}
+}  // namespace
+
+namespace {
+// Maps the file (or reads it, where mapping fails) and hands its bytes to `fn`.
+template <typename Fn>
+auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4)
+        return std::nullopt;
+    const qint64 size = file.size();
+    if (const uchar* p = file.map(0, size))
+        return fn(Bytes{p, size});
+    const QByteArray copy = file.readAll();
+    return fn(Bytes{reinterpret_cast<const uchar*>(copy.constData()), copy.size()});
+}
+
+std::optional<int> gifFrames(const Bytes& b)
+{
+    const GifWalk walk = walkGif(b);
+    if (walk.end == GifWalk::UnknownBlock || walk.frames == 0)
+        return std::nullopt;
+    return walk.frames;  // cut short: the frames seen
+}
+
+// An APNG declares its frames in acTL, before the first IDAT.
+std::optional<int> pngFrames(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        const qint64 length = b.be32(i);
+        if (b.startsWith("IDAT", i + 4))
+            return 1;
+        if (b.startsWith("acTL", i + 4) && length >= 8 && i + 16 <= b.n)
+            return int(std::min<quint32>(b.be32(i + 8), 1 << 30));
+        i += 12 + length;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+std::optional<QString> sourceDamage(const QString& path)
+{
+    return readSourceFacts(path).damage;
+}
+
+std::optional<int> frameCount(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
+        if (b.startsWith("\x89PNG\r\n\x1A\n"))
+            return pngFrames(b);
+        if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+            return gifFrames(b);
+        return std::nullopt;
+    });
+}
+
+namespace {
+bool pngColour(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        if (b.startsWith("IDAT", i + 4) || b.startsWith("IEND", i + 4))
+            return false;
+        for (const char* type : {"iCCP", "cICP", "cHRM", "gAMA"})
+            if (b.startsWith(type, i + 4))
+                return true;
+        i += 12 + qint64(b.be32(i));
+    }
+    return false;
+}
+
+bool webpColour(const Bytes& b)
+{
+    for (qint64 i = 12; i + 8 <= b.n;) {
+        if (b.startsWith("ICCP", i))
+            return true;
+        const qint64 size = b.le32(i + 4);
+        i += 8 + size + (size & 1);
+    }
+    return false;
+}
+}  // namespace
+
+bool hasColourData(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<bool> {
+               if (b.startsWith("\x89PNG\r\n\x1A\n"))
+                   return pngColour(b);
+               if (b.startsWith("\xFF\xD8\xFF"))
+                   return jpegColour(b);
+               if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+                   return webpColour(b);
+               return false;
+           })
+        .value_or(false);
+}
+
+
+int exifOrientation(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
+               return b.startsWith("\xFF\xD8\xFF") ? jpegOrientation(b) : 0;
+           })
+        .value_or(0);
+}
+
+namespace {
+std::optional<QString> damageOf(const Bytes& b)
+{
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return jpegDamage(b);
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngDamage(b);
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return gifDamage(b);
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+        return webpDamage(b);
+    return std::nullopt;
+}
+}  // namespace
+
+SourceFacts readSourceFacts(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<SourceFacts> {
+               SourceFacts facts;
+               facts.damage = damageOf(b);
+               if (b.startsWith("\x89PNG\r\n\x1A\n"))
+                   facts.frames = pngFrames(b);
+               else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+                   facts.frames = gifFrames(b);
+               else if (b.startsWith("\xFF\xD8\xFF"))
+                   facts.orientation = jpegOrientation(b);
+               return facts;
+           })
+        .value_or(SourceFacts{});
+}

@@ -1,0 +1,297 @@
+#include "core/tools/process.h"
+
+#include "core/engine/errors.h"
+#include "model/log.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <atomic>
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+#endif
+
+namespace {
+
+QString render(const QStringList& arguments)
+{
+    QStringList quoted;
+    quoted.reserve(arguments.size());
+    for (const QString& a : arguments)
+        quoted << QLatin1Char('\'') + a + QLatin1Char('\'');
+    return QLatin1Char('[') + quoted.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+// Gives the system's own reason when a tool given by path cannot be started.
+void checkStartable(const QString& program, const QString& cwd)
+{
+#ifndef Q_OS_WIN
+    if (!program.contains(QLatin1Char('/')))
+        return;  // a bare name, looked up on the search path by the process launcher
+    // A relative path ("./exiftool") is started from the child's working directory.
+    const QString resolved = cwd.isEmpty() ? program : QDir(cwd).filePath(program);
+    const QByteArray path = QFile::encodeName(resolved);
+    if (::access(path.constData(), X_OK) != 0)
+        throw OSError::fromErrno(errno, program);
+    if (QFileInfo(resolved).isDir())
+        throw OSError::fromErrno(EACCES, program);
+#else
+    Q_UNUSED(program);
+    Q_UNUSED(cwd);
+#endif
+}
+
+const QProcessEnvironment& systemEnvironment()
+{
+    static const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    return env;
+}
+
+void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
+{
+    process.setProgram(arguments.first());
+    process.setArguments(arguments.mid(1));
+    process.setStandardInputFile(QProcess::nullDevice());
+    if (!cwd.isEmpty())
+        process.setWorkingDirectory(cwd);
+    if (!limits.tempDir.isEmpty() || limits.memoryBytes) {
+        QProcessEnvironment env = systemEnvironment();
+        if (!limits.tempDir.isEmpty()) {
+            const QString dir = QDir::toNativeSeparators(limits.tempDir);
+            env.insert(QStringLiteral("TMPDIR"), dir);
+            env.insert(QStringLiteral("MAGICK_TEMPORARY_PATH"), dir);
+#ifdef Q_OS_WIN
+            env.insert(QStringLiteral("TMP"), dir);
+            env.insert(QStringLiteral("TEMP"), dir);
+#endif
+        }
+        if (limits.memoryBytes) {
+            // ImageMagick keeps its pixel cache in memory, then mapped, then on disk; each
+            // part gets a share of the budget, so a huge image fails at once ("cache
+            // resources exhausted") instead of filling memory and disk for minutes.
+            const quint64 mib = limits.memoryBytes >> 20;
+            env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(mib / 4));
+            env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(mib / 2));
+            env.insert(QStringLiteral("MAGICK_DISK_LIMIT"), QStringLiteral("%1MiB").arg(mib));
+        }
+        process.setProcessEnvironment(env);
+    }
+#ifdef Q_OS_WIN
+    // Console tools would otherwise flash a console window for every run.
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#else
+    // Ctrl+C in a terminal cancels the batch; the tools already running finish their
+    // file instead of leaving half-written output behind.
+    const pid_t parent = ::getpid();
+    const rlim_t memory = limits.memoryBytes;
+    process.setChildProcessModifier([parent, memory] {
+        ::signal(SIGINT, SIG_IGN);
+        if (memory) {
+            const struct rlimit cap{memory, memory};
+            ::setrlimit(RLIMIT_AS, &cap);
+        }
+#ifdef Q_OS_LINUX
+        // A tool must not outlive the program: if the program is killed outright, the
+        // kernel ends the tool too instead of leaving it to work for nobody.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+#endif
+    });
+#endif
+}
+
+// The tools running right now, so that quitting the program can end them.
+QMutex g_runningMutex;
+QSet<qint64> g_running;
+std::atomic<bool> g_terminating{false};
+
+void start(QProcess& process)
+{
+    if (g_terminating)
+        throw CancellationException();
+    checkStartable(process.program(), process.workingDirectory());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        const QString reason = process.errorString();
+        throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, process.program()));
+    }
+    const qint64 pid = process.processId();
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.insert(pid);
+    }
+    // When the program quits, the tool is asked to stop first (ImageMagick, for one, then
+    // removes its pixel cache files) and killed only if it does not within the grace time.
+    QElapsedTimer asked;
+    while (!process.waitForFinished(100)) {
+        if (!g_terminating)
+            continue;
+        if (!asked.isValid()) {
+            process.terminate();
+            asked.start();
+        } else if (asked.elapsed() > kToolStopGraceMs) {
+            process.kill();
+        }
+    }
+    {
+        QMutexLocker lock(&g_runningMutex);
+        g_running.remove(pid);
+    }
+#ifndef Q_OS_WIN
+    // A scheduler stopping a job signals every process of it, the tools included, and a tool
+    // may end before the program hears of it. Such a tool did not fail: its item is canceled.
+    if (process.exitStatus() == QProcess::CrashExit
+        && (process.exitCode() == SIGTERM || process.exitCode() == SIGINT || process.exitCode() == SIGHUP)) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!g_terminating && waited.elapsed() < 1000)
+            QThread::msleep(20);
+    }
+#endif
+    // A tool ended by terminateRunningTools left an unfinished file: never use it.
+    if (g_terminating)
+        throw CancellationException();
+}
+
+// Logs a captured stream at DEBUG; an undecodable one gives one ERROR line and ends the
+// logging of this run.
+bool logStream(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return true;
+    const QString error = utf8DecodeError(bytes);
+    if (!error.isEmpty()) {
+        klog::error(QStringLiteral("Failed to decode process output. %1").arg(error));
+        return false;
+    }
+    klog::debug(QString::fromUtf8(bytes));
+    return true;
+}
+
+}  // namespace
+
+void terminateRunningTools()
+{
+    g_terminating = true;
+#ifndef Q_OS_WIN
+    // The threads waiting for the tools send the same and kill after the grace time; this
+    // only saves them their next wake-up.
+    QMutexLocker lock(&g_runningMutex);
+    for (const qint64 pid : std::as_const(g_running))
+        ::kill(pid_t(pid), SIGTERM);
+#endif
+}
+
+quint64 physicalMemoryBytes()
+{
+#ifdef Q_OS_WIN
+    MEMORYSTATUSEX status;
+    status.dwLength = sizeof(status);
+    return GlobalMemoryStatusEx(&status) ? quint64(status.ullTotalPhys) : 0;
+#else
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? quint64(pages) * quint64(size) : 0;
+#endif
+}
+
+quint64 toolMemoryBudget(int concurrent)
+{
+    const quint64 total = physicalMemoryBytes();
+    if (total == 0)
+        return 0;
+    const quint64 share = total / 4 * 3 / quint64(std::max(1, concurrent));
+    return std::max<quint64>(share, quint64(2) << 30);
+}
+
+void allowToolsAgain()
+{
+    g_terminating = false;
+}
+
+QString utf8DecodeError(const QByteArray& bytes)
+{
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned char c = s[i];
+        int len = 0;
+        unsigned int min = 0;
+        if (c < 0x80) { ++i; continue; }
+        if ((c & 0xE0) == 0xC0) { len = 2; min = 0x80; }
+        else if ((c & 0xF0) == 0xE0) { len = 3; min = 0x800; }
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) { len = 4; min = 0x10000; }
+        else
+            return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid start byte")
+                .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+        unsigned int cp = c & (0xFF >> (len + 1));
+        for (int k = 1; k < len; ++k) {
+            if (i + k >= n)
+                return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: unexpected end of data")
+                    .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+            if ((s[i + k] & 0xC0) != 0x80)
+                return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid continuation byte")
+                    .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+            cp = (cp << 6) | (s[i + k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return QStringLiteral("'utf-8' codec can't decode byte 0x%1 in position %2: invalid continuation byte")
+                .arg(c, 2, 16, QLatin1Char('0')).arg(i);
+        i += len;
+    }
+    return {};
+}
+
+int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
+{
+    if (arguments.isEmpty())
+        throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
+    klog::info(QStringLiteral("Running command: ") + render(arguments));
+    QProcess process;
+    prepare(process, arguments, cwd, limits);
+    start(process);
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    if (logStream(out))
+        logStream(err);
+    if (process.exitStatus() == QProcess::CrashExit)
+        return -1;
+    // A tool that ran out of its memory limit did not finish, whatever code it exits with
+    // (Perl, for one, says so and exits with 1).
+    if (limits.memoryBytes && process.exitCode() != 0 && err.contains("Out of memory"))
+        return -1;
+    return process.exitCode();
+}
+
+QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits)
+{
+    if (arguments.isEmpty())
+        throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
+    klog::info(QStringLiteral("Running command with output: ") + render(arguments));
+    QProcess process;
+    prepare(process, arguments, {}, limits);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    start(process);
+    const QByteArray out = process.readAllStandardOutput();
+    logStream(out);
+    return out;
+}
