@@ -6,7 +6,8 @@
 
 using namespace engine_support;
 
-// Exact command lines, checked with recording fake tools.
+// The wiring of the encoder command: where the source and the result go, and that every
+// target runs the command it is given (the commands themselves: tst_encoder_command).
 class TestEncoderArgs : public QObject {
     Q_OBJECT
 private slots:
@@ -45,47 +46,13 @@ void TestEncoderArgs::commandLine_data()
     QTest::newRow("jxl lossless jpeg source, recompression on")
         << R"({"format":"JPEG XL","lossless":true})" << R"({"jxl_lossless_jpeg":true})" << "a.JPG" << 2
         << "cjxl SRC -q 100 -e 7 --lossless_jpeg=1 --num_threads=2 DST";
-    QTest::newRow("jxl lossless png source, recompression on")
-        << R"({"format":"JPEG XL","lossless":true})" << R"({"jxl_lossless_jpeg":true})" << "a.png" << 1
-        << "cjxl SRC -q 100 -e 7 --lossless_jpeg=1 --num_threads=1" + wipeJxl + " DST";
-    QTest::newRow("jxl lossless intelligent gives one e9 encode")
-        << R"({"format":"JPEG XL","lossless":true,"intelligent_effort":true})" << "{}" << "a.png" << 1
-        << "cjxl SRC -q 100 -e 9 --lossless_jpeg=0 --num_threads=1" + wipeJxl + " DST";
-    QTest::newRow("jxl modular intelligent")
-        << R"({"format":"JPEG XL","quality":55,"jxl_modular":true,"intelligent_effort":true})" << "{}" << "a.gif" << 1
-        << "cjxl SRC -q 55 -e 9 --lossless_jpeg=0 --num_threads=1 --modular=1" + wipeJxl + " DST";
-    QTest::newRow("jxl preserve, custom text")
-        << R"({"format":"JPEG XL","misc":{"keep_metadata":"Encoder - Preserve"}})"
-        << R"({"enable_custom_args":true,"cjxl_args":"  --foo   1 \n --bar  "})" << "a.png" << 1
-        << "cjxl SRC -q 80 -e 7 --lossless_jpeg=0 --num_threads=1 --foo 1 --bar DST";
-    QTest::newRow("jxl exiftool mode adds no flags")
-        << R"({"format":"JPEG XL","misc":{"keep_metadata":"ExifTool - Wipe"}})" << "{}" << "a.png" << 1
-        << "cjxl SRC -q 80 -e 7 --lossless_jpeg=0 --num_threads=1 DST";
     QTest::newRow("avif 4:0:0 with custom text first")
         << R"({"format":"AVIF","quality":70,"effort":6,"avif_chroma_subsampling":"4:0:0"})"
         << R"({"enable_custom_args":true,"avifenc_args":"--min 0"})" << "a.jpeg" << 3
         << "avifenc -q 70 -s 6 -j 3 -y 400 --ignore-exif --ignore-xmp --min 0 SRC DST";
-    QTest::newRow("avif default subsampling") << R"({"format":"AVIF","quality":0,"effort":10})" << "{}" << "a.png" << 1
-                                              << "avifenc -q 0 -s 10 -j 1 --ignore-exif --ignore-xmp SRC DST";
-    QTest::newRow("jpegli no progressive 4:2:0")
-        << R"({"format":"JPEG","quality":90,"jpegli_chroma_subsampling":"4:2:0"})"
-        << R"({"disable_progressive_jpegli":true})" << "a.jxl" << 1
-        << "cjpegli SRC -q 90 -p 0 --chroma_subsampling=420 DST";
     QTest::newRow("jpeg libjpeg 4:2:0")
         << R"({"format":"JPEG","quality":90,"jpg_chroma_subsampling":"4:2:0"})" << R"({"jpg_encoder":"libjpeg"})"
         << "a.png" << 1 << "magick SRC -quality 90 -sampling-factor 4:2:0 -strip DST";
-    QTest::newRow("webp lossless one thread")
-        << R"({"format":"WebP","lossless":true,"effort":6})" << "{}" << "a.png" << 1
-        << "magick SRC -define webp:lossless=true -define webp:thread-level=0 -define webp:method=6 -strip DST";
-    QTest::newRow("webp lossy threads, custom")
-        << R"({"format":"WebP","quality":90,"effort":4})" << R"({"enable_custom_args":true,"im_args":"-x y"})"
-        << "a.bmp" << 3 << "magick SRC -quality 90 -define webp:thread-level=1 -define webp:method=4 -strip -x y DST";
-    QTest::newRow("png from jxl: djxl, no custom text")
-        << R"({"format":"PNG"})" << R"({"enable_custom_args":true,"cjxl_args":"--no"})" << "a.jxl" << 2
-        << "djxl SRC --num_threads=2 DST";
-    QTest::newRow("png from png: magick with custom text")
-        << R"({"format":"PNG"})" << R"({"enable_custom_args":true,"im_args":"-depth 8"})" << "a.png" << 2
-        << "magick SRC -strip -depth 8 DST";
     QTest::newRow("png from avif") << R"({"format":"PNG"})" << "{}" << "a.avif" << 4 << "avifdec SRC -j 4 DST";
     QTest::newRow("lossless jpeg recompression")
         << R"({"format":"Lossless JPEG Recompression","effort":9})" << R"({"enable_custom_args":true,"cjxl_args":"--no"})"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/batch_context.h"
+#include "core/engine/encoder_command.h"
 #include "core/inspect/image_header.h"
 #include "core/files/placement.h"
 #include "core/files/result_mark.h"
@@ -62,6 +63,7 @@ public:
     void smallestLossless();
 
 private:
+    EncodeSource encodeSource() const;
     QString reserveTempPath(const QString& name, const QString& ext);
     void releaseTemps();
     void intelligentEffortTrial(const QString& tool, QStringList& args);
@@ -110,7 +112,6 @@ private:
     bool m_doneBefore = false; // this very conversion was found done (see existingResult)
     std::optional<ScalingParams> scl_params;
     bool skip = false;
-    bool jpg_to_jxl_lossless = false;
 
     // Temporary names this worker reserved; whatever still exists at the end is removed.
     QStringList m_temps;

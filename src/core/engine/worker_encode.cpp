@@ -2,6 +2,7 @@
 #include "core/engine/worker.h"
 
 #include "core/engine/downscaler.h"
+#include "core/engine/encoder_command.h"
 #include "core/engine/errors.h"
 #include "core/files/fs_utils.h"
 #include "core/inspect/image_structure.h"
@@ -20,95 +21,26 @@
 
 using namespace worker_internal;
 
+EncodeSource Worker::encodeSource() const
+{
+    return {item_ext, [this] { return hasColourData(item_abs_path); }};
+}
+
 void Worker::convert()
 {
     const ToolRegistry& reg = ctx->runner.registry();
-    const AppSettings& s = *settings;
     const Format format = params.format;
-    const QString q = QString::number(params.quality);
-    const QString e = QString::number(params.effort);
-    const QString t = QString::number(available_threads);
-    QString tool;
-    QStringList args;
-
-    if (format == Format::JpegXl) {
-        tool = reg.CJXL_PATH;
-        args = QStringList(4);
-        args[0] = params.lossless ? QStringLiteral("-q 100") : QStringLiteral("-q ") + q;
-        args[2] = params.lossless && s.jxl_lossless_jpeg ? QStringLiteral("--lossless_jpeg=1")
-                                                         : QStringLiteral("--lossless_jpeg=0");
-        if (params.lossless && s.jxl_lossless_jpeg && JPEG_ALIASES.contains(item_ext))
-            jpg_to_jxl_lossless = true;
-        args[1] = QStringLiteral("-e ") + e;
-        args[3] = QStringLiteral("--num_threads=") + t;
-        if (params.intelligent_effort && (params.lossless || params.jxl_modular)) {
-            params.intelligent_effort = false;
-            args[1] = QStringLiteral("-e 9");
-        }
-        if (!params.lossless && params.jxl_modular)
-            args << QStringLiteral("--modular=1");
-    } else if (format == Format::Avif) {
-        tool = reg.AVIFENC_PATH;
-        args << QStringLiteral("-q ") + q << QStringLiteral("-s ") + e << QStringLiteral("-j ") + t;
-        if (params.avif_chroma_subsampling != QLatin1String("Default"))
-            args << QStringLiteral("-y ") + stripColons(params.avif_chroma_subsampling);
-    } else if (format == Format::Jpeg) {
-        // Without a usable cjpegli (the system's tools) JPEG is encoded with libjpeg.
-        if (s.jpg_encoder == JpegEncoder::Jpegli && reg.usable(reg.CJPEGLI_PATH)) {
-            tool = reg.CJPEGLI_PATH;
-            args << QStringLiteral("-q ") + q;
-            if (s.disable_progressive_jpegli)
-                args << QStringLiteral("-p 0");
-            if (params.jpegli_chroma_subsampling != QLatin1String("Default"))
-                args << QStringLiteral("--chroma_subsampling=") + stripColons(params.jpegli_chroma_subsampling);
-        } else {
-            tool = reg.IMAGE_MAGICK_PATH;
-            args << QStringLiteral("-quality ") + q;
-            if (params.jpg_chroma_subsampling != QLatin1String("Default"))
-                args << QStringLiteral("-sampling-factor ") + params.jpg_chroma_subsampling;
-        }
-    } else if (format == Format::WebP) {
-        tool = reg.IMAGE_MAGICK_PATH;
-        args << (params.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality ") + q);
-        // ImageMagick carries a JPEG's own quality over to the WebP encoder, which then
-        // quantises even in lossless mode; 100 keeps every pixel.
-        if (params.lossless && JPEG_ALIASES.contains(item_ext))
-            args << QStringLiteral("-quality 100");
-        args << (available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
-                                       : QStringLiteral("-define webp:thread-level=0"));
-        args << QStringLiteral("-define webp:method=") + e;
-    } else if (format == Format::Png) {
-        tool = ctx->runner.getDecoder(item_ext);
-        args = ctx->runner.getDecoderArgs(tool, available_threads);
-    } else {
-        throw GenericException(errid::UnknownFormat, options::text(format));
-    }
-
-    const bool keepColour = tool == reg.IMAGE_MAGICK_PATH && params.misc.keep_metadata == MetadataMode::EncoderWipe
-                            && hasColourData(item_abs_path);
-    args << metadata::getArgs(reg, tool, params.misc.keep_metadata, jpg_to_jxl_lossless, keepColour);
-
-    if (s.enable_custom_args) {
-        QString custom;
-        if (tool == reg.AVIFENC_PATH)
-            custom = s.avifenc_args;
-        else if (tool == reg.CJXL_PATH)
-            custom = s.cjxl_args;
-        else if (tool == reg.CJPEGLI_PATH)
-            custom = s.cjpegli_args;
-        else if (tool == reg.IMAGE_MAGICK_PATH)
-            custom = s.im_args;
-        if (!custom.isEmpty())
-            args << custom;
-    }
+    const EncoderCommand cmd = encoderCommand(reg, params, *settings, encodeSource(), available_threads);
+    const QString& tool = cmd.tool;
+    QStringList args = cmd.args;
 
     const bool target = params.quality_target > 0 && quality_target::applies(format, params.lossless);
     if (target && params.downscaling.enabled)
-        m_warnings.append(errorRow(errid::W5, q));
+        m_warnings.append(errorRow(errid::W5, QString::number(params.quality)));
     if (params.downscaling.enabled) {
         scl_params->enc = tool;
         scl_params->args = &args;
-        scl_params->jxl_int_e = params.intelligent_effort;
+        scl_params->jxl_int_e = format == Format::JpegXl ? cmd.effortTrial : params.intelligent_effort;
         Downscaler downscaler(ctx->runner, [this](const QString& ext) { return reserveTempPath(item_name, ext); });
         if (format == Format::Png)
             downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
@@ -120,14 +52,14 @@ void Worker::convert()
         targetScoreSearch(tool, args);
         return;
     }
-    if (format == Format::JpegXl && params.intelligent_effort) {
+    if (cmd.effortTrial) {
         intelligentEffortTrial(tool, args);
         return;
     }
     ctx->runner.convert(tool, item_abs_path, output, args, n);
     // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
     // keeps the colour profile: oxipng removes all but what affects how the image looks.
-    if (keepColour && format == Format::Png && QFileInfo(output).isFile() && reg.usable(reg.OXIPNG_PATH))
+    if (cmd.keepsColour && format == Format::Png && QFileInfo(output).isFile() && reg.usable(reg.OXIPNG_PATH))
         ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
 }
 
@@ -261,56 +193,35 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
 
 void Worker::losslesslyRecompressJPEG()
 {
-    const QStringList args{QStringLiteral("--lossless_jpeg=1"), QStringLiteral("-e %1").arg(params.effort),
-                           QStringLiteral("--num_threads=%1").arg(available_threads)};
-    ctx->runner.convert(ctx->runner.registry().CJXL_PATH, item_abs_path, output, args, n);
+    const EncoderCommand cmd = encoderCommand(ctx->runner.registry(), params, *settings, encodeSource(), available_threads);
+    ctx->runner.convert(cmd.tool, item_abs_path, output, cmd.args, n);
 }
 
 void Worker::reconstructJPEG()
 {
-    ctx->runner.convert(ctx->runner.registry().DJXL_PATH, org_item_abs_path, output,
-                        {QStringLiteral("--num_threads=%1").arg(available_threads)}, n);
+    const EncoderCommand cmd = encoderCommand(ctx->runner.registry(), params, *settings, encodeSource(), available_threads);
+    ctx->runner.convert(cmd.tool, org_item_abs_path, output, cmd.args, n);
 }
 
 void Worker::smallestLossless()
 {
     const ToolRegistry& reg = ctx->runner.registry();
     const SmallestFormatPool& pool = params.smallest_format_pool;
-    // WebP holds 8 bits per channel: for a deeper image it would not be lossless, so it takes
-    // part only when it is the one format chosen (and then says so).
     const auto header = declaredImageSize(item_abs_path);
-    const bool deep = header && header->bitDepth > 8;
-    const bool webp = pool.webp && (!deep || (!pool.png && !pool.jxl));
-    if (pool.webp && deep && webp)
-        m_warnings.append(errorRow(errid::W3, QString::number(header->bitDepth)));
-    QList<std::pair<QString, QString>> paths;  // extension, temporary path, in pool order
-    for (const auto& [ext, on] : {std::pair{QStringLiteral("png"), pool.png}, std::pair{QStringLiteral("webp"), webp},
-                                  std::pair{QStringLiteral("jxl"), pool.jxl}})
-        if (on)
-            paths.append({ext, reserveTempPath(item_name, ext)});
-    if (paths.isEmpty())
+    const int depth = header ? header->bitDepth : 8;
+    const QList<LosslessCandidate> candidates =
+        losslessCandidates(reg, params, *settings, encodeSource(), available_threads, depth);
+    if (candidates.isEmpty())
         throw GenericException(errid::SL0);
+    // WebP is deeper than it holds only when it is the one format chosen: it says so.
+    if (pool.webp && depth > 8 && candidates.first().ext == QLatin1String("webp"))
+        m_warnings.append(errorRow(errid::W3, QString::number(depth)));
 
-    const QString t = QString::number(available_threads);
-    const MetadataMode mode = params.misc.keep_metadata;
-    if (settings->jxl_lossless_jpeg)
-        jpg_to_jxl_lossless = JPEG_ALIASES.contains(item_ext);
-    const QStringList pngArgs = QStringList{params.max_compression ? QStringLiteral("-o 4") : QStringLiteral("-o 2"),
-                                            QStringLiteral("-t ") + t}
-                                + metadata::getArgs(reg, reg.OXIPNG_PATH, mode);
-    const QStringList webpArgs =
-        QStringList{available_threads > 1 ? QStringLiteral("-define webp:thread-level=1")
-                                          : QStringLiteral("-define webp:thread-level=0"),
-                    QStringLiteral("-define webp:method=6"), QStringLiteral("-define webp:lossless=true")}
-        + metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, mode == MetadataMode::EncoderWipe && hasColourData(item_abs_path));
-    const QStringList jxlArgs =
-        QStringList{QStringLiteral("-q 100"), params.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
-                    QStringLiteral("--num_threads=") + t,
-                    jpg_to_jxl_lossless ? QStringLiteral("--lossless_jpeg=1") : QStringLiteral("--lossless_jpeg=0")}
-        + metadata::getArgs(reg, reg.CJXL_PATH, mode, jpg_to_jxl_lossless);
-
-    for (const auto& [ext, path] : paths) {
-        if (ext == QLatin1String("png")) {
+    QStringList paths;
+    for (const LosslessCandidate& c : candidates) {
+        const QString path = reserveTempPath(item_name, c.ext);
+        paths << path;
+        if (c.rewritesCopy) {
             std::error_code ec;
             fs::copy_file(fsPath(item_abs_path), fsPath(path), fs::copy_options::overwrite_existing, ec);
             if (!ec)
@@ -318,22 +229,18 @@ void Worker::smallestLossless()
             if (ec)
                 throw FileException(errid::SL1, osErrorText(ec, item_abs_path));
             // Without oxipng the candidate is the source's own PNG, as it is.
-            if (reg.usable(reg.OXIPNG_PATH))
-                ctx->runner.optimize(reg.OXIPNG_PATH, path, pngArgs, n);
-        } else if (ext == QLatin1String("webp")) {
-            ctx->runner.convert(reg.IMAGE_MAGICK_PATH, item_abs_path, path, webpArgs, n);
+            if (!c.command.tool.isEmpty())
+                ctx->runner.optimize(c.command.tool, path, c.command.args, n);
         } else {
-            ctx->runner.convert(reg.CJXL_PATH, jpg_to_jxl_lossless ? org_item_abs_path : item_abs_path, path, jxlArgs, n);
+            ctx->runner.convert(c.command.tool, c.command.jpegLossless ? org_item_abs_path : item_abs_path, path,
+                                c.command.args, n);
         }
     }
 
-    QStringList candidates;
-    for (const auto& entry : paths)
-        candidates << entry.second;
     // Equal sizes keep the earlier format of the pool (PNG, WebP, JPEG XL).
-    const qsizetype best = keepSmallest(candidates, {errid::SL2, errid::SL4, errid::SL3});
+    const qsizetype best = keepSmallest(paths, {errid::SL2, errid::SL4, errid::SL3});
 
-    output = paths[best].second;
-    output_ext = paths[best].first;
+    output = paths[best];
+    output_ext = candidates[best].ext;
     takeSlot(output_ext);
 }

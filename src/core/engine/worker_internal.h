@@ -9,6 +9,4 @@
 namespace worker_internal {
 namespace fs = std::filesystem;
 
-inline QString stripColons(QString s) { return s.remove(QLatin1Char(':')); }
-
 }  // namespace worker_internal

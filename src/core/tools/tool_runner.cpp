@@ -1,5 +1,7 @@
 #include "core/tools/tool_runner.h"
 
+#include "core/engine/encoder_command.h"
+
 #include "core/engine/errors.h"
 #include "model/log.h"
 #include "core/files/placement.h"
@@ -126,27 +128,11 @@ QString ToolRunner::extensionJxl(const QByteArray& jxlinfo)
                                                                              : QStringLiteral("png");
 }
 
-QString ToolRunner::getDecoder(const QString& ext) const
-{
-    const QString e = ext.toLower();
-    if (e == QLatin1String("png"))
-        return m_registry.IMAGE_MAGICK_PATH;
-    if (e == QLatin1String("jxl"))
-        return m_registry.DJXL_PATH;
-    if (e == QLatin1String("avif"))
-        return m_registry.AVIFDEC_PATH;
-    if (ALLOWED_INPUT_IMAGE_MAGICK.contains(e))
-        return m_registry.IMAGE_MAGICK_PATH;
-    throw GenericException(errid::C4, e);
-}
+QString ToolRunner::getDecoder(const QString& ext) const { return decoderFor(m_registry, ext); }
 
 QStringList ToolRunner::getDecoderArgs(const QString& decoderPath, int threads) const
 {
-    if (decoderPath == m_registry.AVIFDEC_PATH)
-        return {QStringLiteral("-j %1").arg(threads)};
-    if (decoderPath == m_registry.DJXL_PATH)
-        return {QStringLiteral("--num_threads=%1").arg(threads)};
-    return {};
+    return decoderArgs(m_registry, decoderPath, threads);
 }
 
 void ToolRunner::log(const QString& msg, std::optional<int> n)
