@@ -2,6 +2,7 @@
 
 #include "core/batch/batch_context.h"
 #include "core/engine/png_cicp.h"
+#include "core/engine/savings_gate.h"
 #include "core/engine/quality_target.h"
 #include "core/engine/worker.h"
 #include "model/outcome.h"
@@ -219,11 +220,9 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     else if (quality_target::applies(p.format, false) || p.format == Format::WebP)
         setting = QCoreApplication::translate("PreviewWindow", "q %1").arg(p.quality);
     out.settings = options::text(p.format) + (setting.isEmpty() ? QString() : QStringLiteral(", ") + setting);
-    if (gate > 0 && out.sourceBytes > 0) {
-        const double saved = 100.0 * (1.0 - double(out.resultBytes) / double(out.sourceBytes));
-        if (saved < gate)
-            out.settings += QCoreApplication::translate("PreviewWindow", " (the batch would skip it: saves only %1 %)").arg(saved, 0, 'f', 1);
-    }
+    if (!savings_gate::keeps(gate, out.sourceBytes, out.resultBytes))
+        out.settings += QCoreApplication::translate("PreviewWindow", " (the batch would skip it: saves only %1 %)")
+                            .arg(savings_gate::saved(out.sourceBytes, out.resultBytes), 0, 'f', 1);
     return out;
 }
 }  // namespace

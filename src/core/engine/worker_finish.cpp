@@ -1,6 +1,8 @@
 // The worker's finish: the temporary result completed, then placed under the collision policy.
 #include "core/engine/worker.h"
 
+#include "core/engine/savings_gate.h"
+
 #include "core/engine/errors.h"
 #include "core/files/fs_utils.h"
 #include "core/engine/metadata.h"
@@ -60,12 +62,9 @@ bool Worker::belowSavingsGate(qint64 resultBytes)
         return false;
     std::error_code ec;
     const auto source = fs::file_size(fsPath(org_item_abs_path), ec);
-    if (ec || source == 0)
+    if (ec || savings_gate::keeps(params.min_savings, qint64(source), resultBytes))
         return false;
-    const double saved = 100.0 * (1.0 - double(resultBytes) / double(source));
-    if (saved >= params.min_savings)
-        return false;
-    m_gateMessage = QStringLiteral("saves only %1 %").arg(saved, 0, 'f', 1);
+    m_gateMessage = QStringLiteral("saves only %1 %").arg(savings_gate::saved(qint64(source), resultBytes), 0, 'f', 1);
     return true;
 }
 
