@@ -30,7 +30,7 @@ TEST_PACKAGES=(
     # a private session bus for the desktop-integration test
     dbus-daemon
     # a real X server for the window tests and screenshots
-    xvfb xauth
+    xvfb xauth x11-utils
     # the update check's tests: a local HTTPS server with a certificate authority of their own
     python3 openssl
     # validating the desktop entry and the AppStream file

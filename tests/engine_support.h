@@ -16,20 +16,21 @@ namespace engine_support {
 
 using namespace test_support;
 
-// Every fake records its arguments into <tool>.call.<k> (NUL-separated, program first) and,
-// unless <tool>.mode says "none" (write nothing) or "empty" (write an empty file), writes a
-// few bytes to its last argument; "fail" and "crash" write them and then exit with code 1
-// or die of SIGSEGV (a tool stopped half-way, by a full disk say). "magick identify" prints "1"; jxlinfo prints the
-// reconstruction marker when the file jxlinfo.marker exists beside it. With <tool>.sizes (lines
-// "pattern|bytes|letter"), an "ok" run writes that many letters when " pattern " occurs in its
-// arguments ("all" matches every run; the last match wins): distinct sizes for the decisions
-// that keep the smaller file.
-inline const QByteArray kFakeBody = R"(d=$(dirname "$0"); b=$(basename "$0")
-k=$(ls "$0".call.* 2>/dev/null | wc -l)
-printf '%s\0' "$0" "$@" > "$0.call.$k"
+// Every fake appends its arguments to <tool>.calls (NUL-separated, program first: a call
+// starts at each entry that is the tool itself) and, unless <tool>.mode says "none" (write
+// nothing) or "empty" (write an empty file), writes a few bytes to its last argument; "fail"
+// and "crash" write them and then exit with code 1 or die of SIGSEGV (a tool stopped
+// half-way, by a full disk say). "magick identify" prints "1"; jxlinfo prints the
+// reconstruction marker when the file jxlinfo.marker exists beside it. With <tool>.sizes
+// (lines "pattern|bytes|letter"), an "ok" run writes that many letters when " pattern "
+// occurs in its arguments ("all" matches every run; the last match wins): distinct sizes for
+// the decisions that keep the smaller file. The fakes run thousands of times: shell builtins
+// only, no process of their own, and one append per call.
+inline const QByteArray kFakeBody = R"(printf '%s\0' "$0" "$@" >> "$0.calls"
 if [ "$1" = identify ]; then echo 1; exit 0; fi
-if [ "$b" = jxlinfo ]; then [ -f "$d/jxlinfo.marker" ] && echo "JPEG bitstream reconstruction data available"; exit 0; fi
-mode=$(cat "$0.mode" 2>/dev/null || echo ok)
+case "$0" in *jxlinfo) [ -f "$0.marker" ] && echo "JPEG bitstream reconstruction data available"; exit 0;; esac
+mode=ok
+[ -f "$0.mode" ] && read -r mode < "$0.mode"
 for last; do :; done
 if [ "$mode" = ok ] && [ -f "$0.sizes" ]; then
     n=4; c=d
@@ -37,7 +38,12 @@ if [ "$mode" = ok ] && [ -f "$0.sizes" ]; then
         case " $* " in *" $pat "*) n=$size; c=$letter;; esac
         [ "$pat" = all ] && n=$size && c=$letter
     done < "$0.sizes"
-    head -c "$n" /dev/zero | tr '\0' "$c" > "$last"; exit 0
+    out=; run=$c
+    while [ "$n" -gt 0 ]; do
+        [ $((n % 2)) = 1 ] && out=$out$run
+        run=$run$run; n=$((n / 2))
+    done
+    printf '%s' "$out" > "$last"; exit 0
 fi
 case "$mode" in ok) printf 'data' > "$last";; fail|crash) printf 'data' > "$last";; empty) : > "$last";; esac
 [ "$mode" = fail ] && exit 1
@@ -93,25 +99,26 @@ struct FakeTools {
     // Calls of one tool, oldest first.
     QList<QStringList> calls(const QString& tool) const
     {
+        QFile f(tool + ".calls");
         QList<QStringList> out;
-        for (int k = 0;; ++k) {
-            QFile f(tool + ".call." + QString::number(k));
-            if (!f.open(QIODevice::ReadOnly))
-                break;
-            QStringList args;
-            for (const QByteArray& a : f.readAll().split('\0'))
-                args << QString::fromUtf8(a);
-            args.removeLast();
-            out << args;
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        QList<QByteArray> entries = f.readAll().split('\0');
+        entries.removeLast();  // after the last NUL
+        const QByteArray self = entries.value(0);  // the tool as it was started
+        for (const QByteArray& a : entries) {
+            if (a == self)
+                out << QStringList();
+            if (!out.isEmpty())
+                out.last() << QString::fromUtf8(a);
         }
         return out;
     }
     void clearCalls()
     {
-        for (const QFileInfo& fi : QDir(dir.path()).entryInfoList({"*.call.*"}, QDir::Files))
-            QFile::remove(fi.absoluteFilePath());
-        for (const QFileInfo& fi : QDir(dir.path() + "/exiftool").entryInfoList({"*.call.*"}, QDir::Files))
-            QFile::remove(fi.absoluteFilePath());
+        for (const QString& folder : {dir.path(), dir.path() + "/exiftool"})
+            for (const QFileInfo& fi : QDir(folder).entryInfoList({"*.calls"}, QDir::Files))
+                QFile::remove(fi.absoluteFilePath());
     }
 };
 

@@ -507,6 +507,8 @@ void MainWindow::startWatch(const QString& folder)
     }
     WatchSession::Options options;
     options.root = folder;
+    options.settleMs = m_watchSettleMs;
+    options.pollMs = m_watchPollMs;
     options.params = params;
     options.settings = settings_tab->getSettings();
     options.threads = output_tab->getUsedThreadCount();

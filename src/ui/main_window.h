@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/archive/watch_session.h"
 #include "core/batch/batch_driver.h"
 #include "ui/sound_player.h"
 #include "core/batch/time_left.h"
@@ -21,7 +22,7 @@ class SettingsTab;
 class AboutTab;
 class ExceptionView;
 class ProgressDialog;
-class WatchSession;
+
 class LedgerKeeper;
 
 // The main window: five tabs, and the batch driver's window side (checks with message
@@ -43,6 +44,13 @@ public:
     void startWatch(const QString& folder);
     void stopWatch();
     bool isWatching() const;
+    // How long a file in a watched folder must stay unchanged before it is taken, and how
+    // often the folder is looked at (tests shorten them).
+    void setWatchTiming(int settleMs, int pollMs)
+    {
+        m_watchSettleMs = settleMs;
+        m_watchPollMs = pollMs;
+    }
     BatchDriver* watchDriver() const { return m_watchDriver.get(); }
     void start(int n);
     void complete(int n, int done, int total);
@@ -126,6 +134,8 @@ private:
     std::unique_ptr<WatchSession> m_watch;
     std::unique_ptr<BatchDriver> m_watchDriver;
     bool m_watchLedger = false;
+    int m_watchSettleMs = WatchSession::Options{}.settleMs;
+    int m_watchPollMs = WatchSession::Options{}.pollMs;
     qint64 m_watchLedgerKey = 0;
     PreviewWindow* m_preview = nullptr;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The window starts and closes cleanly whatever its state files hold: for each fixture the
-# program is started with a home of its own, must still run after a few seconds (no crash,
-# no hang before the window), and must end with exit 0 when asked to close (SIGTERM closes
-# it like its close button). Runs inside an X server (xvfb-run).
+# program is started with a home of its own, must show its window (no crash, no hang before
+# the window) and must end with exit 0 when asked to close (SIGTERM closes it like its close
+# button). Runs inside an X server (xvfb-run); the window is seen through xwininfo.
 # Usage: start_with_hostile_state.sh KESTROVA
 set -uo pipefail
 APP=$1
@@ -45,7 +45,10 @@ for name in nested-variables nested-everywhere fifo endless folder oversized thr
     HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
         timeout -k 5 60 "$APP" > "$work/$name.log" 2>&1 &
     pid=$!
-    sleep 3
+    # Up once its main window (class "kestrova") is on the screen, or ended.
+    until xwininfo -root -tree 2>/dev/null | grep -q '("kestrova" "kestrova")' || ! kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+    done
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"; rc=$?
         echo "FAIL [$name] the window ended by itself at start (exit $rc)"; tail -5 "$work/$name.log"

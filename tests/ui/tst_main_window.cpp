@@ -312,6 +312,7 @@ void TestMainWindow::watchFolder()
     QDir().mkpath(dir);
     const QString staging = makeImages(m_tmp.filePath("arrivals"), 1);
     MainWindow w;
+    w.setWatchTiming(300, 100);
     w.show();
     setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
     w.inputTab()->askForWatchFolder = [&] { return dir; };
@@ -324,7 +325,7 @@ void TestMainWindow::watchFolder()
     QVERIFY(QFile::copy(staging + "/img00.png", dir + "/img00.png"));
     QTRY_VERIFY_WITH_TIMEOUT(w.inputTab()->watchText() == "Watching " + dir + ": 1 converted", 30000);
     QCOMPARE(filesIn(dir), (QStringList{"img00.png", "img00.webp"}));
-    QTest::qWait(4500);  // longer than the settle time: the result would have been taken
+    QTest::qWait(1200);  // four settle times: the result would have been taken
     QCOMPARE(w.inputTab()->watchText(), "Watching " + dir + ": 1 converted");
     QCOMPARE(filesIn(dir), (QStringList{"img00.png", "img00.webp"}));
     auto seen = ui_support::autoDismissBoxes();
