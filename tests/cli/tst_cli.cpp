@@ -266,23 +266,12 @@ void TestCli::flagRefusals_data()
 {
     QTest::addColumn<QStringList>("flags");
     QTest::addColumn<QString>("message");
+    // The refusals themselves are checked without a process (tst_cli_request); these show
+    // that a refused command line writes nothing and exits with 2.
     QTest::newRow("format") << QStringList{"-f", "gif"}
                             << R"(--format: "gif" is not one of jxl, avif, webp, jpeg, png, recompress-jpeg, )"
                                R"(reconstruct-jpeg, smallest-lossless)";
-    QTest::newRow("quality text") << QStringList{"-q", "high"} << R"(--quality: expected a whole number, got "high")";
     QTest::newRow("quality range") << QStringList{"-f", "jxl", "-q", "100"} << "--quality: 100 is outside 0..99 for JPEG XL";
-    QTest::newRow("effort range") << QStringList{"-f", "webp", "-e", "9"} << "--effort: 9 is outside 0..6 for WebP";
-    QTest::newRow("conflict") << QStringList{"--on-conflict", "overwrite"}
-                              << R"(--on-conflict: "overwrite" is not one of rename, replace, skip)";
-    QTest::newRow("metadata") << QStringList{"--metadata", "keep"}
-                              << "encoder-wipe, encoder-preserve, exiftool-wipe, exiftool-preserve, exiftool-unsafe-wipe";
-    QTest::newRow("delete") << QStringList{"--delete-original", "yes"} << R"(is not one of trash, permanent)";
-    QTest::newRow("resize form") << QStringList{"--resize", "big"}
-                                 << "--resize: \"big\" is not one of 50%, 1920x1080, long:1920, short:1080, size:300K or none";
-    QTest::newRow("resize range") << QStringList{"--resize", "100%"} << "--resize: 100 is outside 1..99";
-    QTest::newRow("set unknown") << QStringList{"--set", "colour=red"} << R"(--set: unknown key "colour"; the keys are format,)";
-    QTest::newRow("set value") << QStringList{"--set", "downscaling.mode=Huge"} << "--set: downscaling.mode: \"Huge\" is not one of";
-    QTest::newRow("set form") << QStringList{"--set", "lossless"} << "--set: expected KEY=VALUE";
 }
 
 void TestCli::flagRefusals()

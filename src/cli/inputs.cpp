@@ -1,0 +1,66 @@
+#include "cli/inputs.h"
+
+#include "cli/cli_options.h"
+#include "cli/terminal.h"
+#include "core/engine/error_ids.h"
+#include "core/files/fs_utils.h"
+#include "core/files/pathing.h"
+#include "core/files/unique_items.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace {
+// A path given that is not there, or a folder that cannot be listed, is a failed row of its
+// own: reported with the others, and the run's exit says so.
+QList<Outcome> missingPaths(const QStringList& paths)
+{
+    QList<Outcome> missing;
+    for (const QString& p : paths) {
+        Outcome o;
+        o.source = QFileInfo(p).absoluteFilePath();
+        if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p)))) {
+            o.id = QString::fromLatin1(errid::C0.id);
+            o.message = QString::fromLatin1(errid::C0.text);
+        } else if (QFileInfo(p).isDir() && !(QFileInfo(p).isReadable() && QFileInfo(p).isExecutable())) {
+            o.id = QString::fromLatin1(errid::S7.id);
+            o.message = QString::fromLatin1(errid::S7.text).arg(QStringLiteral("The folder cannot be listed (permission denied)."));
+        } else {
+            continue;
+        }
+        missing.append(o);
+    }
+    return missing;
+}
+}  // namespace
+
+QString gatherInputs(const Request& r, Inputs& in)
+{
+    in.missing = missingPaths(r.paths + r.listed);
+    in.items = collectItems(r.paths, &in.rejected);
+    if (!r.listed.isEmpty()) {
+        QString root = r.root;
+        if (root.isEmpty())  // the deepest folder that holds every listed file
+            for (const QString& f : r.listed)
+                root = commonFolder(root, QFileInfo(f).absolutePath());
+        if (!QFileInfo(root).isDir())
+            return QStringLiteral("--root: not a folder: %1").arg(terminal::escaped(root));
+        QStringList outside;
+        in.items = uniqueItems(in.items + collectListed(r.listed, root, &in.rejected, &outside));  // each file once
+        if (!outside.isEmpty())
+            return QStringLiteral("--files-from: %1 paths are not under %2, e.g. %3")
+                .arg(outside.size())
+                .arg(terminal::escaped(root), terminal::escaped(outside.first()));
+    }
+    // Results of this run's own sources, made by an earlier run or another shard, are no new
+    // images; left out before the shards are cut, so every shard agrees.
+    in.items = withoutOwnResults(in.items, resultExtensions(r.params.format), &in.ownResults);
+    if (r.shardN > 1) {
+        in.items = inShard(in.items, r.shardK, r.shardN);
+        // A path that is not there is reported by the one shard it would belong to.
+        in.missing.removeIf(
+            [&r](const Outcome& o) { return inShard({Item{o.source, QString()}}, r.shardK, r.shardN).isEmpty(); });
+    }
+    return {};
+}

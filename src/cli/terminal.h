@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// What the command line writes for people: lines on standard error.
+namespace terminal {
+
+// One line on standard error.
+void err(const QString& text);
+// A file name as one line of text: control characters (a newline in a name) are written as
+// escapes, so a line-based reader of standard error sees one event per line.
+QString escaped(const QString& s);
+QString oneLine(QString s);
+// The row of an error or warning: "[ID] file: message".
+QString row(const QString& id, const QString& path, const QString& message);
+// Standard error's width when it is a terminal, else 80.
+int columns();
+bool isTerminal();
+// Clears the progress line.
+void clearLine();
+
+}  // namespace terminal
