@@ -2,6 +2,7 @@
 
 #include "core/batch/batch_context.h"
 #include "core/engine/worker.h"
+#include "core/files/native_names.h"
 #include "test_support.h"
 
 #include <QDir>
@@ -124,7 +125,8 @@ struct FakeTools {
 
 struct Report {
     QStringList events;  // "started", "completed", "canceled"
-    QStringList rows;    // "id|message|source"
+    QStringList rows;    // "id|message|source", from the item's record
+    Outcome outcome;
     bool ok() const { return rows.isEmpty() && events == QStringList{"started", "completed"}; }
 };
 
@@ -143,8 +145,11 @@ inline Report runWorker(const ToolRegistry& reg, const QString& src, const Conve
     QObject::connect(w.workerSignals(), &WorkerSignals::started, [&](int) { r.events << "started"; });
     QObject::connect(w.workerSignals(), &WorkerSignals::completed, [&](int) { r.events << "completed"; });
     QObject::connect(w.workerSignals(), &WorkerSignals::canceled, [&](int) { r.events << "canceled"; });
-    QObject::connect(w.workerSignals(), &WorkerSignals::exception,
-                     [&](const QString& id, const QString& m, const QString& s) { r.rows << id + "|" + m + "|" + s; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::finished, [&](const Outcome& o) {
+        r.outcome = o;
+        for (const ErrorRow& row : outcome::rows(o))
+            r.rows << row.id + "|" + row.message + "|" + displayPath(QFileInfo(o.source).fileName());
+    });
     w.run();
     return r;
 }

@@ -295,6 +295,26 @@ Gespeichert in: %5</translation>
         <source>Ext.</source>
         <translation>Erw.</translation>
     </message>
+    <message>
+        <source>Converted</source>
+        <translation>Konvertiert</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Übersprungen</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, Wert %2</translation>
+    </message>
 </context>
 <context>
     <name>FileView</name>
@@ -419,26 +439,6 @@ Gespeichert in: %5</translation>
     <message>
         <source>Stopping after the current files…</source>
         <translation>Halte nach den laufenden Dateien an…</translation>
-    </message>
-    <message>
-        <source>Converted</source>
-        <translation>Konvertiert</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Übersprungen</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Abgebrochen</translation>
-    </message>
-    <message>
-        <source>%1, score %2</source>
-        <translation>%1, Wert %2</translation>
     </message>
     <message>
         <source>Ledger</source>

@@ -295,6 +295,26 @@ Enregistré dans : %5</translation>
         <source>Ext.</source>
         <translation>Ext.</translation>
     </message>
+    <message>
+        <source>Converted</source>
+        <translation>Converti</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Ignoré</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <source>Canceled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>FileView</name>
@@ -419,26 +439,6 @@ Enregistré dans : %5</translation>
     <message>
         <source>Stopping after the current files…</source>
         <translation>Arrêt après les fichiers en cours…</translation>
-    </message>
-    <message>
-        <source>Converted</source>
-        <translation>Converti</translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation>Ignoré</translation>
-    </message>
-    <message>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <source>Canceled</source>
-        <translation>Annulé</translation>
-    </message>
-    <message>
-        <source>%1, score %2</source>
-        <translation>%1, score %2</translation>
     </message>
     <message>
         <source>Ledger</source>

@@ -331,16 +331,16 @@ void CliRun::progress(int done)
 void CliRun::connectDriver()
 {
     BatchDriver& driver = *m_driver;
-    QObject::connect(&driver, &BatchDriver::exception,
-                     [this](const QString& id, const QString& msg, const QString& src, const QString& path) {
-                         m_rows.append({id, msg, src});  // the shared report names no files
-                         if (isWarningId(id))
-                             ++m_warnings;
-                         if (m_tty)
-                             terminal::clearLine();
-                         err(terminal::row(id, path, msg));
-                     });
     QObject::connect(&driver, &BatchDriver::outcome, [this](const Outcome& o) {
+        for (const ErrorRow& row : outcome::rows(o)) {
+            // The shared report names no files: its rows carry the source's extension.
+            m_rows.append({row.id, row.message, displayPath(QFileInfo(o.source).fileName())});
+            if (isWarningId(row.id))
+                ++m_warnings;
+            if (m_tty)
+                terminal::clearLine();
+            err(terminal::row(row.id, o.source, row.message));
+        }
         record(QStringLiteral("--ledger"), m_ledger.record(o, m_settingsKey));
         record(QStringLiteral("--results"), m_results.write(o));
         record(QStringLiteral("--failed-list"), m_failedList.write(o));

@@ -10,8 +10,16 @@
 enum class OutcomeStatus {
     Converted,  // a result was placed (perhaps with warnings)
     Skipped,    // "Skip": the result's name was taken, nothing was written
+    Kept,       // kept as it was: the result saved too little and was dropped; `message` says how much
     Failed,     // an error row; a result may exist when a step after placing it failed
     Canceled,   // the batch was canceled before or while the item converted
+};
+
+// An error or warning: its id from the table of error ids and its message.
+struct ErrorRow {
+    QString id;
+    QString message;
+    bool operator==(const ErrorRow&) const = default;
 };
 
 // The record every item of a batch ends with. The worker makes it; the batch driver streams
@@ -22,8 +30,8 @@ struct Outcome {
     QString result;          // absolute path of the result; for Skipped, the file already there
     OutcomeStatus status = OutcomeStatus::Failed;
     QString id;              // the error row's id and message (Failed only)
-    QString message;
-    QList<std::pair<QString, QString>> warnings;  // (id, message) rows of a converted item
+    QString message;         // for Kept: why ("saves only 3.2 %")
+    QList<ErrorRow> warnings;  // rows of a converted item
     qint64 sourceBytes = -1;  // -1: unknown
     qint64 sourceModifiedMs = -1;  // the source's modification time, as the item began
     qint64 resultBytes = -1;
@@ -38,12 +46,15 @@ Q_DECLARE_METATYPE(Outcome)
 
 namespace outcome {
 
+// The status as the results file, the ledger's merge and --json's events write it. "Kept as
+// it was" has always been written "skipped" there, with its reason as the message.
 inline QString statusText(OutcomeStatus s)
 {
     switch (s) {
     case OutcomeStatus::Converted:
         return QStringLiteral("converted");
     case OutcomeStatus::Skipped:
+    case OutcomeStatus::Kept:
         return QStringLiteral("skipped");
     case OutcomeStatus::Failed:
         return QStringLiteral("failed");
@@ -51,6 +62,17 @@ inline QString statusText(OutcomeStatus s)
         return QStringLiteral("canceled");
     }
     return {};
+}
+
+// Every error and warning row an item ends with, in the order they arose: its warnings, then
+// the error that ended it. The exception table, the command line's rows and the report's
+// rows are all made from these.
+inline QList<ErrorRow> rows(const Outcome& o)
+{
+    QList<ErrorRow> out = o.warnings;
+    if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
+        out.append({o.id, o.message});
+    return out;
 }
 
 }  // namespace outcome
@@ -80,11 +102,10 @@ struct BatchTotals {
             }
             break;
         case OutcomeStatus::Skipped:
-            // No result and a reason: the savings gate dropped it; else the name was taken.
-            if (o.result.isEmpty() && !o.message.isEmpty())
-                ++savedTooLittle;
-            else
-                ++skipped;
+            ++skipped;
+            break;
+        case OutcomeStatus::Kept:
+            ++savedTooLittle;
             break;
         case OutcomeStatus::Failed:
             ++failed;

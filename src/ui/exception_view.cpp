@@ -8,6 +8,7 @@
 #include "model/constants.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -60,17 +61,23 @@ ExceptionView::ExceptionView(QWidget* parent)
     };
 }
 
-void ExceptionView::addItem(const QString& _id, const QString& exception, const QString& source, const QString& path)
+void ExceptionView::addOutcome(const Outcome& o)
+{
+    for (const ErrorRow& row : outcome::rows(o))
+        addItem(row.id, row.message, displayPath(QFileInfo(o.source).fileName()), o.source);
+}
+
+void ExceptionView::addItem(const QString& id, const QString& exception, const QString& source, const QString& path)
 {
     const int row = m_table->rowCount();
     m_table->insertRow(row);
-    auto* id = new QTableWidgetItem(_id);
-    id->setTextAlignment(Qt::AlignCenter);
+    auto* idCell = new QTableWidgetItem(id);
+    idCell->setTextAlignment(Qt::AlignCenter);
     auto* src = new QTableWidgetItem(source);
     src->setTextAlignment(Qt::AlignCenter);
     if (!path.isEmpty())
         src->setToolTip(QDir::toNativeSeparators(displayPath(path)));
-    m_table->setItem(row, 0, id);
+    m_table->setItem(row, 0, idCell);
     m_table->setItem(row, 1, new QTableWidgetItem(exception));
     m_table->setItem(row, 2, src);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/outcome.h"
+
 #include "core/batch/report.h"
 #include "ui/notifications.h"
 
@@ -15,8 +17,10 @@ class ExceptionView : public QDialog {
 public:
     explicit ExceptionView(QWidget* parent = nullptr);
 
+    // The rows of an item that ended: its warnings and the error that ended it.
+    void addOutcome(const Outcome& o);
     // `source` is the file's name as shown; its full `path` is the cell's tooltip.
-    void addItem(const QString& _id, const QString& exception, const QString& source, const QString& path = {});
+    void addItem(const QString& id, const QString& exception, const QString& source, const QString& path = {});
     void clear();
     void updateReportHeader(const QList<report::ReportData>& records);
     void resizeToContent();

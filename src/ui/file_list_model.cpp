@@ -158,6 +158,36 @@ QString FileListModel::text(int row, int column) const
     }
 }
 
+namespace {
+// What became of a file, in the Result column's words.
+QString statusWord(OutcomeStatus status)
+{
+    switch (status) {
+    case OutcomeStatus::Converted:
+        return FileListModel::tr("Converted");
+    case OutcomeStatus::Skipped:
+    case OutcomeStatus::Kept:
+        return FileListModel::tr("Skipped");
+    case OutcomeStatus::Failed:
+        return FileListModel::tr("Failed");
+    case OutcomeStatus::Canceled:
+        return FileListModel::tr("Canceled");
+    }
+    return {};
+}
+}  // namespace
+
+void FileListModel::setOutcome(const Outcome& o)
+{
+    QString status = statusWord(o.status);
+    if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
+        status += QStringLiteral(" (%1)").arg(o.id);
+    else if (o.status == OutcomeStatus::Kept)
+        status += QStringLiteral(" (%1)").arg(o.message);  // "saves only 3.2 %"
+    setOutcome(o.source, status, o.sourceBytes, o.status == OutcomeStatus::Converted ? o.resultBytes : -1,
+               o.score >= 0 ? tr("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1) : QString());
+}
+
 void FileListModel::setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
                                const QString& quality)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/outcome.h"
+
 #include "model/items.h"
 
 #include <QAbstractTableModel>
@@ -65,6 +67,8 @@ public:
     qint64 totalBytes() const { return m_totalBytes; }
     // After a batch: what became of each file (the Result column).
     // `quality`: what Target Score found ("q 83, score 85.2"), shown after the sizes.
+    // The Result column for the item `o` ends: what became of it, in the user's words.
+    void setOutcome(const Outcome& o);
     void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
                     const QString& quality = {});
     void clearOutcomes();

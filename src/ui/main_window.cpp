@@ -46,23 +46,6 @@
 #include <QTabWidget>
 #include <QThreadPool>
 
-namespace {
-// What became of a file, as the Result column says it.
-QString statusWord(OutcomeStatus status)
-{
-    switch (status) {
-    case OutcomeStatus::Converted:
-        return MainWindow::tr("Converted");
-    case OutcomeStatus::Skipped:
-        return MainWindow::tr("Skipped");
-    case OutcomeStatus::Failed:
-        return MainWindow::tr("Failed");
-    case OutcomeStatus::Canceled:
-        return MainWindow::tr("Canceled");
-    }
-    return {};
-}
-}  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), notifications(this), finished_sound(Constants::get().FINISHED_SOUND_PATH)
@@ -165,7 +148,6 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::workerStarted, this, &MainWindow::start);
     connect(m_driver.get(), &BatchDriver::itemCompleted, this, &MainWindow::complete);
     connect(m_driver.get(), &BatchDriver::workerCanceled, this, &MainWindow::cancel);
-    connect(m_driver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
     connect(m_driver.get(), &BatchDriver::workerStarted, this, [this](int n) {
         if (!progress_dialog->wasCanceled())
@@ -177,16 +159,8 @@ void MainWindow::connectBatchReports()
         if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
             m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
-        // The Result column: what became of the file.
-        QString status = statusWord(o.status);
-        if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
-            status += QStringLiteral(" (%1)").arg(o.id);
-        else if (o.status == OutcomeStatus::Skipped && !o.message.isEmpty())
-            status += QStringLiteral(" (%1)").arg(o.message);  // the savings gate: "saves only 3.2 %"
-        input_tab->file_view->listModel()->setOutcome(o.source, status, o.sourceBytes,
-                                                     o.status == OutcomeStatus::Converted ? o.resultBytes : -1,
-                                                     o.score >= 0 ? tr("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1)
-                                                                  : QString());
+        exception_view->addOutcome(o);
+        input_tab->file_view->listModel()->setOutcome(o);
         if (m_ledgerInBatch)
             ledger().record(o, m_ledgerKey);
     });
@@ -517,7 +491,7 @@ void MainWindow::startWatch(const QString& folder)
     m_watchLedgerKey = Ledger::settingsKey(options.params, options.settings);
     if (!m_watchDriver) {
         m_watchDriver = std::make_unique<BatchDriver>(ToolRegistry::program());
-        connect(m_watchDriver.get(), &BatchDriver::exception, exception_view, &ExceptionView::addItem);
+        connect(m_watchDriver.get(), &BatchDriver::outcome, exception_view, &ExceptionView::addOutcome);
         connect(m_watchDriver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
             if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
                 m_ownResults.insert(o.result);

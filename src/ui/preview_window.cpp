@@ -174,18 +174,12 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     Worker w(0, file, QFileInfo(file).absolutePath(), p, std::make_shared<const AppSettings>(s), 2, ctx);
     w.setAutoDelete(false);
     Outcome o;
-    QString firstError;
     QObject::connect(w.workerSignals(), &WorkerSignals::finished, w.workerSignals(), [&](const Outcome& x) { o = x; },
                      Qt::DirectConnection);
-    QObject::connect(
-        w.workerSignals(), &WorkerSignals::exception, w.workerSignals(),
-        [&](const QString& id, const QString& message) {
-            if (firstError.isEmpty())
-                firstError = QStringLiteral("[%1] %2").arg(id, message);
-        },
-        Qt::DirectConnection);
     w.run();
     if (o.status != OutcomeStatus::Converted || o.result.isEmpty()) {
+        const QList<ErrorRow> rows = outcome::rows(o);
+        const QString firstError = rows.isEmpty() ? QString() : QStringLiteral("[%1] %2").arg(rows.last().id, rows.last().message);
         out.error = firstError.isEmpty() ? QCoreApplication::translate("PreviewWindow", "The file was not converted (%1).").arg(outcome::statusText(o.status))
                                          : firstError;
         return out;

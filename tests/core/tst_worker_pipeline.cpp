@@ -280,7 +280,10 @@ void TestWorkerPipeline::canceledWorkerReportsOnlyCanceled()
     QObject::connect(w.workerSignals(), &WorkerSignals::started, [&](int) { events << "started"; task_status::cancel(); });
     QObject::connect(w.workerSignals(), &WorkerSignals::completed, [&](int) { events << "completed"; });
     QObject::connect(w.workerSignals(), &WorkerSignals::canceled, [&](int) { events << "canceled"; });
-    QObject::connect(w.workerSignals(), &WorkerSignals::exception, [&](auto, auto, auto) { events << "exception"; });
+    QObject::connect(w.workerSignals(), &WorkerSignals::finished, [&](const Outcome& o) {
+        if (!outcome::rows(o).isEmpty())
+            events << "exception";
+    });
     w.run();
     QCOMPARE(events, (QStringList{"started", "canceled"}));
     QCOMPARE(m_tools.calls(m_tools.reg.CJXL_PATH).size(), 1);
@@ -300,12 +303,13 @@ void TestWorkerPipeline::collisionPolicies()
     auto runBatch = [&](const char* json) -> qsizetype {
         BatchDriver driver(m_tools.reg);
         QSignalSpy done(&driver, &BatchDriver::batchFinished);
-        QSignalSpy rows(&driver, &BatchDriver::exception);
+        qsizetype rows = 0;
+        QObject::connect(&driver, &BatchDriver::outcome, [&rows](const Outcome& o) { rows += outcome::rows(o).size(); });
         if (driver.start(paramsFrom(json), AppSettings(), items, 2) != items.size())
             return -1;
         if (done.isEmpty() && !done.wait(10000))
             return -2;
-        return rows.size();
+        return rows;
     };
     QCOMPARE(runBatch(R"({"format":"JPEG XL","if_file_exists":"Rename"})"), 0);
     QCOMPARE(filesIn(m_work.path()), (QStringList{"photo (1).jxl", "photo (2).jxl", "photo.jpg", "photo.jxl", "photo.png"}));
@@ -443,7 +447,11 @@ void TestWorkerPipeline::driverCountsEveryItem()
           << Item{m_work.filePath("link.png"), m_work.path()};
     BatchDriver driver(m_tools.reg);
     QSignalSpy completed(&driver, &BatchDriver::itemCompleted);
-    QSignalSpy rows(&driver, &BatchDriver::exception);
+    QList<std::pair<ErrorRow, QString>> rows;  // each row, with its item's source
+    QObject::connect(&driver, &BatchDriver::outcome, [&rows](const Outcome& o) {
+        for (const ErrorRow& row : outcome::rows(o))
+            rows.append({row, o.source});
+    });
     QSignalSpy done(&driver, &BatchDriver::batchFinished);
     QSignalSpy started(&driver, &BatchDriver::workerStarted);
     QSignalSpy outcomes(&driver, &BatchDriver::outcome);
@@ -453,8 +461,8 @@ void TestWorkerPipeline::driverCountsEveryItem()
     QCOMPARE(started.size(), 6);
     QCOMPARE(completed.last().at(1).toInt(), 6);
     QCOMPARE(rows.size(), 1);  // the GIF
-    QCOMPARE(rows[0][0].toString(), QString("CF0"));
-    QCOMPARE(rows[0][3].toString(), m_work.filePath("i3.gif"));  // the row's full path
+    QCOMPARE(rows[0].first.id, QString("CF0"));
+    QCOMPARE(rows[0].second, m_work.filePath("i3.gif"));  // the row's full path
     QCOMPARE(done[0][0].toInt(), 6);
     QCOMPARE(driver.threadPool()->maxThreadCount(), 3);
 

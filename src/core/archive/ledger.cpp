@@ -41,9 +41,9 @@ QString warningsText(const Outcome& o)
     return parts.join(QLatin1Char('\x1e'));
 }
 
-QList<std::pair<QString, QString>> warningsFrom(const QString& text)
+QList<ErrorRow> warningsFrom(const QString& text)
 {
-    QList<std::pair<QString, QString>> out;
+    QList<ErrorRow> out;
     if (text.isEmpty())
         return out;
     for (const QString& part : text.split(QLatin1Char('\x1e'))) {
@@ -323,7 +323,10 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
     }
     if (id < 0 || settings < 0 || (!o.result.isEmpty() && resultFolder < 0))
         return failure(QSqlDatabase::database(m_connection, false).lastError().text());
-    const int status = o.status == OutcomeStatus::Converted ? kConverted : o.status == OutcomeStatus::Skipped ? kSkipped : kFailed;
+    // "Kept as it was" is stored as a skip with its reason, as it always was.
+    const int status = o.status == OutcomeStatus::Converted                                      ? kConverted
+                       : o.status == OutcomeStatus::Skipped || o.status == OutcomeStatus::Kept ? kSkipped
+                                                                                                : kFailed;
     const QVariant null;
     QSqlQuery& s = m_q->store;
     s.bindValue(0, id);
@@ -346,7 +349,7 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
     s.finish();
     // The result of a converted item is never taken as an input (a skipped item's "result"
     // is a file that was there before, not one of ours).
-    if (o.status != OutcomeStatus::Skipped && resultFolder >= 0) {
+    if (o.status != OutcomeStatus::Skipped && o.status != OutcomeStatus::Kept && resultFolder >= 0) {
         QSqlQuery& r = m_q->storeResult;
         r.bindValue(0, resultFolder);
         r.bindValue(1, resultName);
@@ -401,6 +404,8 @@ void Ledger::forEachRow(const std::function<void(const Outcome&)>& visit)
             o.result = joinPath(folders.value(q.value(5).toLongLong()), decodeNativeName(q.value(6).toByteArray()));
         o.id = q.value(7).toString();
         o.message = q.value(8).toString();
+        if (o.status == OutcomeStatus::Skipped && o.result.isEmpty() && !o.message.isEmpty())
+            o.status = OutcomeStatus::Kept;  // a skip with a reason and no result: the savings gate
         o.warnings = warningsFrom(q.value(9).toString());
         o.resultBytes = q.value(10).isNull() ? -1 : q.value(10).toLongLong();
         o.width = q.value(11).toInt();

@@ -116,7 +116,7 @@ struct LedgerFiltered {
     int results = 0;       // results of earlier runs, never inputs
     // Converted before, but the result is gone: converted again, with a row that says so
     // (source path → warning id and message).
-    QHash<QString, std::pair<QString, QString>> gone;
+    QHash<QString, ErrorRow> gone;
     int reconverted = 0;   // how many were gone, over every filtering
     QString error;         // the ledger could not be read: nothing may be converted
 };

@@ -2,6 +2,7 @@
 
 #include "core/engine/quality_target.h"
 #include "model/items.h"
+#include "model/outcome.h"
 #include "model/records.h"
 #include "core/files/siblings.h"
 #include "core/tools/tool_runner.h"
@@ -44,7 +45,7 @@ struct BatchContext {
     QSet<QString> placed;
     // Rows an item adds when it converts (source path → id and message); set before the
     // workers start, read only afterwards.
-    QHash<QString, std::pair<QString, QString>> notes;
+    QHash<QString, ErrorRow> notes;
     // The folders this batch has written temporary files to (guarded by mutex).
     QSet<QString> tidied;
     // The hash of what shapes a result (see Ledger::settingsKey), for the results' marks.

@@ -144,11 +144,6 @@ void BatchDriver::feed()
         });
         connect(s, &WorkerSignals::completed, this, [this, batch](int n) { onCompleted(batch, n); });
         connect(s, &WorkerSignals::canceled, this, [this, batch](int n) { onCanceled(batch, n); });
-        connect(s, &WorkerSignals::exception, this,
-                [this, batch](const QString& id, const QString& msg, const QString& src, const QString& path) {
-                    if (batch == m_batchId)
-                        emit exception(id, msg, src, path);
-                });
         connect(s, &WorkerSignals::finished, this, [this, batch](const Outcome& o) { onOutcome(batch, o); });
         m_pool->start(worker);
     }

@@ -45,7 +45,7 @@ public:
 
     // Rows the next batch adds to an item that converts (source path → warning id and message),
     // such as a ledger's result that went missing.
-    void setNotes(QHash<QString, std::pair<QString, QString>> notes) { m_notes = std::move(notes); }
+    void setNotes(QHash<QString, ErrorRow> notes) { m_notes = std::move(notes); }
     // Sources that are not in the batch but that no result may replace under "Replace"
     // (files a scan left out as results of others); canonical paths.
     void setProtected(QSet<QString> paths) { m_protected = std::move(paths); }
@@ -70,9 +70,8 @@ signals:
     // After the item has been counted: `done` of `total` are complete.
     void itemCompleted(int n, int done, int total);
     void workerCanceled(int n);
-    // `source` is the file's name as shown, `path` its absolute path.
-    void exception(const QString& id, const QString& message, const QString& source, const QString& path);
-    // Every item's record, before its `itemCompleted` or `workerCanceled`.
+    // Every item's record, before its `itemCompleted` or `workerCanceled`. Its errors and
+    // warnings travel in it (outcome::rows).
     void outcome(const Outcome& outcome);
     // After a cancel: the items that had no worker yet, canceled all at once (no per-item
     // signals or records for them).
@@ -101,7 +100,7 @@ private:
     // older id and are ignored.
     quint64 m_batchId = 0;
     ConversionParams m_params;
-    QHash<QString, std::pair<QString, QString>> m_notes;
+    QHash<QString, ErrorRow> m_notes;
     QSet<QString> m_protected;
     bool m_resume = false;
     std::shared_ptr<const AppSettings> m_settings;

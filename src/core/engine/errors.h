@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/outcome.h"
+
 #include "core/engine/error_ids.h"
 
 #include <QString>
@@ -21,9 +23,9 @@ QString errorMessage(const ErrorEntry& entry, const Args&... args)
         return text.arg(QString(args)...);
 }
 
-// An (id, message) row for a warning kept with a converted item.
+// The row of an entry, with its message filled in.
 template <typename... Args>
-std::pair<QString, QString> errorRow(const ErrorEntry& entry, const Args&... args)
+ErrorRow errorRow(const ErrorEntry& entry, const Args&... args)
 {
     return {QString::fromLatin1(entry.id), errorMessage(entry, args...)};
 }

@@ -85,11 +85,8 @@ void Worker::run()
             else
                 convert();
             finishConversion();
-            if (!skip) {
-                for (const auto& [id, msg] : std::as_const(m_warnings))
-                    logException(id, msg);
+            if (!skip)
                 postConversionRoutines();
-            }
         }
     } catch (const CancellationException&) {
         canceled = true;
@@ -104,9 +101,6 @@ void Worker::run()
     } catch (...) {
         m_failure = errorRow(errid::Exception, QStringLiteral("Unknown error"));
     }
-    if (m_failure)
-        logException(m_failure->first, m_failure->second);
-
     // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
     if (proxy.proxyExists()) {
         try {
@@ -137,10 +131,10 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
         o.status = OutcomeStatus::Canceled;
     } else if (m_failure) {
         o.status = OutcomeStatus::Failed;
-        o.id = m_failure->first;
-        o.message = m_failure->second;
+        o.id = m_failure->id;
+        o.message = m_failure->message;
     } else if (!m_gateMessage.isEmpty()) {
-        o.status = OutcomeStatus::Skipped;  // no result was written: the source stays as it is
+        o.status = OutcomeStatus::Kept;  // no result was written: the source stays as it is
         o.message = m_gateMessage;
     } else if (skip) {
         o.status = OutcomeStatus::Skipped;
@@ -158,13 +152,6 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
         o.width = m_placed->width;
         o.height = m_placed->height;
     }
-}
-
-void Worker::logException(const QString& id, const QString& msg)
-{
-    // Always the user's file: never a proxy or a link standing in for it.
-    const QString& shown = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
-    emit m_signals->exception(id, msg, displayPath(QFileInfo(shown).fileName()), shown);
 }
 
 // A source whose path is not valid UTF-8 is read, by Kestrova and by the tools, through a

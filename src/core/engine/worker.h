@@ -28,15 +28,13 @@ signals:
     void started(int n);
     void completed(int n);
     void canceled(int n);
-    // `source` is the file's name as shown, `path` its absolute path.
-    void exception(const QString& id, const QString& message, const QString& source, const QString& path);
-    // The item's record, right before `completed` or `canceled`.
+    // The item's record, right before `completed` or `canceled`: its errors and warnings too.
     void finished(const Outcome& outcome);
 };
 
-// Converts one image of a batch on a pool thread. Every error of the item becomes one
-// `exception`; then `finished` carries the item's record, followed by `completed`, or by
-// `canceled` for a canceled item.
+// Converts one image of a batch on a pool thread. `finished` carries the item's record, with
+// every error and warning of the item, followed by `completed`, or by `canceled` for a
+// canceled item.
 class Worker : public QRunnable {
 public:
     Worker(int n, const QString& item_abs_path, const QString& anchor_path, const ConversionParams& params,
@@ -46,8 +44,6 @@ public:
     WorkerSignals* workerSignals() const { return m_signals; }
     void run() override;
 
-    void logException(const QString& id, const QString& msg);
-    void logException(const std::pair<QString, QString>& row) { logException(row.first, row.second); }
     bool needsCmykProxy() const;
     bool needsLowBitProxy() const;
     bool needsUprightProxy() const;
@@ -123,13 +119,13 @@ private:
     QStringList m_aliases;
     std::optional<FileIdentity> m_srcIdentity;     // the source as the checks saw it
     std::optional<FileIdentity> m_resultIdentity;  // the result as it was placed
-    QList<std::pair<QString, QString>> m_warnings;  // (id, message), reported when the item converts
+    QList<ErrorRow> m_warnings;  // reported with the item when it converts
     int m_orientation = 0;         // the source's EXIF orientation (JPEG), 0 when none
     bool m_turnedUpright = false;  // its proxy's pixels were turned upright
     std::optional<DeclaredSize> m_declared;  // the source's header, read once by the checks
     std::optional<DeclaredWork> m_work;      // the source's pixel size, as the checks learnt it
     void finishOutcome(Outcome& o, bool canceled) const;
-    std::optional<std::pair<QString, QString>> m_failure;  // the error row that ended the item
+    std::optional<ErrorRow> m_failure;  // the error row that ended the item
     QString m_setting;         // Target Score: the setting found ("q 83")
     double m_score = -1.0;     // and its score
     int m_encodes = 0;         // and the encodes it took
