@@ -1,5 +1,7 @@
 #include "cli/cli_flags.h"
 
+#include "model/formats.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
@@ -12,16 +14,14 @@
 namespace cli_flags {
 namespace {
 
-constexpr std::array<std::pair<const char*, Format>, 8> kFormats{{
-    {"jxl", Format::JpegXl},
-    {"avif", Format::Avif},
-    {"webp", Format::WebP},
-    {"jpeg", Format::Jpeg},
-    {"png", Format::Png},
-    {"recompress-jpeg", Format::LosslessJpegRecompression},
-    {"reconstruct-jpeg", Format::JpegReconstruction},
-    {"smallest-lossless", Format::SmallestLossless},
-}};
+// -f's words, from the table of format facts, in the order of the formats.
+const auto kFormats = [] {
+    constexpr auto& names = options::Names<Format>::table;
+    std::array<std::pair<const char*, Format>, names.size()> words{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        words[i] = {formats::of(names[i].first).cliWord, names[i].first};
+    return words;
+}();
 constexpr std::array<std::pair<const char*, MetadataMode>, 5> kMetadata{{
     {"encoder-wipe", MetadataMode::EncoderWipe},
     {"encoder-preserve", MetadataMode::EncoderPreserve},

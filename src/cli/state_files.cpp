@@ -1,5 +1,7 @@
 #include "cli/state_files.h"
 
+#include "model/formats.h"
+
 #include <QThread>
 
 #include <algorithm>
@@ -85,25 +87,14 @@ QString applyOutput(const ordered_json& state, ConversionParams& into, int* thre
             : std::optional<Format>(into.format);
     const ordered_json vars = state.contains("variables") && state["variables"].is_object() ? state["variables"]
                                                                                              : ordered_json::object();
-    struct Row {
-        Format format;
-        const char* variable;
-        const char* key;
-        ordered_json fallback;
-    };
-    const Row rows[] = {{Format::JpegXl, "jxl_quality", "quality", 80},
-                        {Format::JpegXl, "jxl_effort", "effort", 7},
-                        {Format::JpegXl, "jxl_lossless", "lossless", false},
-                        {Format::Avif, "avif_quality", "quality", 70},
-                        {Format::Avif, "avif_speed", "effort", 6},
-                        {Format::WebP, "webp_quality", "quality", 90},
-                        {Format::WebP, "webp_effort", "effort", 6},
-                        {Format::WebP, "webp_lossless", "lossless", false},
-                        {Format::Jpeg, "jpg_quality", "quality", 90},
-                        {Format::LosslessJpegRecompression, "jxl_lossless_jpeg_effort", "effort", 9}};
-    for (const Row& r : rows)
-        if (format == r.format)
-            partial[r.key] = vars.contains(r.variable) ? vars[r.variable] : r.fallback;
+    for (const formats::Remembered& r : formats::of(format.value_or(Format::Png)).remembered) {
+        if (!format || !r.variable)
+            break;
+        if (r.key)
+            partial[r.key] = vars.contains(r.variable) ? vars[r.variable]
+                             : r.isBool                ? ordered_json(r.fallback != 0)
+                                                       : ordered_json(r.fallback);
+    }
     if (threads && widgets.contains("threads_sl") && widgets["threads_sl"].is_number_integer())
         // As the window's slider takes it: from 1 to the processors' count.
         *threads = std::clamp(widgets["threads_sl"].get<int>(), 1, std::max(1, QThread::idealThreadCount()));

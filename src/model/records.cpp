@@ -1,5 +1,7 @@
 #include "model/records.h"
 
+#include "model/formats.h"
+
 #include "model/allowed_input.h"
 
 #include <cmath>
@@ -201,38 +203,17 @@ QString applyJson(const ordered_json& json, AppSettings& into) { return applyOf(
 
 std::pair<std::optional<int>, std::optional<int>> formatDefaults(Format format)
 {
-    switch (format) {
-    case Format::JpegXl:
-        return {80, 7};
-    case Format::Avif:
-        return {70, 6};
-    case Format::WebP:
-        return {90, 6};
-    case Format::Jpeg:
-        return {90, std::nullopt};
-    case Format::LosslessJpegRecompression:
-        return {std::nullopt, 9};
-    case Format::Png:
-    case Format::JpegReconstruction:
-    case Format::SmallestLossless:
-        break;
-    }
-    return {std::nullopt, std::nullopt};
+    const formats::Facts& f = formats::of(format);
+    return {f.quality, f.effort};
 }
 
 QString validate(const ConversionParams& p, const AppSettings& s)
 {
     const Format f = p.format;
     const QString name = options::text(f);
-    int qmin = 1, qmax = 100, emin = 0, emax = 10;
-    if (f == Format::JpegXl || f == Format::Avif)
-        qmin = 0, qmax = 99;
-    else if (f == Format::WebP)
-        qmax = 99;
-    if (f == Format::JpegXl || f == Format::LosslessJpegRecompression)
-        emin = 1, emax = s.enable_jxl_effort_10 ? 10 : 9;
-    else if (f == Format::WebP)
-        emax = 6;
+    const formats::Range q = formats::of(f).qualityRange;
+    const formats::Range e = formats::effortRange(f, s.enable_jxl_effort_10);
+    const int qmin = q.min, qmax = q.max, emin = e.min, emax = e.max;
     if (p.quality < qmin || p.quality > qmax)
         return QStringLiteral("quality: %1 is outside %2..%3 for %4").arg(p.quality).arg(qmin).arg(qmax).arg(name);
     if (p.effort < emin || p.effort > emax)

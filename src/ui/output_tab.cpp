@@ -5,6 +5,7 @@
 #include "core/files/json_file.h"
 #include "core/engine/quality_target.h"
 #include "model/constants.h"
+#include "model/formats.h"
 #include "ui/controls.h"
 #include "ui/tooltips.h"
 #include "ui/window_memory.h"
@@ -27,27 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-struct PerFormat {
-    Format format;
-    const char* variable;
-    const char* widget;
-    int fallback;  // booleans as 0/1
-    bool isBool;
-};
-// What each format remembers; `jxl_int_effort` is stored only, never applied.
-const PerFormat kPerFormat[] = {
-    {Format::JpegXl, "jxl_quality", "quality_sl", 80, false},
-    {Format::JpegXl, "jxl_effort", "effort_sb", 7, false},
-    {Format::JpegXl, "jxl_int_effort", "int_effort_cb", 0, true},
-    {Format::JpegXl, "jxl_lossless", "lossless_cb", 0, true},
-    {Format::Avif, "avif_quality", "quality_sl", 70, false},
-    {Format::Avif, "avif_speed", "effort_sb", 6, false},
-    {Format::WebP, "webp_quality", "quality_sl", 90, false},
-    {Format::WebP, "webp_effort", "effort_sb", 6, false},
-    {Format::WebP, "webp_lossless", "lossless_cb", 0, true},
-    {Format::Jpeg, "jpg_quality", "quality_sl", 90, false},
-    {Format::LosslessJpegRecompression, "jxl_lossless_jpeg_effort", "effort_sb", 9, false},
-};
 }  // namespace
 
 OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* parent, const QString& configDir)
@@ -352,9 +332,9 @@ void OutputTab::saveFormatState()
 {
     if (!prev_format)
         return;
-    for (const PerFormat& row : kPerFormat) {
-        if (*prev_format != row.format)
-            continue;
+    for (const formats::Remembered& row : formats::of(*prev_format).remembered) {
+        if (!row.variable)
+            break;
         QWidget* w = wm.getWidget(row.widget);
         if (auto* cb = qobject_cast<QCheckBox*>(w))
             wm.setVar(row.variable, cb->isChecked());
@@ -367,9 +347,10 @@ void OutputTab::saveFormatState()
 
 void OutputTab::loadFormatState()
 {
-    const Format current = format();
-    for (const PerFormat& row : kPerFormat) {
-        if (current != row.format || QLatin1String(row.variable) == QLatin1String("jxl_int_effort"))
+    for (const formats::Remembered& row : formats::of(format()).remembered) {
+        if (!row.variable)
+            break;
+        if (!row.key)  // stored only, never applied
             continue;
         wm.applyVar(row.variable, row.widget, row.isBool ? ordered_json(row.fallback != 0) : ordered_json(row.fallback));
     }
@@ -397,23 +378,13 @@ void OutputTab::onFormatChange()
     chroma_subsampling_avif_cmb->setVisible(avif);
     jxl_png_fallback_cb->setVisible(f == Format::JpegReconstruction);
 
-    if (avif) {
-        effort_l->setText(tr("Speed"));
-        effort_sb->setRange(0, 10);
-    } else if (jxl || ljr) {
-        effort_l->setText(tr("Effort"));
-        effort_sb->setRange(1, enable_jxl_effort_10 ? 10 : 9);
-    } else if (webp) {
-        effort_l->setText(tr("Method"));
-        effort_sb->setRange(0, 6);
+    const formats::Facts& facts = formats::of(f);
+    if (facts.effortLabel) {
+        effort_l->setText(tr(facts.effortLabel));
+        const formats::Range e = formats::effortRange(f, enable_jxl_effort_10);
+        effort_sb->setRange(e.min, e.max);
     }
-
-    if (jxl || avif)
-        setQualityRange(0, 99);
-    else if (webp)
-        setQualityRange(1, 99);
-    else
-        setQualityRange(1, 100);
+    setQualityRange(facts.qualityRange.min, facts.qualityRange.max);
 
     for (QWidget* w : wm.getWidgetsByTag("lossless"))
         if (auto* cb = qobject_cast<QCheckBox*>(w))

@@ -1,5 +1,7 @@
 #include "core/engine/quality_target.h"
 
+#include "model/formats.h"
+
 #include <QFile>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -11,19 +13,7 @@
 
 namespace quality_target {
 
-bool applies(Format format, bool lossless)
-{
-    switch (format) {
-    case Format::JpegXl:
-    case Format::WebP:
-        return !lossless;
-    case Format::Avif:
-    case Format::Jpeg:
-        return true;
-    default:
-        return false;
-    }
-}
+bool applies(Format format, bool lossless) { return formats::targetScoreApplies(format, lossless); }
 
 namespace {
 // Score against setting, roughly, over photos: a straight line through two measured points

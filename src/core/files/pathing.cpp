@@ -1,5 +1,7 @@
 #include "core/files/pathing.h"
 
+#include "model/formats.h"
+
 #include "core/engine/errors.h"
 #include "model/log.h"
 
@@ -82,23 +84,10 @@ QString candidateName(const QString& stem, const QString& tail, qint64 k)
 
 std::optional<QString> getExtension(Format format)
 {
-    switch (format) {
-    case Format::JpegXl:
-        return QStringLiteral("jxl");
-    case Format::Png:
-        return QStringLiteral("png");
-    case Format::Avif:
-        return QStringLiteral("avif");
-    case Format::WebP:
-        return QStringLiteral("webp");
-    case Format::Jpeg:
-        return QStringLiteral("jpg");
-    case Format::SmallestLossless:
-        return std::nullopt;
-    case Format::LosslessJpegRecompression:
-    case Format::JpegReconstruction:
-        break;
-    }
+    if (const auto ext = formats::extension(format))
+        return ext;
+    if (format == Format::SmallestLossless)
+        return std::nullopt;  // the smallest candidate's
     throw GenericException(errid::PG0, options::text(format));
 }
 

@@ -1,6 +1,7 @@
 #include "model/utils.h"
 #include "model/allowed_input.h"
 #include "model/constants.h"
+#include "model/formats.h"
 #include "model/records.h"
 #include "model/tool_registry.h"
 
@@ -25,6 +26,7 @@ private slots:
     void extensionRule();
     void helpers();
     void choicesKeepTheirTexts();
+    void formatFacts();
     void desktopFilesOfferEveryInput();
 };
 
@@ -187,6 +189,44 @@ void checkRoundTrip()
 
 // The texts are what the state files, the params files and the report hold: they may never
 // change, nor their order (the combo boxes list them in this order, the first is the default).
+// One row per format, each found by its own value; what the records accept and what a
+// format remembers follow from it.
+void TestConstants::formatFacts()
+{
+    QSet<QString> extensions, words, variables;
+    for (const auto& [format, text] : options::Names<Format>::table) {
+        const formats::Facts& f = formats::of(format);
+        QCOMPARE(int(f.format), int(format));
+        QVERIFY(!words.contains(f.cliWord));
+        words << f.cliWord;
+        if (f.extension) {
+            QVERIFY(!extensions.contains(f.extension));
+            extensions << f.extension;
+        }
+        ConversionParams p;
+        p.format = format;
+        p.quality = f.qualityRange.max;
+        p.effort = formats::effortRange(format, true).max;
+        AppSettings s;
+        s.enable_jxl_effort_10 = true;
+        QVERIFY2(records::validate(p, s).isEmpty(), text);
+        ++p.quality;
+        QVERIFY2(!records::validate(p, s).isEmpty(), text);
+        for (const formats::Remembered& r : f.remembered)
+            if (r.variable) {
+                QVERIFY(!variables.contains(r.variable));
+                variables << r.variable;
+            }
+    }
+    QCOMPARE(formats::effortRange(Format::JpegXl, false).max, 9);
+    QCOMPARE(formats::effortRange(Format::JpegXl, true).max, 10);
+    QCOMPARE(formats::effortRange(Format::WebP, true).max, 6);
+    QVERIFY(formats::targetScoreApplies(Format::Avif, true));  // AVIF has no lossless switch
+    QVERIFY(!formats::targetScoreApplies(Format::JpegXl, true));
+    QVERIFY(!formats::targetScoreApplies(Format::Png, false));
+    QCOMPARE(records::formatDefaults(Format::WebP), (std::pair<std::optional<int>, std::optional<int>>{90, 6}));
+}
+
 void TestConstants::choicesKeepTheirTexts()
 {
     QCOMPARE(options::texts<Format>(),
