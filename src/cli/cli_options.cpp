@@ -24,7 +24,7 @@ void scan(const QString& folder, const QString& anchor, QList<Item>& out, int* r
     QStringList files = scanDir(folder);
     std::sort(files.begin(), files.end());
     for (const QString& f : files) {
-        if (ALLOWED_INPUT.contains(extensionOf(f)))
+        if (isAcceptedInput(f))
             out.append({f, anchor});
         else if (rejected)
             ++*rejected;
@@ -52,7 +52,7 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
         if (std::filesystem::is_directory(status)) {
             scan(abs, alone ? abs : QFileInfo(abs).absolutePath(), out, rejected);
         } else if (std::filesystem::is_regular_file(status)) {
-            if (ALLOWED_INPUT.contains(extensionOf(abs)))
+            if (isAcceptedInput(abs))
                 out.append({abs, info.absolutePath()});
             else if (rejected)
                 ++*rejected;
@@ -78,7 +78,7 @@ QList<Item> collectListed(const QStringList& paths, const QString& root, int* re
         const auto status = std::filesystem::status(fsPath(abs), ec);
         if (std::filesystem::is_directory(status))
             scan(abs, top, out, rejected);
-        else if (std::filesystem::is_regular_file(status) && ALLOWED_INPUT.contains(extensionOf(abs)))
+        else if (std::filesystem::is_regular_file(status) && isAcceptedInput(abs))
             out.append({abs, top});
         else if (rejected)
             ++*rejected;

@@ -1,5 +1,7 @@
 #include "model/allowed_input.h"
 
+#include <QSet>
+
 QString extensionOf(const QString& fileName)
 {
     const qsizetype slash = fileName.lastIndexOf(QLatin1Char('/'));
@@ -8,4 +10,23 @@ QString extensionOf(const QString& fileName)
     if (dot <= 0 || dot == name.size() - 1)
         return {};
     return name.mid(dot + 1).toLower();
+}
+
+bool isAcceptedExtension(QStringView ext)
+{
+    static const QSet<QString> accepted(ALLOWED_INPUT.cbegin(), ALLOWED_INPUT.cend());
+    for (const QChar c : ext)
+        if (c.isUpper())
+            return accepted.contains(ext.toString().toLower());
+    return accepted.contains(ext.toString());
+}
+
+bool isAcceptedInput(const QString& name)
+{
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    // A name with no dot, a dot first (".png") or last ("photo.") has no extension.
+    if (dot <= slash + 1 || dot == name.size() - 1)
+        return false;
+    return isAcceptedExtension(QStringView(name).mid(dot + 1));
 }

@@ -29,3 +29,10 @@ inline const QStringList ALLOWED_RESAMPLING{
 // The text after the last dot of a file name, in lower case: empty when the name has no
 // dot, ends in a dot, or its only dot is the first character.
 QString extensionOf(const QString& fileName);
+
+// Whether a file name (or a path: its last part) is one the program takes as an image, by its
+// extension in any case. The one rule of the file list, the command line, the scans, the
+// watch and the sibling order.
+bool isAcceptedInput(const QString& name);
+// The same for an extension alone (any case, no dot).
+bool isAcceptedExtension(QStringView ext);

@@ -10,11 +10,8 @@ void Items::parseData(const QList<Item>& pairs)
             klog::error(QStringLiteral("[Items] No folder it was added from (%1); skipped").arg(pair.first));
             continue;
         }
-        const QString name = pair.first.mid(pair.first.lastIndexOf(QLatin1Char('/')) + 1);
-        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-        const QString ext = (dot <= 0 || dot == name.size() - 1) ? QString() : name.mid(dot + 1);
-        if (!ALLOWED_INPUT.contains(ext.toLower())) {
-            klog::error(QStringLiteral("[Items] Extension not allowed (%1)").arg(ext));
+        if (!isAcceptedInput(pair.first)) {
+            klog::error(QStringLiteral("[Items] Extension not allowed (%1)").arg(extensionOf(pair.first)));
             continue;
         }
         items.append(pair);

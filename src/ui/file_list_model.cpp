@@ -15,12 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-const QSet<QString>& acceptedExtensions()
-{
-    static const QSet<QString> set(ALLOWED_INPUT.cbegin(), ALLOWED_INPUT.cend());
-    return set;
-}
-
 // Where a file name's extension starts (after the last dot), or -1 when the name has none
 // that the list accepts.
 qsizetype extensionStart(const QString& name)
@@ -28,12 +22,7 @@ qsizetype extensionStart(const QString& name)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= 0 || dot == name.size() - 1)
         return -1;
-    const QStringView ext = QStringView(name).mid(dot + 1);
-    for (const QChar c : ext)
-        if (c.unicode() >= 'A' && c.unicode() <= 'Z') {
-            return acceptedExtensions().contains(ext.toString().toLower()) ? dot + 1 : -1;
-        }
-    return acceptedExtensions().contains(ext.toString()) ? dot + 1 : -1;
+    return isAcceptedExtension(QStringView(name).mid(dot + 1)) ? dot + 1 : -1;
 }
 
 

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QTest>
 
@@ -152,6 +153,8 @@ void TestConstants::extensionRule_data()
     QTest::newRow("only leading dot") << "/a/.png" << "";
     QTest::newRow("hidden with ext") << "/a/.hidden.webp" << "webp";
     QTest::newRow("dot in folder") << "/a.d/file" << "";
+    QTest::newRow("not an image") << "/a/notes.txt" << "txt";
+    QTest::newRow("dot in folder, accepted name after") << "/a.png/jpg" << "";
 }
 
 void TestConstants::extensionRule()
@@ -159,6 +162,9 @@ void TestConstants::extensionRule()
     QFETCH(QString, name);
     QFETCH(QString, ext);
     QCOMPARE(extensionOf(name), ext);
+    // Accepted exactly when the extension is one of the list's, in any case.
+    QCOMPARE(isAcceptedInput(name), ALLOWED_INPUT.contains(ext));
+    QCOMPARE(isAcceptedInput(QFileInfo(name).fileName()), ALLOWED_INPUT.contains(ext));
 }
 
 void TestConstants::helpers()

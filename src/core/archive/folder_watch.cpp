@@ -10,14 +10,6 @@
 
 #include <sys/stat.h>
 
-namespace {
-bool acceptedName(const QString& path)
-{
-    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 && dot < name.size() - 1 && ALLOWED_INPUT.contains(name.mid(dot + 1).toLower());
-}
-}  // namespace
 
 FolderWatch::FolderWatch(Options options, QObject* parent) : QObject(parent), m_options(std::move(options))
 {
@@ -84,7 +76,7 @@ void FolderWatch::scanFolder(const QString& dir, bool whole, bool initial)
 
 void FolderWatch::consider(const QString& path, bool initial)
 {
-    if (!acceptedName(path) || (m_excluded && m_excluded(path)))
+    if (!isAcceptedInput(path) || (m_excluded && m_excluded(path)))
         return;
     struct stat st {};
     if (::stat(nativePath(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))

@@ -70,7 +70,7 @@ QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& it
         folders << resolved(f);
     for (const RecordFile& r : records) {
         const QString target = resolved(r.path);
-        if (ALLOWED_INPUT.contains(extensionOf(QFileInfo(target).fileName())))
+        if (isAcceptedInput(QFileInfo(target).fileName()))
             for (const QString& f : std::as_const(folders))
                 if (isUnder(target, f))
                     return QStringLiteral("%1 %2 is an image in the folder %3, which is being converted; refused")

@@ -27,7 +27,7 @@ int SiblingIndex::slot(const QString& source, const QString& resultExt)
         listFolder(folder, &files, &folders);
         QHash<QString, QStringList> byStem;
         for (const QString& name : std::as_const(files))
-            if (ALLOWED_INPUT.contains(extensionOf(name)))
+            if (isAcceptedInput(name))
                 byStem[stemOf(name)] << name;
         QHash<QString, QStringList> shared;
         for (auto s = byStem.cbegin(); s != byStem.cend(); ++s)
