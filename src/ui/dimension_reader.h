@@ -15,9 +15,6 @@ public:
     // Reads `path`; `done` runs on this object's thread with the size (invalid: not known).
     void read(quint32 folder, const QString& name, const QString& path);
 
-    // The size a file's header declares: PNG, JPEG, GIF, WebP, JPEG XL, AVIF and HEIF.
-    static QSize headerSize(const QString& path);
-
 signals:
     void sizeRead(quint32 folder, const QString& name, QSize size);
 

@@ -1,3 +1,4 @@
+#include "core/inspect/header_size.h"
 #include "model/log.h"
 #include "core/files/native_names.h"
 #include "core/batch/batch_context.h"
@@ -335,9 +336,9 @@ void TestInputTab::dimensionsFromHeaders()
     run.runProcess({t.CJXL_PATH, png, dir.filePath("boxed.jxl"), "-d", "1", "--container=1"});
     run.runProcess({t.AVIFENC_PATH, png, dir.filePath("a.avif")});
     for (const QString name : {"a.png", "a.jpg", "a.gif", "a.webp", "lossless.webp", "a.jxl", "boxed.jxl", "a.avif"})
-        QCOMPARE(DimensionReader::headerSize(dir.filePath(name)), QSize(37, 21));
+        QCOMPARE(headerSize(dir.filePath(name)), QSize(37, 21));
     QVERIFY(touch(dir.filePath("empty.avif")));
-    QCOMPARE(DimensionReader::headerSize(dir.filePath("empty.avif")), QSize());
+    QCOMPARE(headerSize(dir.filePath("empty.avif")), QSize());
 }
 
 // Cancel stops the scan: nothing more arrives, the tab says it is done, and adding works again.
