@@ -14,19 +14,19 @@
 
 Slider::Slider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
 
-int Slider::_getTickInterval() const
+int Slider::tickIntervalFor() const
 {
     const int t = tickInterval();
     return t <= 0 ? 1 : t;
 }
 
-void Slider::_setValueFromClick(int x)
+void Slider::setValueFromClick(int x)
 {
     const int w = width();
     if (w <= 0)
         return;
     const double rel = double(maximum() - minimum()) * double(x) / double(w);
-    const int t = _getTickInterval();
+    const int t = tickIntervalFor();
     // std::nearbyint rounds halves to the even neighbour in the default rounding mode.
     long long value;
     if (t > 1)
@@ -39,7 +39,7 @@ void Slider::_setValueFromClick(int x)
 void Slider::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
-        _setValueFromClick(int(event->position().x()));
+        setValueFromClick(int(event->position().x()));
         event->accept();
     }
 }
@@ -47,7 +47,7 @@ void Slider::mousePressEvent(QMouseEvent* event)
 void Slider::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
-        _setValueFromClick(int(event->position().x()));
+        setValueFromClick(int(event->position().x()));
 }
 
 void Slider::wheelEvent(QWheelEvent* event)
@@ -57,7 +57,7 @@ void Slider::wheelEvent(QWheelEvent* event)
 
 void Slider::keyPressEvent(QKeyEvent* event)
 {
-    const int t = _getTickInterval();
+    const int t = tickIntervalFor();
     const int v = value();
     auto floorDiv = [](int a, int b) { return int(std::floor(double(a) / double(b))); };
     if (event->key() == Qt::Key_Left) {

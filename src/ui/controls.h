@@ -14,8 +14,8 @@ class Slider : public QSlider {
     Q_OBJECT
 public:
     explicit Slider(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
-    int _getTickInterval() const;
-    void _setValueFromClick(int x);
+    int tickIntervalFor() const;
+    void setValueFromClick(int x);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -167,7 +167,7 @@ void InputTab::addFiles()
     QList<Item> pairs;
     for (const QString& f : files)
         pairs.append({QFileInfo(f).absoluteFilePath(), QFileInfo(f).absolutePath()});
-    _addItems(pairs);
+    addItems(pairs);
 }
 
 void InputTab::addFolder()
@@ -178,7 +178,7 @@ void InputTab::addFolder()
     file_view->addFolder(folder);
 }
 
-void InputTab::_addItems(const QList<Item>& pairs)
+void InputTab::addItems(const QList<Item>& pairs)
 {
     if (!pairs.isEmpty())
         file_view->addItems(pairs);

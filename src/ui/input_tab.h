@@ -24,7 +24,7 @@ public:
     void disableSorting(bool disabled) { file_view->disableSorting(disabled); }
     void addFiles();
     void addFolder();
-    void _addItems(const QList<Item>& pairs);
+    void addItems(const QList<Item>& pairs);
     // Whether folders are still being scanned into the list.
     bool adding() const { return file_view->adding(); }
 

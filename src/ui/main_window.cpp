@@ -315,7 +315,7 @@ void nameControls(QWidget* root)
     }
 }
 
-bool MainWindow::_safetyChecks(ConversionParams& params, int rows)
+bool MainWindow::passesSafetyChecks(ConversionParams& params, int rows)
 {
     // A choice the system's tools cannot make (greyed out, or chosen by a saved state file).
     if (const QStringList refused = tool_features::refusals(tool_features::program(), params); !refused.isEmpty()) {
@@ -358,7 +358,7 @@ void MainWindow::convert()
     params.misc = modify.misc;
     const AppSettings settings = settings_tab->getSettings();
 
-    if (!_safetyChecks(params))
+    if (!passesSafetyChecks(params))
         return;
 
     exception_view->close();
@@ -473,7 +473,7 @@ void MainWindow::startWatch(const QString& folder)
     const ConversionParams modify = modify_tab->getSettings();
     params.downscaling = modify.downscaling;
     params.misc = modify.misc;
-    if (!_safetyChecks(params, 1))
+    if (!passesSafetyChecks(params, 1))
         return;
     if (!QFileInfo(folder).isDir()) {
         notifications.notify(tr("Error"), tr("The directory was not found."));

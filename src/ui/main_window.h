@@ -37,7 +37,7 @@ public:
     // Adds files and folders to the list, as a drop of them would.
     void addPaths(const QStringList& paths);
     // `rows`: the list's row count for the checks (-1: the Input tab's).
-    bool _safetyChecks(ConversionParams& params, int rows = -1);
+    bool passesSafetyChecks(ConversionParams& params, int rows = -1);
     // Starts converting what arrives in `folder` with the current settings.
     void showPreview(const QString& path);
     PreviewWindow* previewWindow() const { return m_preview; }

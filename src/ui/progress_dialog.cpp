@@ -44,7 +44,7 @@ void ProgressDialog::finished()
 void ProgressDialog::setCurrentFile(const QString& name)
 {
     current_file = name;
-    _updateLabelTextLines();
+    updateLabelTextLines();
 }
 
 void ProgressDialog::setValue(int value)
@@ -75,13 +75,13 @@ QString ProgressDialog::labelText() const
 void ProgressDialog::setLabelTextLine1(const QString& text)
 {
     label_line_1_cached = text;
-    _updateLabelTextLines();
+    updateLabelTextLines();
 }
 
 void ProgressDialog::setLabelTextLine2(const QString& text)
 {
     label_line_2_cached = text;
-    _updateLabelTextLines();
+    updateLabelTextLines();
 }
 
 void ProgressDialog::showStopping(const QString& text)
@@ -99,7 +99,7 @@ bool ProgressDialog::wasCanceled() const
     return dlg && dlg->wasCanceled();
 }
 
-void ProgressDialog::_updateLabelTextLines()
+void ProgressDialog::updateLabelTextLines()
 {
     QString text;
     if (label_line_1_cached && !label_line_1_cached->isEmpty())

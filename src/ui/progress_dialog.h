@@ -37,7 +37,7 @@ signals:
     void canceled();
 
 private:
-    void _updateLabelTextLines();
+    void updateLabelTextLines();
 
     QPointer<QProgressDialog> dlg;
     QString title;

@@ -163,7 +163,7 @@ void WidgetManager::applyVar(const QString& name, const QString& id, const order
         return;
     }
     const auto it = m_variables.find(utf8(name));
-    _applyValue(id, it == m_variables.end() ? fallback : *it);
+    applyValue(id, it == m_variables.end() ? fallback : *it);
 }
 
 void WidgetManager::cleanVars()
@@ -171,7 +171,7 @@ void WidgetManager::cleanVars()
     m_variables = ordered_json::object();
 }
 
-QString WidgetManager::_getWidgetSubclass(const QWidget* w)
+QString WidgetManager::widgetSubclass(const QWidget* w)
 {
     if (qobject_cast<const QCheckBox*>(w))
         return QStringLiteral("QCheckBox");
@@ -190,14 +190,14 @@ QString WidgetManager::_getWidgetSubclass(const QWidget* w)
     return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("null");
 }
 
-void WidgetManager::_applyValue(const QString& id, const ordered_json& value)
+void WidgetManager::applyValue(const QString& id, const ordered_json& value)
 {
     QWidget* w = m_widgets.value(id);
     if (!m_widgets.contains(id) || !w) {
-        error(QStringLiteral("Widget not found (%1)").arg(id), QStringLiteral("_applyValue"));
+        error(QStringLiteral("Widget not found (%1)").arg(id), QStringLiteral("applyValue"));
         return;
     }
-    const QString cls = _getWidgetSubclass(w);
+    const QString cls = widgetSubclass(w);
     bool ok = true;
     if (cls == QLatin1String("QLineEdit") || cls == QLatin1String("QComboBox") || cls == QLatin1String("QTextEdit"))
         ok = value.is_string();
@@ -207,7 +207,7 @@ void WidgetManager::_applyValue(const QString& id, const ordered_json& value)
         ok = value.is_number_integer();
     if (!ok) {
         error(QStringLiteral("Type mismatch (Tried applying %1 onto [%2: %3])").arg(kindOf(value), id, cls),
-              QStringLiteral("_applyValue"));
+              QStringLiteral("applyValue"));
         return;
     }
     if (cls == QLatin1String("QCheckBox") || cls == QLatin1String("QRadioButton")) {
@@ -229,7 +229,7 @@ void WidgetManager::_applyValue(const QString& id, const ordered_json& value)
     } else if (cls == QLatin1String("QTextEdit")) {
         static_cast<QTextEdit*>(w)->setPlainText(text(value));
     } else {
-        error(QStringLiteral("Unsupported widget class (%1)").arg(cls), QStringLiteral("_applyValue"));
+        error(QStringLiteral("Unsupported widget class (%1)").arg(cls), QStringLiteral("applyValue"));
     }
 }
 
@@ -247,7 +247,7 @@ void WidgetManager::disableAutoSaving(const QStringList& ids)
 
 std::optional<ordered_json> WidgetManager::storedValue(const QWidget* w) const
 {
-    const QString cls = _getWidgetSubclass(w);
+    const QString cls = widgetSubclass(w);
     if (cls == QLatin1String("QCheckBox") || cls == QLatin1String("QRadioButton"))
         return ordered_json(static_cast<const QAbstractButton*>(w)->isChecked());
     if (cls == QLatin1String("QSlider"))
@@ -356,7 +356,7 @@ void WidgetManager::loadState()
                 error(QStringLiteral("Unrecognized widget id (%1)").arg(id), QStringLiteral("loadState"));
                 continue;
             }
-            _applyValue(id, value);
+            applyValue(id, value);
         }
     }
 }

@@ -38,8 +38,8 @@ public:
     void cleanVars();
     const ordered_json& variables() const { return m_variables; }
 
-    void _applyValue(const QString& id, const ordered_json& value);
-    static QString _getWidgetSubclass(const QWidget* widget);
+    void applyValue(const QString& id, const ordered_json& value);
+    static QString widgetSubclass(const QWidget* widget);
 
     void disableAutoSaving(const QStringList& ids);
     void saveState();

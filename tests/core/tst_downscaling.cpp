@@ -65,15 +65,15 @@ QStringList TestDownscaling::render(QStringList call, const QString& src)
 void TestDownscaling::regression()
 {
     // The worked example: 600000 bytes at 66 %, 200000 at 33 %, target 300 KiB.
-    const auto [slope, intercept] = Downscaler::_linearRegression({600000, 200000}, {66, 33});
+    const auto [slope, intercept] = Downscaler::linearRegression({600000, 200000}, {66, 33});
     QCOMPARE(slope, 0.0000825);
     QCOMPARE(intercept, 16.5);
-    QCOMPARE(Downscaler::_extrapolateScale({{600000, 66}, {200000, 33}}, 307200), 41LL);
-    QCOMPARE(Downscaler::_extrapolateScale({{600000, 66}, {500000, 33}}, 102400), -98LL);
+    QCOMPARE(Downscaler::extrapolateScale({{600000, 66}, {200000, 33}}, 307200), 41LL);
+    QCOMPARE(Downscaler::extrapolateScale({{600000, 66}, {500000, 33}}, 102400), -98LL);
     // Equal samples: no slope, the mean percentage 49.5 truncates to 49.
-    QCOMPARE(Downscaler::_extrapolateScale({{1000, 66}, {1000, 33}}, 50), 49LL);
+    QCOMPARE(Downscaler::extrapolateScale({{1000, 66}, {1000, 33}}, 50), 49LL);
     // Between -1 and 0 truncates to 0.
-    QCOMPARE(Downscaler::_extrapolateScale({{200, 66}, {100, 33}}, -1), 0LL);
+    QCOMPARE(Downscaler::extrapolateScale({{200, 66}, {100, 33}}, -1), 0LL);
 }
 
 void TestDownscaling::manualModes_data()

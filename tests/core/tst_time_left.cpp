@@ -58,7 +58,7 @@ void TestTimeLeft::format()
 {
     QFETCH(double, seconds);
     QFETCH(QString, text);
-    QCOMPARE(TimeLeft::_formatOutput(seconds), text);
+    QCOMPARE(TimeLeft::formatOutput(seconds), text);
 }
 
 void TestTimeLeft::smoothingAndCountdown()
@@ -73,7 +73,7 @@ void TestTimeLeft::smoothingAndCountdown()
     t.addCompletedItem();  // 10 s per item, 10 left: 100 s
     QVERIFY(spy.isEmpty());  // a completion shows nothing by itself
     QCOMPARE(*t.estimate(), 100.0);
-    t._updateEstimationTimer();  // the tick: the estimate is smoothed again, then counts down
+    t.updateEstimationTimer();  // the tick: the estimate is smoothed again, then counts down
     QCOMPARE(*t.estimate(), 99.0);
     QCOMPARE(spy.takeFirst()[0].toString(), QString("1 m 39 s left"));
     clock += 30;
@@ -91,7 +91,7 @@ void TestTimeLeft::setupError()
     klog::setSink([](const QString& l) { lines << l; });
     TimeLeft t;
     QSignalSpy spy(&t, &TimeLeft::update_time_left);
-    t._updateEstimationTimer();
+    t.updateEstimationTimer();
     klog::setSink(nullptr);
     QCOMPARE(lines, QStringList{"[ERROR] [TimeLeft] Asked for an estimate before a batch started (0 items)"});
     QCOMPARE(spy.takeFirst()[0].toString(), QString("Calculating time left..."));

@@ -611,7 +611,7 @@ void TestWorkerPipeline::burstThreadPool()
     QFETCH(int, workers);
     QFETCH(int, cores);
     QFETCH(QList<int>, pool);
-    QCOMPARE(ThreadManager::_getBurstThreadPool(workers, cores), pool);
+    QCOMPARE(ThreadManager::burstThreadPool(workers, cores), pool);
     QThreadPool tp;
     ThreadManager tm(&tp);
     tm.configure(workers, cores);

@@ -58,8 +58,8 @@ int main(int argc, char* argv[])
     w.dropEvent(&drop);
     while (w.inputTab()->adding())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    w.outputTab()->wm._applyValue("effort_sb", 9);
-    w.outputTab()->wm._applyValue("threads_sl", 1);
+    w.outputTab()->wm.applyValue("effort_sb", 9);
+    w.outputTab()->wm.applyValue("threads_sl", 1);
     const bool listOnly = argc > 3 && QByteArray(argv[3]) == "list";
     if (argc > 3 && QByteArray(argv[3]) == "about") {
         // The About tab, then the update dialog after a check.
@@ -82,7 +82,7 @@ int main(int argc, char* argv[])
     }
     if (argc > 3 && QByteArray(argv[3]) == "preview") {
         QTimer::singleShot(500, [&] {
-            w.outputTab()->wm._applyValue("format_cmb", "JPEG XL");
+            w.outputTab()->wm.applyValue("format_cmb", "JPEG XL");
             w.outputTab()->setQualityGoal(70, 0);
             w.inputTab()->file_view->setCurrentRow(0);
             w.showPreview(w.inputTab()->file_view->listModel()->path(0));

@@ -136,8 +136,8 @@ void TestInputTab::acceptedNames()
 void TestInputTab::duplicatesKeepNewest()
 {
     InputTab tab(unsorted());
-    tab._addItems({{m_root + "/A/a1.png", m_root + "/A"}, {m_root + "/c.avif", m_root}});
-    tab._addItems({{m_root + "/A/a1.png", m_root}});  // again, with another anchor
+    tab.addItems({{m_root + "/A/a1.png", m_root + "/A"}, {m_root + "/c.avif", m_root}});
+    tab.addItems({{m_root + "/A/a1.png", m_root}});  // again, with another anchor
     QCOMPARE(paths(tab), (QStringList{"c.avif@.", "A/a1.png@."}));
     // A folder added twice: every row is a duplicate and the list keeps its size.
     tab.askForFolder = [&] { return m_root; };
@@ -154,14 +154,14 @@ void TestInputTab::sortingPreference()
 {
     InputTab tab(AppSettings{});
     QVERIFY(tab.file_view->isSortingEnabled());
-    tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}, {m_root + "/B/b1.webp", m_root}});
+    tab.addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}, {m_root + "/B/b1.webp", m_root}});
     QStringList exts;
     for (int i = 0; i < 3; ++i)
         exts << tab.file_view->text(i, 1);
     QCOMPARE(exts, (QStringList{"webp", "png", "avif"}));  // "Ext." descending
     tab.disableSorting(true);
     QVERIFY(!tab.file_view->isSortingEnabled());
-    tab._addItems({{m_root + "/A/sub/a2.jpg", m_root}});
+    tab.addItems({{m_root + "/A/sub/a2.jpg", m_root}});
     QCOMPARE(tab.file_view->text(3, 1), QString("jpg"));  // arrives at the end
     tab.disableSorting(false);
     QCOMPARE(tab.file_view->text(2, 1), QString("jpg"));  // sorted at once
@@ -270,12 +270,12 @@ void TestInputTab::scatteredReplacementsKeepSelection()
     for (int i = 0; i < 200; ++i)
         (i % 2 ? b : a).append({QString("/p/%1/f%2.png").arg(i % 2 ? "b" : "a").arg(i, 3, 10, QChar('0')),
                                  "/p"});
-    tab._addItems(a + b);
+    tab.addItems(a + b);
     QCOMPARE(v->count(), 200);
     v->setCurrentRow(101);
     const QString chosen = v->text(101, 2);
     QVERIFY(chosen.contains("/b/"));
-    tab._addItems(a);  // a hundred rows, every other one
+    tab.addItems(a);  // a hundred rows, every other one
     QCOMPARE(v->count(), 200);
     QCOMPARE(v->selectedRows(), QList<int>{101});
     QCOMPARE(v->text(101, 2), chosen);
@@ -297,8 +297,8 @@ void TestInputTab::naturalNameOrderAndColumns()
     InputTab tab(AppSettings{});
     FileView* v = tab.file_view;
     v->sortByColumn(FileListModel::NameColumn, Qt::AscendingOrder);
-    tab._addItems(items.mid(0, 3));
-    tab._addItems(items.mid(3));  // merged into place
+    tab.addItems(items.mid(0, 3));
+    tab.addItems(items.mid(3));  // merged into place
     QStringList names;
     for (int r = 0; r < v->count(); ++r)
         names << v->text(r, 0) + "." + v->text(r, 1);
@@ -307,7 +307,7 @@ void TestInputTab::naturalNameOrderAndColumns()
     // A real PNG's size and dimensions.
     const QString png = dir.filePath("real.png");
     QImage(37, 21, QImage::Format_RGB32).save(png);
-    tab._addItems({{png, dir.path()}});
+    tab.addItems({{png, dir.path()}});
     const int row = [&] {
         for (int r = 0; r < v->count(); ++r)
             if (v->text(r, 0) == "real")
@@ -460,7 +460,7 @@ void TestInputTab::keys()
         QVERIFY(touch(f));
         items.append({f, m_root});
     }
-    tab._addItems(items);
+    tab.addItems(items);
     FileView* v = tab.file_view;
     auto selected = [&] { return v->selectedRows(); };
     v->setCurrentRow(2);
@@ -492,18 +492,18 @@ void TestInputTab::keys()
 void TestInputTab::shiftRangeForgottenWhenRowLeaves()
 {
     InputTab tab(unsorted());
-    tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
+    tab.addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     FileView* v = tab.file_view;
     v->setCurrentRow(0);
     QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(v->shiftStart(), 0);
     tab.clearInput();
     QCOMPARE(v->shiftStart(), -1);
-    tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
+    tab.addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     v->setCurrentRow(0);
     QTest::keyClick(v, Qt::Key_Down, Qt::ShiftModifier);
     QCOMPARE(v->shiftStart(), 0);
-    tab._addItems({{m_root + "/A/a1.png", m_root}});  // the anchor row is replaced by a newer one
+    tab.addItems({{m_root + "/A/a1.png", m_root}});  // the anchor row is replaced by a newer one
     QCOMPARE(v->shiftStart(), -1);
     QTest::keyClick(v, Qt::Key_Up, Qt::ShiftModifier);  // starts afresh, no crash
 }
@@ -532,7 +532,7 @@ void TestInputTab::deleteTargets()
         QVERIFY(touch(f));
         items.append({f, m_root});
     }
-    tab._addItems(items);
+    tab.addItems(items);
     FileView* v = tab.file_view;
     v->selectionModel()->setCurrentIndex(v->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     v->clearSelection();
@@ -560,7 +560,7 @@ void TestInputTab::shortcuts()
     tab.file_view->setFocus();
     QTest::keyClick(&tab, Qt::Key_A, Qt::ControlModifier);  // empty list: nothing
     QCOMPARE(tab.file_view->selectedRows().size(), 0);
-    tab._addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
+    tab.addItems({{m_root + "/A/a1.png", m_root}, {m_root + "/c.avif", m_root}});
     QTest::keyClick(tab.file_view, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(tab.file_view->selectedRows().size(), 2);
     QTest::keyClick(tab.file_view, Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier);

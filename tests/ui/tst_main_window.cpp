@@ -174,7 +174,7 @@ void TestMainWindow::safetyChecks()
     ConversionParams p = paramsFrom(qPrintable(params));
     setWidgets(w.modifyTab()->wm, {{"downscale_cb", p.downscaling.enabled}});
     auto seen = autoDismissBoxes();
-    QCOMPARE(w._safetyChecks(p), passes);
+    QCOMPARE(w.passesSafetyChecks(p), passes);
     if (title.isEmpty()) {
         QVERIFY(seen->isEmpty());
     } else {
@@ -264,7 +264,7 @@ void TestMainWindow::wholeBatchFromDrop()
     w.inputTab()->clearInput();
     drop(w, {QUrl::fromLocalFile(dir)});
     QCOMPARE(w.inputTab()->file_view->count(), 4);
-    w.inputTab()->_addItems({{dir + "/img00.webp", dir}});  // named on its own: listed
+    w.inputTab()->addItems({{dir + "/img00.webp", dir}});  // named on its own: listed
     QCOMPARE(w.inputTab()->file_view->count(), 5);
 }
 
@@ -350,7 +350,7 @@ void TestMainWindow::previewFollowsSettings()
     MainWindow w;
     w.show();
     setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}});
-    w.inputTab()->_addItems({{dir + "/img00.png", dir}});
+    w.inputTab()->addItems({{dir + "/img00.png", dir}});
     FileView* list = w.inputTab()->file_view;
     list->setCurrentRow(0);
     list->setFocus();
@@ -566,7 +566,7 @@ void TestMainWindow::systemToolsAndCommandLineFiles()
         QCOMPARE(w.inputTab()->file_view->count(), 3);
         ConversionParams p = paramsFrom(R"({"format":"AVIF"})");
         auto seen = autoDismissBoxes();
-        QVERIFY(!w._safetyChecks(p));
+        QVERIFY(!w.passesSafetyChecks(p));
         QCOMPARE(seen->size(), 1);
         QCOMPARE(seen->first().title, QString("System Tools"));
         QCOMPARE(seen->first().text, lacking.formats.value(Format::Avif));

@@ -152,12 +152,12 @@ void TestWidgetManager::loading_data()
                                            << QStringList{} << 99 << "JPEG XL";
     QTest::newRow("float is not an integer")
         << QByteArray(R"({"widgets":{"quality_sb":80.0}})")
-        << QStringList{"[ERROR] [WidgetManager - _applyValue] Type mismatch (Tried applying float onto [quality_sb: QSpinBox])"} << 10 << "JPEG XL";
+        << QStringList{"[ERROR] [WidgetManager - applyValue] Type mismatch (Tried applying float onto [quality_sb: QSpinBox])"} << 10 << "JPEG XL";
     QTest::newRow("true is not an integer")
         << QByteArray(R"({"widgets":{"quality_sl":true}})")
-        << QStringList{"[ERROR] [WidgetManager - _applyValue] Type mismatch (Tried applying boolean onto [quality_sl: QSlider])"} << 10 << "JPEG XL";
+        << QStringList{"[ERROR] [WidgetManager - applyValue] Type mismatch (Tried applying boolean onto [quality_sl: QSlider])"} << 10 << "JPEG XL";
     QTest::newRow("label value") << QByteArray(R"({"widgets":{"effort_l":"x"}})")
-                                 << QStringList{"[ERROR] [WidgetManager - _applyValue] Unsupported widget class (QLabel)"} << 10 << "JPEG XL";
+                                 << QStringList{"[ERROR] [WidgetManager - applyValue] Unsupported widget class (QLabel)"} << 10 << "JPEG XL";
     QTest::newRow("empty file") << QByteArray("") << QStringList{"[ERROR] [WidgetManager - loadState] Parsing JSON failed. Cannot load saved states."} << 10 << "JPEG XL";
     QTest::newRow("truncated") << QByteArray(R"({"widgets":{"quality_sb":55,)")
                                << QStringList{"[ERROR] [WidgetManager - loadState] Parsing JSON failed. Cannot load saved states."} << 10 << "JPEG XL";
@@ -288,8 +288,8 @@ void TestWidgetManager::tagsAndLookups()
     auto* other = new QCheckBox(&t.root);
     t.wm.addWidget("quality_sb", other);
     QCOMPARE(t.wm.ids().indexOf("quality_sb"), 1);
-    QCOMPARE(WidgetManager::_getWidgetSubclass(t.sl), QString("QSlider"));
-    QCOMPARE(WidgetManager::_getWidgetSubclass(t.l), QString("QLabel"));
+    QCOMPARE(WidgetManager::widgetSubclass(t.sl), QString("QSlider"));
+    QCOMPARE(WidgetManager::widgetSubclass(t.l), QString("QLabel"));
     t.wm.exit();
     QVERIFY(t.wm.ids().isEmpty());
 }

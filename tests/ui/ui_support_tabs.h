@@ -12,7 +12,7 @@ namespace ui_support {
 inline void setWidgets(WidgetManager& wm, const ordered_json& values)
 {
     for (const auto& [id, value] : values.items())
-        wm._applyValue(QString::fromStdString(id), value);
+        wm.applyValue(QString::fromStdString(id), value);
 }
 
 }  // namespace ui_support

@@ -8,7 +8,7 @@ ThreadManager::ThreadManager(QThreadPool* pool) : threadpool(pool) {}
 
 void ThreadManager::configure(int itemCount, int usedThreadCount)
 {
-    burst_threadpool = _getBurstThreadPool(itemCount, usedThreadCount);
+    burst_threadpool = burstThreadPool(itemCount, usedThreadCount);
     threadpool->setMaxThreadCount(usedThreadCount);
 }
 
@@ -23,7 +23,7 @@ int ThreadManager::getAvailableThreads(int index) const
     return burst_threadpool[index];
 }
 
-QList<int> ThreadManager::_getBurstThreadPool(int workers, int cores)
+QList<int> ThreadManager::burstThreadPool(int workers, int cores)
 {
     if (workers >= cores || cores <= 0 || workers <= 0)
         return {};

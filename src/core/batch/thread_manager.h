@@ -12,7 +12,7 @@ public:
 
     void configure(int itemCount, int usedThreadCount);
     int getAvailableThreads(int index) const;
-    static QList<int> _getBurstThreadPool(int workers, int cores);
+    static QList<int> burstThreadPool(int workers, int cores);
 
 private:
     QThreadPool* threadpool;

@@ -10,7 +10,7 @@ TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
 {
     now = [] { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; };
     timer.setInterval(1000);
-    connect(&timer, &QTimer::timeout, this, &TimeLeft::_updateEstimationTimer);
+    connect(&timer, &QTimer::timeout, this, &TimeLeft::updateEstimationTimer);
 }
 
 void TimeLeft::startCounting(int n)
@@ -21,8 +21,8 @@ void TimeLeft::startCounting(int n)
     total_bytes = 0;
     done_bytes = 0;
     timer.start();
-    _updateEstimation();
-    _emitEstimationUpdated();
+    updateEstimation();
+    emitEstimationUpdated();
 }
 
 void TimeLeft::addCompletedItem()
@@ -30,7 +30,7 @@ void TimeLeft::addCompletedItem()
     if (!start_time)
         return;
     ++completed_item_count;
-    _updateEstimation();
+    updateEstimation();
 }
 
 void TimeLeft::setTotalBytes(qint64 bytes)
@@ -56,7 +56,7 @@ void TimeLeft::stopCounting()
     done_bytes = 0;
 }
 
-void TimeLeft::_updateEstimation()
+void TimeLeft::updateEstimation()
 {
     if (item_count <= 0 || !start_time) {
         klog::error(QStringLiteral("[TimeLeft] Asked for an estimate before a batch started (%1 items)").arg(item_count));
@@ -85,20 +85,20 @@ void TimeLeft::_updateEstimation()
         est_time_left_s = per_item * items_left * 0.1 + *est_time_left_s * 0.9;
 }
 
-void TimeLeft::_updateEstimationTimer()
+void TimeLeft::updateEstimationTimer()
 {
-    _updateEstimation();
+    updateEstimation();
     if (est_time_left_s)
         *est_time_left_s -= 1.0;
-    _emitEstimationUpdated();
+    emitEstimationUpdated();
 }
 
-void TimeLeft::_emitEstimationUpdated()
+void TimeLeft::emitEstimationUpdated()
 {
-    emit update_time_left(est_time_left_s ? _formatOutput(*est_time_left_s) : QStringLiteral("Calculating time left..."));
+    emit update_time_left(est_time_left_s ? formatOutput(*est_time_left_s) : QStringLiteral("Calculating time left..."));
 }
 
-QString TimeLeft::_formatOutput(double remaining_s)
+QString TimeLeft::formatOutput(double remaining_s)
 {
     if (remaining_s <= 1)
         return QStringLiteral("Almost done...");

@@ -23,7 +23,7 @@ public:
     void addDoneBytes(qint64 bytes);
     void stopCounting();
 
-    static QString _formatOutput(double remaining_s);
+    static QString formatOutput(double remaining_s);
     std::optional<double> estimate() const { return est_time_left_s; }
 
     // Clock in seconds; replaceable so tests can drive time.
@@ -33,9 +33,9 @@ signals:
     void update_time_left(const QString& text);
 
 private:
-    void _updateEstimation();
-    void _updateEstimationTimer();
-    void _emitEstimationUpdated();
+    void updateEstimation();
+    void updateEstimationTimer();
+    void emitEstimationUpdated();
 
     std::optional<double> est_time_left_s;
     std::optional<double> start_time;

@@ -85,12 +85,12 @@ void Downscaler::downscale(ScalingParams& params)
     if (task_status::wasCanceled())
         throw CancellationException();
     if (params.mode == DownscalingMode::FileSize)
-        _downscaleToFileSizeStepAuto(params);
+        downscaleToFileSizeStepAuto(params);
     else
-        _downscaleManualModes(params);
+        downscaleManualModes(params);
 }
 
-void Downscaler::_downscaleManualModes(ScalingParams& params)
+void Downscaler::downscaleManualModes(ScalingParams& params)
 {
     const QStringList resize = resizeOptions(params);
     const ToolRegistry& reg = m_runner.registry();
@@ -134,7 +134,7 @@ void Downscaler::cancelCheck(const QStringList& files)
     throw CancellationException();
 }
 
-void Downscaler::_downscaleToPercent(const QString& src, const QString& dst, long long amount, const QString& resample,
+void Downscaler::downscaleToPercent(const QString& src, const QString& dst, long long amount, const QString& resample,
                                      int n)
 {
     const long long clipped = clip<long long>(amount, 1, 100);
@@ -148,7 +148,7 @@ void Downscaler::_downscaleToPercent(const QString& src, const QString& dst, lon
 // power of its scale), aimed a little below the target. Every try is encoded into a file of
 // its own, so the largest that fits is kept whatever came after it. Usually one encode
 // beyond the samples.
-void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
+void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
 {
     const double target = double(params.max_size) * 1024.0;
     const QString sample = m_reserve(QStringLiteral("png"));
@@ -175,7 +175,7 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
         if (scale >= 100) {
             m_runner.convert(params.enc, params.src, out, args, params.n);
         } else {
-            _downscaleToPercent(params.src, sample, scale, params.resample, params.n);
+            downscaleToPercent(params.src, sample, scale, params.resample, params.n);
             sampled = scale;
             m_runner.convert(params.enc, sample, out, args, params.n);
         }
@@ -226,7 +226,7 @@ void Downscaler::_downscaleToFileSizeStepAuto(ScalingParams& params)
     }
     if (isJxlTrial(params)) {
         if (bestScale < 100 && sampled != bestScale)
-            _downscaleToPercent(params.src, sample, bestScale, params.resample, params.n);
+            downscaleToPercent(params.src, sample, bestScale, params.resample, params.n);
         effortTrial(params, bestScale >= 100 ? params.src : sample, errid::D18);
     }
     dropAll({sample}, errid::D19);
@@ -274,7 +274,7 @@ void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, M
     removeOrThrow(decoded, errid::D1);
 }
 
-std::pair<double, double> Downscaler::_linearRegression(const QList<double>& x, const QList<double>& y)
+std::pair<double, double> Downscaler::linearRegression(const QList<double>& x, const QList<double>& y)
 {
     const qsizetype n = x.size();
     if (n == 0)
@@ -295,13 +295,13 @@ std::pair<double, double> Downscaler::_linearRegression(const QList<double>& x, 
     return {slope, my - slope * mx};
 }
 
-long long Downscaler::_extrapolateScale(const QList<std::pair<double, double>>& sample_points, double desired_size)
+long long Downscaler::extrapolateScale(const QList<std::pair<double, double>>& sample_points, double desired_size)
 {
     QList<double> x, y;
     for (const auto& [size, percent] : sample_points) {
         x << size;
         y << percent;
     }
-    const auto [slope, intercept] = _linearRegression(x, y);
+    const auto [slope, intercept] = linearRegression(x, y);
     return static_cast<long long>(std::trunc(slope * desired_size + intercept));
 }

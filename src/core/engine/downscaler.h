@@ -22,9 +22,9 @@ public:
     void downscale(ScalingParams& params);
     void decodeAndDownscale(ScalingParams& params, const QString& ext, MetadataMode metadata_mode);
 
-    static std::pair<double, double> _linearRegression(const QList<double>& x, const QList<double>& y);
+    static std::pair<double, double> linearRegression(const QList<double>& x, const QList<double>& y);
     static long long predictScale(const QList<std::pair<long long, double>>& tries, double size);
-    static long long _extrapolateScale(const QList<std::pair<double, double>>& sample_points, double desired_size);
+    static long long extrapolateScale(const QList<std::pair<double, double>>& sample_points, double desired_size);
     // The resize options of a manual mode, the filter first when one is asked for.
     static QStringList resizeOptions(const ScalingParams& params);
 
@@ -32,9 +32,9 @@ public:
     const QList<int>& triedScales() const { return m_tried; }
 
 private:
-    void _downscaleManualModes(ScalingParams& params);
-    void _downscaleToFileSizeStepAuto(ScalingParams& params);
-    void _downscaleToPercent(const QString& src, const QString& dst, long long amount, const QString& resample, int n);
+    void downscaleManualModes(ScalingParams& params);
+    void downscaleToFileSizeStepAuto(ScalingParams& params);
+    void downscaleToPercent(const QString& src, const QString& dst, long long amount, const QString& resample, int n);
     void cancelCheck(const QStringList& files);
     void effortTrial(ScalingParams& params, const QString& input, const ErrorEntry& errorId);
 

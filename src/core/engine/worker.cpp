@@ -19,24 +19,24 @@
 
 using namespace worker_internal;
 
-Worker::Worker(int n_, const QString& path, const QString& anchor, const ConversionParams& params_,
-               std::shared_ptr<const AppSettings> settings_, int threads, std::shared_ptr<BatchContext> ctx_)
+Worker::Worker(int n, const QString& path, const QString& anchor, const ConversionParams& params,
+               std::shared_ptr<const AppSettings> settings, int threads, std::shared_ptr<BatchContext> ctx)
     : m_signals(new WorkerSignals),
-      params(params_),
-      settings(std::move(settings_)),
-      ctx(std::move(ctx_)),
-      n(n_),
-      available_threads(threads),
-      org_item_abs_path(path),
-      item_abs_path(path),
-      anchor_path(anchor)
+      m_params(params),
+      m_settings(std::move(settings)),
+      m_ctx(std::move(ctx)),
+      m_index(n),
+      m_threads(threads),
+      m_sourcePath(path),
+      m_readPath(path),
+      m_anchor(anchor)
 {
     const QFileInfo info(path);
-    item_dir = info.absolutePath();
+    m_dir = info.absolutePath();
     const QString name = info.fileName();
     // The same stem the sibling order uses, so a slot names this very file.
-    item_name = SiblingIndex::stemOf(name);
-    item_ext = item_name.size() < name.size() ? name.mid(item_name.size() + 1).toLower() : QString();
+    m_stem = SiblingIndex::stemOf(name);
+    m_ext = m_stem.size() < name.size() ? name.mid(m_stem.size() + 1).toLower() : QString();
 }
 
 Worker::~Worker()
@@ -49,43 +49,43 @@ void Worker::run()
     QElapsedTimer clock;
     clock.start();
     Outcome outcome;
-    outcome.n = n;
-    outcome.source = org_item_abs_path;
+    outcome.n = m_index;
+    outcome.source = m_sourcePath;
     // By the path's bytes: also a name that is not UTF-8 has its size and time.
-    if (const auto id = fileIdentity(org_item_abs_path)) {
+    if (const auto id = fileIdentity(m_sourcePath)) {
         outcome.sourceBytes = id->size;
         outcome.sourceModifiedMs = id->mtimeNs / 1000000;
     }
     if (task_status::wasCanceled()) {
         outcome.status = OutcomeStatus::Canceled;
         emit m_signals->finished(outcome);
-        emit m_signals->canceled(n);
+        emit m_signals->canceled(m_index);
         return;
     }
-    emit m_signals->started(n);
+    emit m_signals->started(m_index);
 
-    if (const auto note = ctx->notes.constFind(org_item_abs_path); note != ctx->notes.cend())
+    if (const auto note = m_ctx->notes.constFind(m_sourcePath); note != m_ctx->notes.cend())
         m_warnings.append(*note);
     bool canceled = false;
     try {
-        if (hasEscapedBytes(org_item_abs_path))
+        if (hasEscapedBytes(m_sourcePath))
             readThroughAlias();
         runChecks();
         setupConversion();
-        if (skip && m_doneBefore && params.delete_original) {
+        if (m_skip && m_doneBefore && m_params.delete_original) {
             adoptEarlierResult();
             postConversionRoutines();
-        } else if (!skip) {
-            if (params.format == Format::LosslessJpegRecompression)
+        } else if (!m_skip) {
+            if (m_params.format == Format::LosslessJpegRecompression)
                 losslesslyRecompressJPEG();
-            else if (params.format == Format::JpegReconstruction)
+            else if (m_params.format == Format::JpegReconstruction)
                 reconstructJPEG();
-            else if (params.format == Format::SmallestLossless)
+            else if (m_params.format == Format::SmallestLossless)
                 smallestLossless();
             else
                 convert();
             finishConversion();
-            if (!skip)
+            if (!m_skip)
                 postConversionRoutines();
         }
     } catch (const CancellationException&) {
@@ -102,11 +102,11 @@ void Worker::run()
         m_failure = errorRow(errid::Exception, QStringLiteral("Unknown error"));
     }
     // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
-    if (proxy.proxyExists()) {
+    if (m_proxy.proxyExists()) {
         try {
-            proxy.cleanup();
+            m_proxy.cleanup();
         } catch (const std::exception& e) {
-            klog::error(QStringLiteral("[Worker #%1] %2").arg(n).arg(QString::fromUtf8(e.what())));
+            klog::error(QStringLiteral("[Worker #%1] %2").arg(m_index).arg(QString::fromUtf8(e.what())));
         }
     }
     releaseTemps();
@@ -116,9 +116,9 @@ void Worker::run()
     outcome.seconds = double(clock.nsecsElapsed()) / 1e9;
     emit m_signals->finished(outcome);
     if (canceled)
-        emit m_signals->canceled(n);
+        emit m_signals->canceled(m_index);
     else
-        emit m_signals->completed(n);
+        emit m_signals->completed(m_index);
 }
 
 void Worker::finishOutcome(Outcome& o, bool canceled) const
@@ -136,9 +136,9 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
     } else if (!m_gateMessage.isEmpty()) {
         o.status = OutcomeStatus::Kept;  // no result was written: the source stays as it is
         o.message = m_gateMessage;
-    } else if (skip) {
+    } else if (m_skip) {
         o.status = OutcomeStatus::Skipped;
-        o.result = QFileInfo(final_output).absoluteFilePath();
+        o.result = QFileInfo(m_finalOutput).absoluteFilePath();
     } else {
         o.status = OutcomeStatus::Converted;
     }
@@ -158,8 +158,8 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
 // link of a plain name in a private folder; its results take the source's own bytes as name.
 void Worker::readThroughAlias()
 {
-    m_nativeSource = org_item_abs_path;
-    org_item_abs_path = item_abs_path = makeAlias(m_nativeSource, QStringLiteral("source.") + displayPath(item_ext));
+    m_nativeSource = m_sourcePath;
+    m_sourcePath = m_readPath = makeAlias(m_nativeSource, QStringLiteral("source.") + displayPath(m_ext));
 }
 
 // A link of a plain name to `target`, in the worker's private folder; removed when the worker ends.
@@ -189,7 +189,7 @@ void Worker::removeAliases()
 QString Worker::reserveTempPath(const QString& name, const QString& ext)
 {
     // Tools are given paths as text: a temporary name holds no escaped bytes.
-    const QString path = reserveTemporaryFile(*ctx, output_dir, displayPath(name), ext);
+    const QString path = reserveTemporaryFile(*m_ctx, m_outputDir, displayPath(name), ext);
     m_temps << path;
     return path;
 }
@@ -197,7 +197,7 @@ QString Worker::reserveTempPath(const QString& name, const QString& ext)
 void Worker::releaseTemps()
 {
     QStringList temps;
-    if (const auto p = proxy.getPath())
+    if (const auto p = m_proxy.getPath())
         temps << *p;
     temps << m_temps;
     if (temps.isEmpty())
@@ -205,8 +205,8 @@ void Worker::releaseTemps()
     for (const QString& t : temps)
         if (QFileInfo(t).isFile())
             QFile::remove(t);
-    QMutexLocker lock(&ctx->mutex);
+    QMutexLocker lock(&m_ctx->mutex);
     for (const QString& t : temps)
-        ctx->reserved.remove(t);
+        m_ctx->reserved.remove(t);
     m_temps.clear();
 }

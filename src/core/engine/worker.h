@@ -25,9 +25,9 @@
 class WorkerSignals : public QObject {
     Q_OBJECT
 signals:
-    void started(int n);
-    void completed(int n);
-    void canceled(int n);
+    void started(int m_index);
+    void completed(int m_index);
+    void canceled(int m_index);
     // The item's record, right before `completed` or `canceled`: its errors and warnings too.
     void finished(const Outcome& outcome);
 };
@@ -37,8 +37,9 @@ signals:
 // canceled item.
 class Worker : public QRunnable {
 public:
-    Worker(int n, const QString& item_abs_path, const QString& anchor_path, const ConversionParams& params,
-           std::shared_ptr<const AppSettings> settings, int available_threads, std::shared_ptr<BatchContext> ctx);
+    // Item `n` of its batch: `path` to convert, `anchor` the folder it was added from.
+    Worker(int n, const QString& path, const QString& anchor, const ConversionParams& params,
+           std::shared_ptr<const AppSettings> settings, int threads, std::shared_ptr<BatchContext> ctx);
     ~Worker() override;
 
     WorkerSignals* workerSignals() const { return m_signals; }
@@ -87,27 +88,27 @@ private:
     void deleteOriginal();
 
     WorkerSignals* m_signals;
-    ConversionParams params;
-    std::shared_ptr<const AppSettings> settings;
-    std::shared_ptr<BatchContext> ctx;
-    Proxy proxy;
-    int n;
-    int available_threads;
-    QString org_item_abs_path;
-    QString item_name;
-    QString item_ext;
-    QString item_dir;
-    QString item_abs_path;
-    QString anchor_path;
-    QString output;
-    QString output_dir;
-    QString output_ext;
-    QString final_output;
+    ConversionParams m_params;
+    std::shared_ptr<const AppSettings> m_settings;
+    std::shared_ptr<BatchContext> m_ctx;
+    Proxy m_proxy;
+    int m_index;    // the item's index in its batch
+    int m_threads;  // threads its tools may use
+    QString m_sourcePath;  // the user's file (or the link it is read through)
+    QString m_stem;        // its name without the extension
+    QString m_ext;         // its extension, lower case
+    QString m_dir;         // its folder
+    QString m_readPath;    // what the encoder reads: the source, or a proxy standing in for it
+    QString m_anchor;      // the folder it was added from
+    QString m_output;      // the result while it is made (a temporary name)
+    QString m_outputDir;
+    QString m_outputExt;
+    QString m_finalOutput;  // the result's own name
     qint64 m_slot = 0;         // the result's slot among same-stem siblings
     result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
     bool m_doneBefore = false; // this very conversion was found done (see existingResult)
-    std::optional<ScalingParams> scl_params;
-    bool skip = false;
+    std::optional<ScalingParams> m_scaling;
+    bool m_skip = false;
 
     // Temporary names this worker reserved; whatever still exists at the end is removed.
     QStringList m_temps;

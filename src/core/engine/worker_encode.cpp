@@ -23,29 +23,29 @@ using namespace worker_internal;
 
 EncodeSource Worker::encodeSource() const
 {
-    return {item_ext, [this] { return hasColourData(item_abs_path); }};
+    return {m_ext, [this] { return hasColourData(m_readPath); }};
 }
 
 void Worker::convert()
 {
-    const ToolRegistry& reg = ctx->runner.registry();
-    const Format format = params.format;
-    const EncoderCommand cmd = encoderCommand(reg, params, *settings, encodeSource(), available_threads);
+    const ToolRegistry& reg = m_ctx->runner.registry();
+    const Format format = m_params.format;
+    const EncoderCommand cmd = encoderCommand(reg, m_params, *m_settings, encodeSource(), m_threads);
     const QString& tool = cmd.tool;
     QStringList args = cmd.args;
 
-    const bool target = params.quality_target > 0 && quality_target::applies(format, params.lossless);
-    if (target && params.downscaling.enabled)
-        m_warnings.append(errorRow(errid::W5, QString::number(params.quality)));
-    if (params.downscaling.enabled) {
-        scl_params->enc = tool;
-        scl_params->args = &args;
-        scl_params->jxl_int_e = format == Format::JpegXl ? cmd.effortTrial : params.intelligent_effort;
-        Downscaler downscaler(ctx->runner, [this](const QString& ext) { return reserveTempPath(item_name, ext); });
+    const bool target = m_params.quality_target > 0 && quality_target::applies(format, m_params.lossless);
+    if (target && m_params.downscaling.enabled)
+        m_warnings.append(errorRow(errid::W5, QString::number(m_params.quality)));
+    if (m_params.downscaling.enabled) {
+        m_scaling->enc = tool;
+        m_scaling->args = &args;
+        m_scaling->jxl_int_e = format == Format::JpegXl ? cmd.effortTrial : m_params.intelligent_effort;
+        Downscaler downscaler(m_ctx->runner, [this](const QString& ext) { return reserveTempPath(m_stem, ext); });
         if (format == Format::Png)
-            downscaler.decodeAndDownscale(*scl_params, item_ext, params.misc.keep_metadata);
+            downscaler.decodeAndDownscale(*m_scaling, m_ext, m_params.misc.keep_metadata);
         else
-            downscaler.downscale(*scl_params);
+            downscaler.downscale(*m_scaling);
         return;
     }
     if (target) {
@@ -56,20 +56,20 @@ void Worker::convert()
         intelligentEffortTrial(tool, args);
         return;
     }
-    ctx->runner.convert(tool, item_abs_path, output, args, n);
+    m_ctx->runner.convert(tool, m_readPath, m_output, args, m_index);
     // ImageMagick writes a PNG's text (comments, EXIF fields) as text chunks even where it
     // keeps the colour profile: oxipng removes all but what affects how the image looks.
-    if (cmd.keepsColour && format == Format::Png && QFileInfo(output).isFile() && reg.usable(reg.OXIPNG_PATH))
-        ctx->runner.optimize(reg.OXIPNG_PATH, output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, n);
+    if (cmd.keepsColour && format == Format::Png && QFileInfo(m_output).isFile() && reg.usable(reg.OXIPNG_PATH))
+        m_ctx->runner.optimize(reg.OXIPNG_PATH, m_output, {QStringLiteral("-o 0"), QStringLiteral("--strip safe")}, m_index);
 }
 
 void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
 {
-    const QString e7 = reserveTempPath(item_name, QStringLiteral("jxl"));
-    const QString e9 = reserveTempPath(item_name, QStringLiteral("jxl"));
+    const QString e7 = reserveTempPath(m_stem, QStringLiteral("jxl"));
+    const QString e9 = reserveTempPath(m_stem, QStringLiteral("jxl"));
 
     args[1] = QStringLiteral("-e 7");
-    ctx->runner.convert(tool, item_abs_path, e7, args, n);
+    m_ctx->runner.convert(tool, m_readPath, e7, args, m_index);
 
     if (task_status::wasCanceled()) {
         std::error_code ec;
@@ -80,12 +80,12 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
     }
 
     args[1] = QStringLiteral("-e 9");
-    ctx->runner.convert(tool, item_abs_path, e9, args, n);
+    m_ctx->runner.convert(tool, m_readPath, e9, args, m_index);
 
     // Equal sizes keep effort 7.
     const QString keep = QStringList{e7, e9}[keepSmallest({e7, e9}, {errid::C2, errid::C2, errid::C2})];
     std::error_code ec;
-    fs::rename(fsPath(keep), fsPath(output), ec);
+    fs::rename(fsPath(keep), fsPath(m_output), ec);
     if (ec)
         throw FileException(errid::C2, osErrorText(ec, keep));
 }
@@ -94,11 +94,11 @@ void Worker::intelligentEffortTrial(const QString& tool, QStringList& args)
 // PNG proxy standing in for it), else the source decoded to a PNG once.
 QString Worker::scoreReference()
 {
-    if (item_abs_path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        return item_abs_path;
-    const QString tool = ctx->runner.getDecoder(item_ext);
-    const QString ref = reserveTempPath(item_name, QStringLiteral("png"));
-    ctx->runner.convert(tool, item_abs_path, ref, ctx->runner.getDecoderArgs(tool, available_threads), n);
+    if (m_readPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return m_readPath;
+    const QString tool = m_ctx->runner.getDecoder(m_ext);
+    const QString ref = reserveTempPath(m_stem, QStringLiteral("png"));
+    m_ctx->runner.convert(tool, m_readPath, ref, m_ctx->runner.getDecoderArgs(tool, m_threads), m_index);
     if (!QFileInfo(ref).isFile())
         throw FileException(errid::Q1, QStringLiteral("The source could not be decoded."));
     mendUnspecifiedCicp(ref);
@@ -131,7 +131,7 @@ void throwIfCanceled()
 // a failure), they are removed with the item's other temporary files.
 void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
 {
-    const ToolRegistry& reg = ctx->runner.registry();
+    const ToolRegistry& reg = m_ctx->runner.registry();
     throwIfCanceled();
     const QString ref = scoreReference();
     throwIfCanceled();
@@ -142,75 +142,75 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
     else if (const auto header = declaredImageSize(ref))
         pixels = quint64(header->width) * header->height;
     const quint64 memory = quality_target::scorerMemory(pixels);
-    if (!ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
+    if (!m_ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
         throw CancellationException();
     struct Release {
         quality_target::MemoryBudget& budget;
         quint64 bytes;
         ~Release() { budget.release(bytes); }
-    } release{ctx->scorerMemory, memory};
+    } release{m_ctx->scorerMemory, memory};
 
-    const QString ext = output_ext;
-    const QString decoder = ctx->runner.getDecoder(ext);
+    const QString ext = m_outputExt;
+    const QString decoder = m_ctx->runner.getDecoder(ext);
     QHash<int, QString> encoded;
     const auto trial = [&](int quality) {
         throwIfCanceled();
-        const QString out = reserveTempPath(item_name, ext);
-        ctx->runner.convert(tool, item_abs_path, out, withQuality(args, quality), n);
+        const QString out = reserveTempPath(m_stem, ext);
+        m_ctx->runner.convert(tool, m_readPath, out, withQuality(args, quality), m_index);
         if (!QFileInfo(out).isFile() || QFileInfo(out).size() == 0)
             throw FileException(errid::F2);
         encoded.insert(quality, out);
         throwIfCanceled();
-        const QString decoded = reserveTempPath(item_name, QStringLiteral("png"));
-        ctx->runner.convert(decoder, out, decoded, {}, n);
+        const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
+        m_ctx->runner.convert(decoder, out, decoded, {}, m_index);
         mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
         throwIfCanceled();
-        const QByteArray said = ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, ref, decoded});
+        const QByteArray said = m_ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, ref, decoded});
         QFile::remove(decoded);
         const auto score = quality_target::parseScore(said);
         if (!score)
             throw FileException(errid::Q1, QString::fromUtf8(said).trimmed().left(200));
         ToolRunner::log(QStringLiteral("Target Score: quality %1 scores %2, %3 bytes")
-                            .arg(quality).arg(*score, 0, 'f', 2).arg(QFileInfo(out).size()), n);
+                            .arg(quality).arg(*score, 0, 'f', 2).arg(QFileInfo(out).size()), m_index);
         return quality_target::Trial{quality, *score, QFileInfo(out).size()};
     };
-    const quality_target::Result r = quality_target::search(params.format, params.quality_target, trial);
+    const quality_target::Result r = quality_target::search(m_params.format, m_params.quality_target, trial);
     const quality_target::Trial& kept = r.trials[r.chosen];
     for (auto it = encoded.cbegin(); it != encoded.cend(); ++it)
         if (it.key() != kept.quality)
             QFile::remove(it.value());
     std::error_code ec;
-    fs::rename(fsPath(encoded.value(kept.quality)), fsPath(output), ec);
+    fs::rename(fsPath(encoded.value(kept.quality)), fsPath(m_output), ec);
     if (ec)
-        throw FileException(errid::C2, osErrorText(ec, output));
+        throw FileException(errid::C2, osErrorText(ec, m_output));
     m_setting = QStringLiteral("q %1").arg(kept.quality);
     m_score = kept.score;
     m_encodes = int(r.trials.size());
     if (!r.reached)
-        m_warnings.append(errorRow(errid::W4, QString::number(params.quality_target), QString::number(kept.quality),
+        m_warnings.append(errorRow(errid::W4, QString::number(m_params.quality_target), QString::number(kept.quality),
                                    QString::number(kept.score, 'f', 1)));
 }
 
 void Worker::losslesslyRecompressJPEG()
 {
-    const EncoderCommand cmd = encoderCommand(ctx->runner.registry(), params, *settings, encodeSource(), available_threads);
-    ctx->runner.convert(cmd.tool, item_abs_path, output, cmd.args, n);
+    const EncoderCommand cmd = encoderCommand(m_ctx->runner.registry(), m_params, *m_settings, encodeSource(), m_threads);
+    m_ctx->runner.convert(cmd.tool, m_readPath, m_output, cmd.args, m_index);
 }
 
 void Worker::reconstructJPEG()
 {
-    const EncoderCommand cmd = encoderCommand(ctx->runner.registry(), params, *settings, encodeSource(), available_threads);
-    ctx->runner.convert(cmd.tool, org_item_abs_path, output, cmd.args, n);
+    const EncoderCommand cmd = encoderCommand(m_ctx->runner.registry(), m_params, *m_settings, encodeSource(), m_threads);
+    m_ctx->runner.convert(cmd.tool, m_sourcePath, m_output, cmd.args, m_index);
 }
 
 void Worker::smallestLossless()
 {
-    const ToolRegistry& reg = ctx->runner.registry();
-    const SmallestFormatPool& pool = params.smallest_format_pool;
-    const auto header = declaredImageSize(item_abs_path);
+    const ToolRegistry& reg = m_ctx->runner.registry();
+    const SmallestFormatPool& pool = m_params.smallest_format_pool;
+    const auto header = declaredImageSize(m_readPath);
     const int depth = header ? header->bitDepth : 8;
     const QList<LosslessCandidate> candidates =
-        losslessCandidates(reg, params, *settings, encodeSource(), available_threads, depth);
+        losslessCandidates(reg, m_params, *m_settings, encodeSource(), m_threads, depth);
     if (candidates.isEmpty())
         throw GenericException(errid::SL0);
     // WebP is deeper than it holds only when it is the one format chosen: it says so.
@@ -219,28 +219,28 @@ void Worker::smallestLossless()
 
     QStringList paths;
     for (const LosslessCandidate& c : candidates) {
-        const QString path = reserveTempPath(item_name, c.ext);
+        const QString path = reserveTempPath(m_stem, c.ext);
         paths << path;
         if (c.rewritesCopy) {
             std::error_code ec;
-            fs::copy_file(fsPath(item_abs_path), fsPath(path), fs::copy_options::overwrite_existing, ec);
+            fs::copy_file(fsPath(m_readPath), fsPath(path), fs::copy_options::overwrite_existing, ec);
             if (!ec)
-                fs::permissions(fsPath(path), fs::status(fsPath(item_abs_path)).permissions(), ec);
+                fs::permissions(fsPath(path), fs::status(fsPath(m_readPath)).permissions(), ec);
             if (ec)
-                throw FileException(errid::SL1, osErrorText(ec, item_abs_path));
+                throw FileException(errid::SL1, osErrorText(ec, m_readPath));
             // Without oxipng the candidate is the source's own PNG, as it is.
             if (!c.command.tool.isEmpty())
-                ctx->runner.optimize(c.command.tool, path, c.command.args, n);
+                m_ctx->runner.optimize(c.command.tool, path, c.command.args, m_index);
         } else {
-            ctx->runner.convert(c.command.tool, c.command.jpegLossless ? org_item_abs_path : item_abs_path, path,
-                                c.command.args, n);
+            m_ctx->runner.convert(c.command.tool, c.command.jpegLossless ? m_sourcePath : m_readPath, path,
+                                c.command.args, m_index);
         }
     }
 
     // Equal sizes keep the earlier format of the pool (PNG, WebP, JPEG XL).
     const qsizetype best = keepSmallest(paths, {errid::SL2, errid::SL4, errid::SL3});
 
-    output = paths[best];
-    output_ext = candidates[best].ext;
-    takeSlot(output_ext);
+    m_output = paths[best];
+    m_outputExt = candidates[best].ext;
+    takeSlot(m_outputExt);
 }

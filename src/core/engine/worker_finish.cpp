@@ -25,20 +25,20 @@ using namespace worker_internal;
 
 void Worker::finishConversion()
 {
-    if (proxy.proxyExists()) {
-        proxy.cleanup();
-        item_abs_path = org_item_abs_path;
+    if (m_proxy.proxyExists()) {
+        m_proxy.cleanup();
+        m_readPath = m_sourcePath;
     }
-    if (!QFileInfo(output).isFile())
+    if (!QFileInfo(m_output).isFile())
         throw FileException(errid::F2);
     std::error_code ec;
-    const auto size = fs::file_size(fsPath(output), ec);
+    const auto size = fs::file_size(fsPath(m_output), ec);
     if (ec)
-        throw FileException(errid::F1, osErrorText(ec, output));
+        throw FileException(errid::F1, osErrorText(ec, m_output));
     if (size == 0)
         throw FileException(errid::F3);
     if (belowSavingsGate(qint64(size))) {
-        skip = true;  // the temporary result goes with the others; nothing gets a final name
+        m_skip = true;  // the temporary result goes with the others; nothing gets a final name
         return;
     }
 
@@ -46,10 +46,10 @@ void Worker::finishConversion()
     const Placed measured = measureResult();
     finishTemporaryResult();
     placeResult();
-    if (!skip) {
+    if (!m_skip) {
         m_placed = measured;
-        m_placed->path = QFileInfo(final_output).absoluteFilePath();
-        const auto placed = fileIdentity(final_output);  // by the bytes of its name, whatever they are
+        m_placed->path = QFileInfo(m_finalOutput).absoluteFilePath();
+        const auto placed = fileIdentity(m_finalOutput);  // by the bytes of its name, whatever they are
         m_placed->bytes = placed ? placed->size : -1;
     }
 }
@@ -58,11 +58,11 @@ void Worker::finishConversion()
 // name, and the source stays (also under "Delete Original").
 bool Worker::belowSavingsGate(qint64 resultBytes)
 {
-    if (params.min_savings <= 0)
+    if (m_params.min_savings <= 0)
         return false;
     std::error_code ec;
-    const auto source = fs::file_size(fsPath(org_item_abs_path), ec);
-    if (ec || savings_gate::keeps(params.min_savings, qint64(source), resultBytes))
+    const auto source = fs::file_size(fsPath(m_sourcePath), ec);
+    if (ec || savings_gate::keeps(m_params.min_savings, qint64(source), resultBytes))
         return false;
     m_gateMessage = QStringLiteral("saves only %1 %").arg(savings_gate::saved(qint64(source), resultBytes), 0, 'f', 1);
     return true;
@@ -74,10 +74,10 @@ bool Worker::belowSavingsGate(qint64 resultBytes)
 Worker::Placed Worker::measureResult() const
 {
     Placed placed;
-    if (const auto header = declaredImageSize(output)) {
+    if (const auto header = declaredImageSize(m_output)) {
         placed.width = int(header->width);
         placed.height = int(header->height);
-    } else if (m_work && !params.downscaling.enabled && m_work->width <= quint64(INT_MAX) && m_work->height <= quint64(INT_MAX)) {
+    } else if (m_work && !m_params.downscaling.enabled && m_work->width <= quint64(INT_MAX) && m_work->height <= quint64(INT_MAX)) {
         const bool turned = m_turnedUpright && m_orientation >= 5;
         placed.width = int(turned ? m_work->height : m_work->width);
         placed.height = int(turned ? m_work->width : m_work->height);
@@ -89,13 +89,13 @@ Worker::Placed Worker::measureResult() const
 // once it is complete, so a stop at any moment leaves either no result or a whole one.
 void Worker::finishTemporaryResult()
 {
-    const Collision mode = params.if_file_exists;
+    const Collision mode = m_params.if_file_exists;
     // Nothing to finish when this source's result is already there and would be dropped.
     if (mode == Collision::Skip && existingResult())
         return;
 
-    if (params.format != Format::LosslessJpegRecompression && params.format != Format::JpegReconstruction) {
-        const int status = metadata::runExifTool(ctx->runner, org_item_abs_path, output, params.misc.keep_metadata, m_turnedUpright);
+    if (m_params.format != Format::LosslessJpegRecompression && m_params.format != Format::JpegReconstruction) {
+        const int status = metadata::runExifTool(m_ctx->runner, m_sourcePath, m_output, m_params.misc.keep_metadata, m_turnedUpright);
         // ExifTool ended by a signal may have left the metadata half-done: the file is
         // not the result the user asked for.
         if (status == -1) {
@@ -105,8 +105,8 @@ void Worker::finishTemporaryResult()
         }
     }
 
-    if (params.misc.attributes) {
-        QFile out(output);
+    if (m_params.misc.attributes) {
+        QFile out(m_output);
         bool ok = out.open(QIODevice::ReadOnly);
         ok = ok && (!m_srcAccessed.isValid() || out.setFileTime(m_srcAccessed, QFileDevice::FileAccessTime));
         ok = ok && (!m_srcModified.isValid() || out.setFileTime(m_srcModified, QFileDevice::FileModificationTime));
@@ -122,23 +122,23 @@ void Worker::finishTemporaryResult()
 // then the Rename rule's names after it.
 QString Worker::resultName(qint64 k) const
 {
-    return QDir(output_dir).filePath(candidateName(item_name, QLatin1Char('.') + output_ext, m_slot + k));
+    return QDir(m_outputDir).filePath(candidateName(m_stem, QLatin1Char('.') + m_outputExt, m_slot + k));
 }
 
 // Same-stem siblings each have a name of their own (see SiblingIndex), whichever run converts them.
 void Worker::takeSlot(const QString& ext)
 {
     {
-        QMutexLocker lock(&ctx->mutex);
-        const QString source = m_nativeSource.isEmpty() ? org_item_abs_path : m_nativeSource;
-        m_slot = ctx->siblings.slot(source, ext);
+        QMutexLocker lock(&m_ctx->mutex);
+        const QString source = m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource;
+        m_slot = m_ctx->siblings.slot(source, ext);
         if (m_mark.source.isEmpty())
             m_mark.source = result_mark::sourceKey(source);
         if (m_srcIdentity)
             m_mark.made = QByteArray::number(m_srcIdentity->size) + ':' + QByteArray::number(m_srcIdentity->mtimeNs) + ':'
-                          + QByteArray::number(ctx->settingsKey);
+                          + QByteArray::number(m_ctx->settingsKey);
     }
-    final_output = resultName(0);
+    m_finalOutput = resultName(0);
 }
 
 // What the file at a result name is to this source. Another source's result (by its mark)
@@ -157,13 +157,13 @@ Worker::NameState Worker::nameState(const QString& path) const
                           && mark->made == m_mark.made + ':' + QByteArray::number(qint64(st.st_size));
         return done ? NameState::Done : NameState::Own;
     }
-    if (params.if_file_exists == Collision::Replace) {
+    if (m_params.if_file_exists == Collision::Replace) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (!canonical.isEmpty() && canonical == QFileInfo(org_item_abs_path).canonicalFilePath())
+        if (!canonical.isEmpty() && canonical == QFileInfo(m_sourcePath).canonicalFilePath())
             return NameState::Own;  // converted in place
-        if (!canonical.isEmpty() && ctx->sources.contains(canonical))
+        if (!canonical.isEmpty() && m_ctx->sources.contains(canonical))
             return NameState::OtherSource;
-        if (ctx->placed.contains(QFileInfo(path).absoluteFilePath()))
+        if (m_ctx->placed.contains(QFileInfo(path).absoluteFilePath()))
             return NameState::OtherResult;
     }
     return NameState::Unmarked;
@@ -171,8 +171,8 @@ Worker::NameState Worker::nameState(const QString& path) const
 
 bool Worker::existingResult()
 {
-    QMutexLocker lock(&ctx->mutex);
-    const bool skipMode = params.if_file_exists == Collision::Skip;
+    QMutexLocker lock(&m_ctx->mutex);
+    const bool skipMode = m_params.if_file_exists == Collision::Skip;
     for (qint64 k = 0; k < 10000; ++k) {
         const QString path = resultName(k);
         const NameState state = nameState(path);
@@ -180,7 +180,7 @@ bool Worker::existingResult()
             return false;
         if (state == NameState::Done
             || (skipMode && (state == NameState::Own || state == NameState::Unmarked))) {
-            final_output = path;
+            m_finalOutput = path;
             m_doneBefore = state == NameState::Done;
             return true;
         }
@@ -193,14 +193,14 @@ bool Worker::existingResult()
 // on as if it had just been made, with the same checks.
 void Worker::adoptEarlierResult()
 {
-    skip = false;
-    m_resultIdentity = fileIdentity(final_output);
+    m_skip = false;
+    m_resultIdentity = fileIdentity(m_finalOutput);
     Placed placed;
-    if (const auto header = declaredImageSize(final_output)) {
+    if (const auto header = declaredImageSize(m_finalOutput)) {
         placed.width = int(header->width);
         placed.height = int(header->height);
     }
-    placed.path = QFileInfo(final_output).absoluteFilePath();
+    placed.path = QFileInfo(m_finalOutput).absoluteFilePath();
     placed.bytes = m_resultIdentity ? m_resultIdentity->size : -1;
     m_placed = placed;
 }
@@ -212,22 +212,22 @@ void Worker::adoptEarlierResult()
 // result (from this run or any other), nor another source of the batch.
 void Worker::placeResult()
 {
-    const Collision mode = params.if_file_exists;
+    const Collision mode = m_params.if_file_exists;
     // In a resume or a watch, this very conversion done meanwhile by another process (a second
     // watch, a run killed after its result was placed but before it was recorded) is not done twice.
-    if (ctx->doneByMark && mode != Collision::Skip && existingResult()) {
+    if (m_ctx->doneByMark && mode != Collision::Skip && existingResult()) {
         std::error_code ignored;
-        fs::remove(fsPath(output), ignored);
-        skip = true;
+        fs::remove(fsPath(m_output), ignored);
+        m_skip = true;
         return;
     }
-    QMutexLocker lock(&ctx->mutex);
-    m_resultIdentity = fileIdentity(output);
-    result_mark::set(output, {m_mark.source, m_mark.made + ':' + QByteArray::number(m_resultIdentity ? m_resultIdentity->size : -1)});
+    QMutexLocker lock(&m_ctx->mutex);
+    m_resultIdentity = fileIdentity(m_output);
+    result_mark::set(m_output, {m_mark.source, m_mark.made + ':' + QByteArray::number(m_resultIdentity ? m_resultIdentity->size : -1)});
     std::error_code ec;
 
     if (mode == Collision::Rename) {
-        final_output = placeUnderNewName();
+        m_finalOutput = placeUnderNewName();
         return;
     }
     std::optional<NameState> passed;  // why the slot's own name was not taken
@@ -237,18 +237,18 @@ void Worker::placeResult()
         const bool own = state == NameState::Own || state == NameState::Done;
         const bool replace = mode == Collision::Replace && (own || (state == NameState::Unmarked && k == 0));
         if (state == NameState::Free) {
-            ec = moveNoReplace(output, path);
+            ec = moveNoReplace(m_output, path);
             if (ec == std::errc::file_exists) {
                 --k;  // placed there meanwhile: look again
                 continue;
             }
         } else if (replace) {
-            ec = moveReplace(output, path);
+            ec = moveReplace(m_output, path);
         } else if (mode == Collision::Skip && (own || state == NameState::Unmarked)) {
             std::error_code ignored;
-            fs::remove(fsPath(output), ignored);
-            final_output = path;
-            skip = true;
+            fs::remove(fsPath(m_output), ignored);
+            m_finalOutput = path;
+            m_skip = true;
             return;
         } else {
             if (!passed)
@@ -257,9 +257,9 @@ void Worker::placeResult()
         }
         if (ec)
             throw FileException(errid::F1, osErrorText(ec, path));
-        final_output = path;
+        m_finalOutput = path;
         if (mode == Collision::Replace)
-            ctx->placed.insert(QFileInfo(path).absoluteFilePath());
+            m_ctx->placed.insert(QFileInfo(path).absoluteFilePath());
         if (passed && mode == Collision::Replace) {
             const QString taken = QFileInfo(resultName(0)).fileName();
             if (*passed == NameState::Other)
@@ -272,7 +272,7 @@ void Worker::placeResult()
         }
         return;
     }
-    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(m_stem));
 }
 
 // "Rename": the first free name from the slot on that the no-replace move takes.
@@ -281,13 +281,13 @@ QString Worker::placeUnderNewName()
 {
     for (qint64 k = 0; k < 10000; ++k) {
         const QString candidate = resultName(k);
-        if (ctx->reserved.contains(candidate))
+        if (m_ctx->reserved.contains(candidate))
             continue;
-        const std::error_code ec = moveNoReplace(output, candidate);
+        const std::error_code ec = moveNoReplace(m_output, candidate);
         if (!ec)
             return candidate;
         if (ec != std::errc::file_exists)
             throw FileException(errid::F1, osErrorText(ec, candidate));
     }
-    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(item_name));
+    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(m_stem));
 }

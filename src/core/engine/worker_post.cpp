@@ -17,9 +17,9 @@ using namespace worker_internal;
 
 void Worker::postConversionRoutines()
 {
-    if (!fileIdentity(final_output))
+    if (!fileIdentity(m_finalOutput))
         throw FileException(errid::P2);
-    if (params.delete_original)
+    if (m_params.delete_original)
         deleteOriginal();
 }
 
@@ -28,21 +28,21 @@ void Worker::postConversionRoutines()
 // deleted, and a source saved over during the conversion is kept.
 void Worker::deleteOriginal()
 {
-    const auto result = fileIdentity(final_output);
+    const auto result = fileIdentity(m_finalOutput);
     if (!result || !m_resultIdentity || !result->sameFile(*m_resultIdentity))
         throw FileException(errid::P2);
-    const auto source = fileIdentity(org_item_abs_path);
+    const auto source = fileIdentity(m_sourcePath);
     if (source && source->sameFile(*result))
         return;  // "Replace" put the result in the source's place
     if (!source || !m_srcIdentity || *source != *m_srcIdentity)
         throw FileException(errid::P3);
-    if (!m_nativeSource.isEmpty() && params.delete_original_mode == DeleteMode::ToTrash) {
+    if (!m_nativeSource.isEmpty() && m_params.delete_original_mode == DeleteMode::ToTrash) {
         // The trash takes the file under a readable name (a second link to it), then the
         // name that is not valid UTF-8 goes.
         const QFileInfo info(m_nativeSource);
         if (hasEscapedBytes(info.absolutePath()))
             throw FileException(errid::P1, QStringLiteral("The trash cannot take a file from a folder whose name is not valid UTF-8."));
-        const QString readable = getUniqueFilePath(info.absolutePath(), displayPath(item_name), displayPath(item_ext), true);
+        const QString readable = getUniqueFilePath(info.absolutePath(), displayPath(m_stem), displayPath(m_ext), true);
         std::error_code ec;
         fs::create_hard_link(fsPath(m_nativeSource), fsPath(readable), ec);
         if (ec)
@@ -59,10 +59,10 @@ void Worker::deleteOriginal()
         fs::remove(fsPath(m_nativeSource), ec);
         if (ec)
             throw FileException(errid::P1, osErrorText(ec, displayPath(m_nativeSource)));
-    } else if (params.delete_original_mode == DeleteMode::ToTrash) {
-        moveToTrash(org_item_abs_path);
+    } else if (m_params.delete_original_mode == DeleteMode::ToTrash) {
+        moveToTrash(m_sourcePath);
     } else {
-        QFile src(org_item_abs_path);
+        QFile src(m_sourcePath);
         if (!src.remove())
             throw FileException(errid::P1, src.errorString());
     }
