@@ -168,15 +168,15 @@ QList<Item> inShard(const QList<Item>& items, int k, int n)
 {
     QList<Item> out;
     for (const Item& item : items)
-        if (stableHash(item.first) % quint64(n) == quint64(k))
+        if (stableHash(item.path) % quint64(n) == quint64(k))
             out << item;
     return out;
 }
 
 QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex* siblings)
 {
-    const QFileInfo info(item.first);
-    const QString dir = getOutputDir(info.absolutePath(), item.second, p.custom_output_dir, p.custom_output_dir_path,
+    const QFileInfo info(item.path);
+    const QString dir = getOutputDir(info.absolutePath(), item.anchor, p.custom_output_dir, p.custom_output_dir_path,
                                      p.keep_dir_struct);
     QString ext;
     if (p.format == Format::LosslessJpegRecompression)
@@ -188,6 +188,6 @@ QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex*
     else
         ext = getExtension(p.format).value_or(QString());
     const QString stem = SiblingIndex::stemOf(info.fileName());
-    const int slot = siblings && !ext.startsWith(QLatin1Char('{')) ? siblings->slot(item.first, ext) : 0;
+    const int slot = siblings && !ext.startsWith(QLatin1Char('{')) ? siblings->slot(item.path, ext) : 0;
     return QDir(dir).filePath(candidateName(stem, QLatin1Char('.') + ext, slot));
 }

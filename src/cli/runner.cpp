@@ -196,7 +196,7 @@ int CliRun::dryRun() const
     for (const Item& item : m_in.items) {
         const QString planned = plannedOutput(item, m_params, &siblings);
         const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
-        std::printf("%s\t%s%s\n", nativePath(item.first).constData(), nativePath(planned).constData(),
+        std::printf("%s\t%s%s\n", nativePath(item.path).constData(), nativePath(planned).constData(),
                     taken ? "\tskip" : "");
     }
     for (const Outcome& o : m_in.missing)
@@ -365,15 +365,15 @@ void CliRun::connectDriver()
     });
     QObject::connect(&driver, &BatchDriver::workerStarted, [this](int n) {
         if (m_tty) {
-            m_currentFile = QFileInfo(m_driver->items().getItem(n).first).fileName();
+            m_currentFile = QFileInfo(m_driver->items().getItem(n).path).fileName();
             progress(m_done);
         }
         if (m_r.json)
-            json_events::write(json_events::started(n, m_driver->items().getItem(n).first));
+            json_events::write(json_events::started(n, m_driver->items().getItem(n).path));
     });
     QObject::connect(&driver, &BatchDriver::workerCanceled, [this](int n) {
         if (m_r.json)
-            json_events::write(json_events::canceled(n, m_driver->items().getItem(n).first));
+            json_events::write(json_events::canceled(n, m_driver->items().getItem(n).path));
     });
     QObject::connect(&driver, &BatchDriver::batchFinished, qApp, [this] {
         if (m_r.action != Request::Action::Watch) {

@@ -6,12 +6,12 @@
 void Items::parseData(const QList<Item>& pairs)
 {
     for (const Item& pair : pairs) {
-        if (pair.second.isEmpty()) {
-            klog::error(QStringLiteral("[Items] No folder it was added from (%1); skipped").arg(pair.first));
+        if (pair.anchor.isEmpty()) {
+            klog::error(QStringLiteral("[Items] No folder it was added from (%1); skipped").arg(pair.path));
             continue;
         }
-        if (!isAcceptedInput(pair.first)) {
-            klog::error(QStringLiteral("[Items] Extension not allowed (%1)").arg(extensionOf(pair.first)));
+        if (!isAcceptedInput(pair.path)) {
+            klog::error(QStringLiteral("[Items] Extension not allowed (%1)").arg(extensionOf(pair.path)));
             continue;
         }
         items.append(pair);

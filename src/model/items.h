@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
-
-// An item: (absolute file path, anchor path: the folder it was added from).
-using Item = std::pair<QString, QString>;
+// A file of a batch.
+struct Item {
+    QString path;    // absolute path of the file
+    QString anchor;  // the folder it was added from: a kept folder structure starts there
+    bool operator==(const Item&) const = default;
+};
 
 class Items {
 public:

@@ -75,12 +75,12 @@ void FileView::addItems(const QList<Item>& items)
 {
     QList<FolderFiles> files;
     for (const Item& item : items) {
-        const qsizetype slash = item.first.lastIndexOf(QLatin1Char('/'));
-        const QString dir = slash <= 0 ? QStringLiteral("/") : item.first.left(slash);
-        if (!files.isEmpty() && files.last().dir == dir && files.last().anchor == item.second)
-            files.last().names << item.first.mid(slash + 1);
+        const qsizetype slash = item.path.lastIndexOf(QLatin1Char('/'));
+        const QString dir = slash <= 0 ? QStringLiteral("/") : item.path.left(slash);
+        if (!files.isEmpty() && files.last().dir == dir && files.last().anchor == item.anchor)
+            files.last().names << item.path.mid(slash + 1);
         else
-            files.append(FolderFiles{dir, item.second, {item.first.mid(slash + 1)}, false, {}});
+            files.append(FolderFiles{dir, item.anchor, {item.path.mid(slash + 1)}, false, {}});
     }
     m_model->add(std::move(files));
     resizeToContent();

@@ -92,7 +92,7 @@ void MainWindow::createBatchSide()
         // A few thousand at a time, so a long list never holds up the window.
         const qsizetype end = std::min(m_sizeItems.size(), m_sizeNext + 2000);
         for (; m_sizeNext < end; ++m_sizeNext)
-            m_sizeTotal += std::max<qint64>(0, QFileInfo(m_sizeItems[m_sizeNext].first).size());
+            m_sizeTotal += std::max<qint64>(0, QFileInfo(m_sizeItems[m_sizeNext].path).size());
         if (m_sizeNext < m_sizeItems.size())
             return;
         m_sizeTimer->stop();
@@ -151,7 +151,7 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::batchFinished, this, &MainWindow::onBatchFinished);
     connect(m_driver.get(), &BatchDriver::workerStarted, this, [this](int n) {
         if (!progress_dialog->wasCanceled())
-            progress_dialog->setCurrentFile(QFileInfo(m_driver->items().getItem(n).first).fileName());
+            progress_dialog->setCurrentFile(QFileInfo(m_driver->items().getItem(n).path).fileName());
     });
     input_tab->file_view->listModel()->setLeftOut(&m_ownResults);
     connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {

@@ -87,7 +87,7 @@ QStringList TestInputTab::paths(const InputTab& tab) const
 {
     QStringList out;
     for (const Item& i : tab.getItems())
-        out << QDir(m_root).relativeFilePath(i.first) + "@" + QDir(m_root).relativeFilePath(i.second);
+        out << QDir(m_root).relativeFilePath(i.path) + "@" + QDir(m_root).relativeFilePath(i.anchor);
     return out;
 }
 
@@ -442,7 +442,7 @@ void TestInputTab::namesNotUtf8()
     QVERIFY(ui_support::waitForList(tab.file_view));
     QSet<QByteArray> bytes;
     for (const Item& i : tab.getItems())
-        bytes << nativePath(i.first);
+        bytes << nativePath(i.path);
     QCOMPARE(bytes, (QSet<QByteArray>{r + "/in/caf\xe9.png", r + "/f\xfcr/x.png", r + "/na\xefve.jpg"}));
     QStringList names;
     for (int i = 0; i < tab.file_view->count(); ++i)

@@ -126,7 +126,7 @@ void FolderWatch::poll()
         it = m_waiting.erase(it);
     }
     if (!settled.isEmpty()) {
-        std::sort(settled.begin(), settled.end());
+        std::sort(settled.begin(), settled.end(), [](const Item& a, const Item& b) { return a.path < b.path; });
         emit ready(settled);
     }
 }

@@ -449,8 +449,8 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
     out.reserve(items.size());
     for (const Item& item : items) {
         // Size and time from the file itself, by its bytes: also for names that are not UTF-8.
-        const auto id = fileIdentity(item.first);
-        const QString path = QFileInfo(item.first).absoluteFilePath();
+        const auto id = fileIdentity(item.path);
+        const QString path = QFileInfo(item.path).absoluteFilePath();
         Ledger::Gone gone;
         switch (ledger.lookup(path, id ? id->size : -1, id ? id->mtimeNs / 1000000 : -1, settingsKey, &gone)) {
         case Ledger::Seen::Error:
@@ -469,7 +469,7 @@ QList<Item> filterByLedger(Ledger& ledger, const QList<Item>& items, qint64 sett
             }
             break;
         case Ledger::Seen::ResultGone:
-            filtered->gone.insert(item.first, errorRow(errid::W6, displayPath(gone.result), gone.what));
+            filtered->gone.insert(item.path, errorRow(errid::W6, displayPath(gone.result), gone.what));
             ++filtered->reconverted;
             break;
         case Ledger::Seen::Never:

@@ -111,10 +111,10 @@ void WatchSession::take(const QList<Item>& settled)
     if (m_stopped)
         return;
     for (const Item& item : settled) {
-        if (inTargetFormat(item.first, m_options.params.format)) {
+        if (inTargetFormat(item.path, m_options.params.format)) {
             ++m_leftAlone;
             const auto [id, message] = errorRow(errid::W7, options::text(m_options.params.format));
-            emit row(id, message, item.first);
+            emit row(id, message, item.path);
             continue;
         }
         m_waiting << item;

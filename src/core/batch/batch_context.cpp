@@ -122,7 +122,7 @@ void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams
 {
     QSet<QString> folders;
     for (const Item& item : items)
-        folders.insert(getOutputDir(QFileInfo(item.first).absolutePath(), item.second, params.custom_output_dir,
+        folders.insert(getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, params.custom_output_dir,
                                     params.custom_output_dir_path, params.keep_dir_struct));
     for (const QString& folder : std::as_const(folders))
         removeAbandonedTemporaries(folder);

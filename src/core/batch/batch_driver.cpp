@@ -134,7 +134,7 @@ void BatchDriver::feed()
     while (m_next < count && m_next - reported < m_ahead) {
         const int i = m_next++;
         const Item& item = m_items.getItem(i);
-        auto* worker = new Worker(i, item.first, item.second, m_params, m_settings, m_threadManager.getAvailableThreads(i), m_ctx);
+        auto* worker = new Worker(i, item.path, item.anchor, m_params, m_settings, m_threadManager.getAvailableThreads(i), m_ctx);
         WorkerSignals* s = worker->workerSignals();
         connect(s, &WorkerSignals::started, this, [this, batch](int n) {
             if (batch != m_batchId)

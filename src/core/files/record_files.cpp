@@ -57,13 +57,13 @@ QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& it
             existing.append({&r, *id});
     if (!existing.isEmpty())
         for (const Item& item : items) {
-            const auto source = fileIdentity(item.first);
+            const auto source = fileIdentity(item.path);
             if (!source)
                 continue;
             for (const auto& [r, id] : std::as_const(existing))
                 if (source->sameFile(id))
                     return QStringLiteral("%1 %2 is %3, an image this run converts; refused")
-                        .arg(r->option, displayPath(r->path), displayPath(item.first));
+                        .arg(r->option, displayPath(r->path), displayPath(item.path));
         }
     QStringList folders;
     for (const QString& f : scanned)

@@ -16,7 +16,7 @@ QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
     QList<Item> out;
     out.reserve(items.size());
     for (const Item& item : items) {
-        const QFileInfo info(item.first);
+        const QFileInfo info(item.path);
         QString key = info.canonicalFilePath();
         if (key.isEmpty())
             key = QDir::cleanPath(info.absoluteFilePath());
@@ -35,8 +35,8 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
     QList<std::pair<qsizetype, QByteArray>> marked;
     QSet<qsizetype> drop;
     for (qsizetype i = 0; i < items.size(); ++i)
-        if (auto mark = result_mark::read(items[i].first)) {
-            if (resultExts.contains(extensionOf(QFileInfo(items[i].first).fileName())))
+        if (auto mark = result_mark::read(items[i].path)) {
+            if (resultExts.contains(extensionOf(QFileInfo(items[i].path).fileName())))
                 drop.insert(i);
             else
                 marked.append({i, mark->source});
@@ -45,7 +45,7 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
         return items;
     QSet<QByteArray> sources;
     for (const Item& item : items)
-        sources.insert(nativePath(QFileInfo(item.first).absoluteFilePath()));
+        sources.insert(nativePath(QFileInfo(item.path).absoluteFilePath()));
     bool resolve = false;  // a mark names a file that is there, under another path than the items'
     for (const auto& [i, mark] : std::as_const(marked)) {
         if (sources.contains(mark))
@@ -55,7 +55,7 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
     }
     if (resolve) {
         for (const Item& item : items)
-            sources.insert(result_mark::sourceKey(item.first));
+            sources.insert(result_mark::sourceKey(item.path));
         for (const auto& [i, mark] : std::as_const(marked))
             if (sources.contains(mark))
                 drop.insert(i);
