@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "ui/accessibility.h"
+
 #include "core/tools/tool_features.h"
 
 #include "model/log.h"
@@ -24,16 +26,7 @@
 #include "ui/settings_tab.h"
 #include "ui/window_memory.h"
 
-#include <QAbstractButton>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QAbstractItemView>
-#include <QAbstractSpinBox>
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLayout>
-#include <QScrollArea>
-#include <QTextDocument>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QDir>
@@ -220,99 +213,19 @@ void MainWindow::arrangeWindow()
     setCentralWidget(tabs);
     tabs->setAccessibleName(tr("Tabs"));
     for (int i = 0; i < tabs->count(); ++i)
-        followLayout(tabs->widget(i));
-    nameControls(this);
+        accessibility::followLayout(tabs->widget(i));
+    accessibility::nameControls(this);
 }
 
 MainWindow::~MainWindow() = default;
 
-namespace {
-// The focusable widgets under a layout, in the order the layout shows them: a grid by row,
-// then column; boxes in their order; into group boxes and scroll areas.
-void collectInLayoutOrder(QLayout* layout, QList<QWidget*>& out);
-
-void collectWidget(QWidget* w, QList<QWidget*>& out)
+ConversionParams MainWindow::currentParams() const
 {
-    if (w->focusPolicy() & Qt::TabFocus)
-        out << w;
-    if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget() && area->widget()->layout())
-        collectInLayoutOrder(area->widget()->layout(), out);
-    else if (w->layout() && !qobject_cast<QAbstractItemView*>(w) && !qobject_cast<QAbstractSpinBox*>(w)
-             && !qobject_cast<QComboBox*>(w))
-        collectInLayoutOrder(w->layout(), out);
-}
-
-void collectInLayoutOrder(QLayout* layout, QList<QWidget*>& out)
-{
-    QList<std::pair<std::pair<int, int>, QLayoutItem*>> items;
-    auto* grid = qobject_cast<QGridLayout*>(layout);
-    for (int i = 0; i < layout->count(); ++i) {
-        int row = i, column = 0, rowSpan = 1, columnSpan = 1;
-        if (grid)
-            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
-        items.append({{row, column}, layout->itemAt(i)});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [position, item] : items) {
-        if (QWidget* w = item->widget())
-            collectWidget(w, out);
-        else if (QLayout* l = item->layout())
-            collectInLayoutOrder(l, out);
-    }
-}
-}  // namespace
-
-void followLayout(QWidget* root)
-{
-    if (!root->layout())
-        return;
-    QList<QWidget*> order;
-    collectInLayoutOrder(root->layout(), order);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-// Screen readers name a control by its accessible name. Buttons and check boxes carry their
-// text; a spin box, combo box, slider or text field takes the text of the label before it in
-// its layout row (or, failing that, its tooltip).
-void nameControls(QWidget* root)
-{
-    const auto labelled = [](QLayout* layout) {
-        QString label;
-        for (int i = 0; i < layout->count(); ++i) {
-            QWidget* w = layout->itemAt(i)->widget();
-            if (!w)
-                continue;
-            if (auto* l = qobject_cast<QLabel*>(w)) {
-                label = l->text().simplified();
-                continue;
-            }
-            if (!label.isEmpty() && w->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(w))
-                w->setAccessibleName(label);
-            label.clear();
-        }
-    };
-    for (QLayout* layout : root->findChildren<QLayout*>())
-        labelled(layout);
-    for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (!w->accessibleName().isEmpty() || w->focusPolicy() == Qt::NoFocus)
-            continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
-            continue;
-        if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(l->text());
-            w->setAccessibleName(doc.toPlainText().simplified());
-        } else if (!w->toolTip().isEmpty()) {
-            w->setAccessibleName(w->toolTip().section(QLatin1Char('.'), 0, 0));
-        } else if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
-            // A registered id such as "max_width_sb": "Max width".
-            QString name = w->objectName().section(QLatin1Char('_'), 0, -2).replace(QLatin1Char('_'), QLatin1Char(' '));
-            if (!name.isEmpty())
-                name[0] = name[0].toUpper();
-            w->setAccessibleName(name.isEmpty() ? w->objectName() : name);
-        }
-    }
+    ConversionParams params = output_tab->getSettings();
+    const ConversionParams modify = modify_tab->getSettings();
+    params.downscaling = modify.downscaling;
+    params.misc = modify.misc;
+    return params;
 }
 
 bool MainWindow::passesSafetyChecks(ConversionParams& params, int rows)
@@ -352,10 +265,7 @@ void MainWindow::convert()
                              tr("A folder is being watched. Stop watching on the Input tab to convert the list."));
         return;
     }
-    ConversionParams params = output_tab->getSettings();
-    const ConversionParams modify = modify_tab->getSettings();
-    params.downscaling = modify.downscaling;
-    params.misc = modify.misc;
+    ConversionParams params = currentParams();
     const AppSettings settings = settings_tab->getSettings();
 
     if (!passesSafetyChecks(params))
@@ -448,13 +358,7 @@ void MainWindow::showPreview(const QString& path)
 {
     if (!m_preview) {
         m_preview = new PreviewWindow(
-            [this] {
-                ConversionParams params = output_tab->getSettings();
-                const ConversionParams modify = modify_tab->getSettings();
-                params.downscaling = modify.downscaling;
-                params.misc = modify.misc;
-                return params;
-            },
+            [this] { return currentParams(); },
             [this] { return settings_tab->getSettings(); }, this);
     }
     m_preview->showFile(path);
@@ -469,10 +373,7 @@ void MainWindow::startWatch(const QString& folder)
 {
     if (isWatching() || m_driver->isRunning() || (m_watchDriver && m_watchDriver->isRunning()))
         return;
-    ConversionParams params = output_tab->getSettings();
-    const ConversionParams modify = modify_tab->getSettings();
-    params.downscaling = modify.downscaling;
-    params.misc = modify.misc;
+    ConversionParams params = currentParams();
     if (!passesSafetyChecks(params, 1))
         return;
     if (!QFileInfo(folder).isDir()) {

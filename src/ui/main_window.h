@@ -37,6 +37,9 @@ public:
     // Adds files and folders to the list, as a drop of them would.
     void addPaths(const QStringList& paths);
     // `rows`: the list's row count for the checks (-1: the Input tab's).
+    // The Output tab's settings with the Modify tab's downscaling and metadata: what a batch,
+    // a watch and the preview convert with.
+    ConversionParams currentParams() const;
     bool passesSafetyChecks(ConversionParams& params, int rows = -1);
     // Starts converting what arrives in `folder` with the current settings.
     void showPreview(const QString& path);
@@ -140,7 +143,3 @@ private:
     PreviewWindow* m_preview = nullptr;
 };
 
-// Gives every focusable control under `root` an accessible name (see main_window.cpp).
-void nameControls(QWidget* root);
-// Sets the Tab key's order under `root` to the order its layout shows the controls in.
-void followLayout(QWidget* root);
