@@ -33,7 +33,22 @@ namespace {
 OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* parent, const QString& configDir)
     : QWidget(parent), wm(QStringLiteral("OutputTab"), configDir), MAX_THREAD_COUNT(maxThreads)
 {
-    // Widgets, in registration order.
+    createWidgets(maxThreads);
+    connectWidgets();
+    createQualityGoals();
+    arrangeLayout();
+    askForOutputFolder = [this] {
+        const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose Output Folder"),
+                                                                 window_memory::folder(QStringLiteral("output_folder")));
+        window_memory::remember(QStringLiteral("output_folder"), folder);
+        return folder;
+    };
+    startUp(settings, configDir);
+}
+
+// The registered widgets, in registration order (the state file's order).
+void OutputTab::createWidgets(int maxThreads)
+{
     threads_sl = wm.addWidget("threads_sl", new Slider(Qt::Horizontal, this));
     threads_sl->setRange(1, std::max(1, maxThreads));
     threads_sl->setTickInterval(1);
@@ -81,8 +96,10 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     chroma_subsampling_jpg_cmb->setAccessibleName(tr("Chroma Subsampling"));
     addStoredItems(chroma_subsampling_jpg_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0"});
     jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox(tr("PNG Fallback"), this));
+}
 
-    // Handlers.
+void OutputTab::connectWidgets()
+{
     connect(threads_sl, &QSlider::valueChanged, threads_sb, &QSpinBox::setValue);
     connect(threads_sb, &QSpinBox::valueChanged, threads_sl, &QSlider::setValue);
     connect(quality_sl, &QSlider::valueChanged, quality_sb, &QSpinBox::setValue);
@@ -96,7 +113,11 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
         disableStored(format_cmb, options::text(it.key()), it.value());
     connect(int_effort_cb, &QCheckBox::toggled, this, &OutputTab::onEffortToggled);
     connect(lossless_cb, &QCheckBox::toggled, this, &OutputTab::onLosslessToggled);
+}
 
+// Target Score and the savings gate: kept in a settings file of their own (Quality.json).
+void OutputTab::createQualityGoals()
+{
     target_score_cb = new QCheckBox(tr("Target Score"), this);
     target_score_cb->setToolTip(tr("Instead of one quality setting for every image, finds for each image the setting whose result scores at "
         "least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, "
@@ -133,8 +154,10 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
         connect(cb, &QCheckBox::toggled, this, &OutputTab::onQualityGoalChanged);
     for (SpinBox* sb : {target_score_sb, min_savings_sb})
         connect(sb, &QSpinBox::valueChanged, this, &OutputTab::onQualityGoalChanged);
+}
 
-    // Layout.
+QGroupBox* OutputTab::saveToGroup()
+{
     auto* saveTo = new QGroupBox(tr("Save To"), this);
     auto* saveToLayout = new QVBoxLayout(saveTo);
     saveToLayout->addWidget(choose_output_src_rb);
@@ -150,7 +173,11 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     gateRow->addStretch();
     saveToLayout->addLayout(gateRow);
     saveToLayout->addStretch();
+    return saveTo;
+}
 
+QGroupBox* OutputTab::formatGroup()
+{
     auto* formatBox = new QGroupBox(tr("Format"), this);
     auto* f = new QGridLayout(formatBox);
     int row = 0;
@@ -162,7 +189,6 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     f->addWidget(quality_l, row, 0);
     f->addWidget(quality_sl, row, 1, 1, 2);
     f->addWidget(quality_sb, row++, 3);
-
     f->addWidget(jxl_modular_l, row, 0);
     f->addWidget(jxl_modular_cb, row++, 1);
     f->addWidget(lossless_spacer_l, row, 0);
@@ -173,7 +199,6 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     targetRow->addStretch();
     targetRow->addWidget(target_score_cb);
     targetRow->addWidget(target_presets_btn);
-
     f->addLayout(targetRow, row, 2);
     f->addWidget(target_score_sb, row++, 3);
     f->addWidget(smallest_lossless_png_cb, row, 0);
@@ -186,8 +211,11 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     f->addWidget(chroma_subsampling_jpg_cmb, row++, 1, 1, 3);
     f->addWidget(jxl_png_fallback_cb, row++, 0, 1, 2);
     f->setRowStretch(row, 1);
+    return formatBox;
+}
 
-
+QGroupBox* OutputTab::conversionGroup()
+{
     auto* conversion = new QGroupBox(tr("Conversion"), this);
     auto* c = new QGridLayout(conversion);
     c->addWidget(new QLabel(tr("Duplicates"), this), 0, 0);
@@ -195,21 +223,29 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     c->addWidget(new QLabel(tr("Threads"), this), 1, 0);
     c->addWidget(threads_sl, 1, 1);
     c->addWidget(threads_sb, 1, 2);
+    return conversion;
+}
 
-
-
+QGroupBox* OutputTab::afterGroup()
+{
     auto* after = new QGroupBox(tr("After Conversion"), this);
     auto* a = new QGridLayout(after);
     a->addWidget(clear_after_conv_cb, 0, 0);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
+    return after;
+}
 
-
+void OutputTab::arrangeLayout()
+{
+    QGroupBox* saveTo = saveToGroup();
+    QGroupBox* formatBox = formatGroup();
+    QGroupBox* conversion = conversionGroup();
+    QGroupBox* after = afterGroup();
     auto* reset = new QPushButton(tr("Reset to Default"), this);
     auto* convertBtn = new QPushButton(tr("Convert"), this);
     connect(reset, &QPushButton::clicked, this, &OutputTab::resetToDefault);
     connect(convertBtn, &QPushButton::clicked, this, &OutputTab::convert);
-
     auto* grid = new QGridLayout(this);
     grid->setAlignment(Qt::AlignTop);
     grid->setRowMinimumHeight(0, 150);
@@ -221,15 +257,10 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     grid->addWidget(convertBtn, 2, 1);
     for (QGroupBox* g : {saveTo, formatBox, conversion, after})
         g->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
 
-    askForOutputFolder = [this] {
-        const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose Output Folder"),
-                                                                 window_memory::folder(QStringLiteral("output_folder")));
-        window_memory::remember(QStringLiteral("output_folder"), folder);
-        return folder;
-    };
-
-    // Start-up.
+void OutputTab::startUp(const AppSettings& settings, const QString& configDir)
+{
     enable_jxl_effort_10 = settings.enable_jxl_effort_10;
     jpg_encoder = settings.jpg_encoder;
     resetToDefault();

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QGroupBox;
+
 #include <optional>
 
 class QCheckBox;
@@ -49,6 +51,15 @@ signals:
     void convert();
 
 private:
+    void createWidgets(int maxThreads);
+    void connectWidgets();
+    void createQualityGoals();
+    QGroupBox* saveToGroup();
+    QGroupBox* formatGroup();
+    QGroupBox* conversionGroup();
+    QGroupBox* afterGroup();
+    void arrangeLayout();
+    void startUp(const AppSettings& settings, const QString& configDir);
     void saveFormatState();
     void loadFormatState();
     void setQualityRange(int min, int max);
