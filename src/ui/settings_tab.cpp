@@ -28,6 +28,16 @@
 SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     : QWidget(parent), wm(QStringLiteral("SettingsTab"), configDir), signals_(new SettingsSignals)
 {
+    createWidgets();
+    createLedgerRow(configDir);
+    connectWidgets();
+    arrangeLayout();
+    startUp();
+}
+
+// The registered widgets, in registration order (the state file's order).
+void SettingsTab::createWidgets()
+{
     signals_->setParent(this);
     auto check = [this](const char* id, const QString& text) { return wm.addWidget(id, new QCheckBox(text, this)); };
     dark_theme_cb = check("dark_theme_cb", tr("Dark Theme"));
@@ -61,7 +71,10 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     cjpegli_args_te = edit("cjpegli_args_te");
     cjxl_args_te = edit("cjxl_args_te");
     im_args_te = edit("im_args_te");
+}
 
+void SettingsTab::createLedgerRow(const QString& configDir)
+{
     // The ledger: its own widgets, not registered, so the tab's state file stays as it is.
     ledger_cb = new QCheckBox(tr("Ledger - Skip Files Converted Before"), this);
     ledger_cb->setToolTip(tr("Remembers every file's outcome in an SQLite file. A file converted before with the same settings, and "
@@ -91,7 +104,10 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
             saveLedgerChoice();
         }
     });
+}
 
+void SettingsTab::connectWidgets()
+{
     connect(dark_theme_cb, &QCheckBox::toggled, this, &SettingsTab::setDarkModeEnabled);
     connect(custom_args_cb, &QCheckBox::toggled, this, &SettingsTab::onCustomArgsToggled);
     connect(play_sound_on_finish_cb, &QCheckBox::toggled, this, &SettingsTab::onPlaySoundOnFinishVolumeToggled);
@@ -101,7 +117,10 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     connect(enable_jxl_effort_10, &QCheckBox::clicked, signals_, &SettingsSignals::enable_jxl_effort_10);
     connect(quality_prec_snap_cb, &QCheckBox::toggled, signals_, &SettingsSignals::enable_quality_prec_snap);
     connect(jpg_encoder_cmb, &QComboBox::currentTextChanged, signals_, &SettingsSignals::change_jpg_encoder);
+}
 
+void SettingsTab::arrangeLayout()
+{
     // Layout: categories on the left, the page in a drag-scrolling area on the right.
     auto* grid = new QGridLayout(this);
     auto* categories = new QVBoxLayout;
@@ -118,7 +137,6 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     connect(reset, &QPushButton::clicked, this, &SettingsTab::resetToDefault);
     connect(reset, &QPushButton::clicked, this, [this] { setLedgerChoice({}); });
     categories->addWidget(reset);
-
     auto* area = new ScrollArea(this);
     area->setAccessibleName(tr("Settings"));
     auto* page = new QWidget;
@@ -174,19 +192,20 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
     form->addStretch();
     advanced << endLabel;
     area->setWidget(page);
-
     grid->addLayout(categories, 0, 0);
     grid->addWidget(area, 0, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 7);
-
     m_categories["General"] = {startupLabel,         disable_delete_startup_cb, disable_downscaling_startup_cb,
                                dark_theme_cb,        no_sorting_cb,             quality_prec_snap_cb,
                                play_sound_on_finish_cb, play_sound_on_finish_vol_l, play_sound_on_finish_vol_sb};
     m_categories["Conversion"] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb,
                                   ledger_cb, ledger_le, ledger_browse_btn};
     m_categories["Advanced"] = advanced;
+}
 
+void SettingsTab::startUp()
+{
     changeCategory("General");
     resetToDefault();
     applyTooltips(wm);

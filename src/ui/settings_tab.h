@@ -52,6 +52,11 @@ public:
     SettingsSignals* signals_;
 
 private:
+    void createWidgets();
+    void createLedgerRow(const QString& configDir);
+    void connectWidgets();
+    void arrangeLayout();
+    void startUp();
     QMap<QString, QList<QWidget*>> m_categories;
     QMap<QString, QPushButton*> m_categoryButtons;
     QCheckBox* dark_theme_cb;
