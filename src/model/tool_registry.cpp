@@ -149,3 +149,41 @@ void ToolRegistry::setProgram(const ToolRegistry& registry)
 {
     programRegistry() = registry;
 }
+
+const QString& ToolRegistry::path(Tool tool) const
+{
+    switch (tool) {
+    case Tool::Cjxl:
+        return CJXL_PATH;
+    case Tool::Djxl:
+        return DJXL_PATH;
+    case Tool::Jxlinfo:
+        return JXLINFO_PATH;
+    case Tool::Cjpegli:
+        return CJPEGLI_PATH;
+    case Tool::ImageMagick:
+        return IMAGE_MAGICK_PATH;
+    case Tool::Avifenc:
+        return AVIFENC_PATH;
+    case Tool::Avifdec:
+        return AVIFDEC_PATH;
+    case Tool::Oxipng:
+        return OXIPNG_PATH;
+    case Tool::Ssimulacra2:
+        return SSIMULACRA2_PATH;
+    case Tool::ExifTool:
+        return EXIFTOOL_PATH;
+    }
+    return CJXL_PATH;
+}
+
+std::optional<Tool> ToolRegistry::toolAt(const QString& p) const
+{
+    if (p.isEmpty())
+        return std::nullopt;
+    for (Tool t : {Tool::Cjxl, Tool::Djxl, Tool::Jxlinfo, Tool::Cjpegli, Tool::ImageMagick, Tool::Avifenc, Tool::Avifdec,
+                   Tool::Oxipng, Tool::Ssimulacra2, Tool::ExifTool})
+        if (path(t) == p)
+            return t;
+    return std::nullopt;
+}

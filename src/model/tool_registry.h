@@ -4,8 +4,12 @@
 #include <QString>
 #include <QStringList>
 
-// Where each external tool lives. An entry is also the tool's identity inside the engine:
-// callers pass entries around and tool-specific decisions compare against them.
+#include <optional>
+
+// The external tools, by what they are. Decisions about a tool compare these, not paths.
+enum class Tool { Cjxl, Djxl, Jxlinfo, Cjpegli, ImageMagick, Avifenc, Avifdec, Oxipng, Ssimulacra2, ExifTool };
+
+// Where each external tool lives.
 struct ToolRegistry {
     QString OS_NAME;
     QString BASE_PATH;
@@ -50,6 +54,12 @@ struct ToolRegistry {
 
     // Replaces the running program's tools (once, at start, after the check of the system's tools).
     static void setProgram(const ToolRegistry& registry);
+
+    // The path of a tool, and the tool at a path (none for a path that is no tool of this
+    // registry).
+    const QString& path(Tool tool) const;
+    std::optional<Tool> toolAt(const QString& path) const;
+    bool usable(Tool tool) const { return usable(path(tool)); }
 
     bool canRunExiftool() const { return !EXIFTOOL_FOLDER_PATH.isEmpty() && usable(EXIFTOOL_PATH); }
     bool usable(const QString& path) const { return !path.isEmpty() && !DISABLED.contains(path); }

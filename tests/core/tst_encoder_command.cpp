@@ -30,7 +30,10 @@ const ToolRegistry& registry()
 // "tool arg arg …" with the tool's bare name and every argument split as the runner splits it.
 QString line(const EncoderCommand& c)
 {
-    return (QStringList{QFileInfo(c.tool).fileName()} + ToolRunner::parseArgs(c.args)).join(' ');
+    // The program is the registry's path of the tool the command names.
+    if (c.program != registry().path(c.tool))
+        return QStringLiteral("program %1 is not the path of its tool").arg(c.program);
+    return (QStringList{QFileInfo(c.program).fileName()} + ToolRunner::parseArgs(c.args)).join(' ');
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "core/engine/downscaler.h"
 
+#include "core/engine/encoder_command.h"
+
 #include "core/engine/errors.h"
 #include "core/engine/keep_smallest.h"
 #include "core/files/fs_utils.h"
@@ -95,7 +97,7 @@ void Downscaler::downscaleManualModes(ScalingParams& params)
     const QStringList resize = resizeOptions(params);
     const ToolRegistry& reg = m_runner.registry();
     QStringList& args = *params.args;
-    if (params.enc == reg.IMAGE_MAGICK_PATH) {
+    if (reg.toolAt(params.enc) == Tool::ImageMagick) {
         // One run resizes and encodes.
         m_runner.convert(reg.IMAGE_MAGICK_PATH, params.src, params.dst, resize + args, params.n);
         return;
@@ -260,9 +262,10 @@ long long Downscaler::predictScale(const QList<std::pair<long long, double>>& tr
 void Downscaler::decodeAndDownscale(ScalingParams& params, const QString& ext, MetadataMode metadata_mode)
 {
     const ToolRegistry& reg = m_runner.registry();
-    params.enc = m_runner.getDecoder(ext);
-    *params.args = metadata::getArgs(reg, params.enc, metadata_mode);
-    if (params.enc == reg.IMAGE_MAGICK_PATH) {
+    const Tool decoder = decoderFor(ext);
+    params.enc = reg.path(decoder);
+    *params.args = metadata::getArgs(decoder, metadata_mode);
+    if (decoder == Tool::ImageMagick) {
         downscale(params);
         return;
     }

@@ -45,15 +45,15 @@ EncoderCommand avif(const ConversionParams& p, int threads)
 EncoderCommand jpeg(const ToolRegistry& reg, const ConversionParams& p, const AppSettings& s)
 {
     EncoderCommand c;
-    if (s.jpg_encoder == JpegEncoder::Jpegli && reg.usable(reg.CJPEGLI_PATH)) {
-        c.tool = reg.CJPEGLI_PATH;
+    if (s.jpg_encoder == JpegEncoder::Jpegli && reg.usable(Tool::Cjpegli)) {
+        c.tool = Tool::Cjpegli;
         c.args << QStringLiteral("-q %1").arg(p.quality);
         if (s.disable_progressive_jpegli)
             c.args << QStringLiteral("-p 0");
         if (p.jpegli_chroma_subsampling != QLatin1String("Default"))
             c.args << QStringLiteral("--chroma_subsampling=") + withoutColons(p.jpegli_chroma_subsampling);
     } else {
-        c.tool = reg.IMAGE_MAGICK_PATH;
+        c.tool = Tool::ImageMagick;
         c.args << QStringLiteral("-quality %1").arg(p.quality);
         if (p.jpg_chroma_subsampling != QLatin1String("Default"))
             c.args << QStringLiteral("-sampling-factor ") + p.jpg_chroma_subsampling;
@@ -78,47 +78,49 @@ void finish(EncoderCommand& c, const ToolRegistry& reg, const ConversionParams& 
             const EncodeSource& source)
 {
     const MetadataMode mode = p.misc.keep_metadata;
-    c.keepsColour = c.tool == reg.IMAGE_MAGICK_PATH && mode == MetadataMode::EncoderWipe && source.colourData();
-    c.args << metadata::getArgs(reg, c.tool, mode, c.jpegLossless, c.keepsColour);
-    if (const QString custom = customArgs(reg, s, c.tool); !custom.isEmpty())
+    c.keepsColour = c.tool == Tool::ImageMagick && mode == MetadataMode::EncoderWipe && source.colourData();
+    c.args << metadata::getArgs(c.tool, mode, c.jpegLossless, c.keepsColour);
+    if (const QString custom = customArgs(s, c.tool); !custom.isEmpty())
         c.args << custom;
+    c.program = reg.path(c.tool);
 }
 }  // namespace
 
-QString customArgs(const ToolRegistry& reg, const AppSettings& s, const QString& tool)
+QString customArgs(const AppSettings& s, Tool tool)
 {
     if (!s.enable_custom_args)
         return {};
-    if (tool == reg.AVIFENC_PATH)
+    switch (tool) {
+    case Tool::Avifenc:
         return s.avifenc_args;
-    if (tool == reg.CJXL_PATH)
+    case Tool::Cjxl:
         return s.cjxl_args;
-    if (tool == reg.CJPEGLI_PATH)
+    case Tool::Cjpegli:
         return s.cjpegli_args;
-    if (tool == reg.IMAGE_MAGICK_PATH)
+    case Tool::ImageMagick:
         return s.im_args;
-    return {};
+    default:
+        return {};
+    }
 }
 
-QString decoderFor(const ToolRegistry& reg, const QString& ext)
+Tool decoderFor(const QString& ext)
 {
     const QString e = ext.toLower();
-    if (e == QLatin1String("png"))
-        return reg.IMAGE_MAGICK_PATH;
     if (e == QLatin1String("jxl"))
-        return reg.DJXL_PATH;
+        return Tool::Djxl;
     if (e == QLatin1String("avif"))
-        return reg.AVIFDEC_PATH;
-    if (ALLOWED_INPUT_IMAGE_MAGICK.contains(e))
-        return reg.IMAGE_MAGICK_PATH;
+        return Tool::Avifdec;
+    if (e == QLatin1String("png") || ALLOWED_INPUT_IMAGE_MAGICK.contains(e))
+        return Tool::ImageMagick;
     throw GenericException(errid::C4, e);
 }
 
-QStringList decoderArgs(const ToolRegistry& reg, const QString& decoder, int threads)
+QStringList decoderArgs(Tool decoder, int threads)
 {
-    if (decoder == reg.AVIFDEC_PATH)
+    if (decoder == Tool::Avifdec)
         return {QStringLiteral("-j %1").arg(threads)};
-    if (decoder == reg.DJXL_PATH)
+    if (decoder == Tool::Djxl)
         return {QStringLiteral("--num_threads=%1").arg(threads)};
     return {};
 }
@@ -130,31 +132,31 @@ EncoderCommand encoderCommand(const ToolRegistry& reg, const ConversionParams& p
     switch (p.format) {
     case Format::JpegXl:
         c = jpegXl(p, s, source, threads);
-        c.tool = reg.CJXL_PATH;
+        c.tool = Tool::Cjxl;
         break;
     case Format::Avif:
         c = avif(p, threads);
-        c.tool = reg.AVIFENC_PATH;
+        c.tool = Tool::Avifenc;
         break;
     case Format::Jpeg:
         c = jpeg(reg, p, s);
         break;
     case Format::WebP:
         c = webp(p, source, threads);
-        c.tool = reg.IMAGE_MAGICK_PATH;
+        c.tool = Tool::ImageMagick;
         break;
     case Format::Png:
-        c.tool = decoderFor(reg, source.ext);
-        c.args = decoderArgs(reg, c.tool, threads);
+        c.tool = decoderFor(source.ext);
+        c.args = decoderArgs(c.tool, threads);
         break;
     // The transcodes take no metadata flags and no custom arguments: the bitstream is the point.
     case Format::LosslessJpegRecompression:
-        return {reg.CJXL_PATH,
+        return {Tool::Cjxl, reg.CJXL_PATH,
                 {QStringLiteral("--lossless_jpeg=1"), QStringLiteral("-e %1").arg(p.effort),
                  QStringLiteral("--num_threads=%1").arg(threads)},
                 true};
     case Format::JpegReconstruction:
-        return {reg.DJXL_PATH, {QStringLiteral("--num_threads=%1").arg(threads)}};
+        return {Tool::Djxl, reg.DJXL_PATH, {QStringLiteral("--num_threads=%1").arg(threads)}};
     default:
         throw GenericException(errid::UnknownFormat, options::text(p.format));
     }
@@ -170,30 +172,30 @@ QList<LosslessCandidate> losslessCandidates(const ToolRegistry& reg, const Conve
     const QString t = QString::number(threads);
     QList<LosslessCandidate> out;
     if (pool.png) {
-        LosslessCandidate png{QStringLiteral("png"), {}, true};
-        if (reg.usable(reg.OXIPNG_PATH)) {
-            png.command.tool = reg.OXIPNG_PATH;
+        LosslessCandidate png{QStringLiteral("png"), {Tool::Oxipng, {}, {}}, true};
+        if (reg.usable(Tool::Oxipng)) {
+            png.command.program = reg.OXIPNG_PATH;
             png.command.args = QStringList{p.max_compression ? QStringLiteral("-o 4") : QStringLiteral("-o 2"),
                                            QStringLiteral("-t ") + t}
-                               + metadata::getArgs(reg, reg.OXIPNG_PATH, mode);
+                               + metadata::getArgs(Tool::Oxipng, mode);
         }
         out << png;
     }
     // WebP holds 8 bits per channel: for a deeper image it would not be lossless.
     if (pool.webp && (sourceBitDepth <= 8 || (!pool.png && !pool.jxl))) {
-        EncoderCommand c{reg.IMAGE_MAGICK_PATH,
+        EncoderCommand c{Tool::ImageMagick, reg.IMAGE_MAGICK_PATH,
                          {webpThreads(threads), QStringLiteral("-define webp:method=6"),
                           QStringLiteral("-define webp:lossless=true")}};
         c.keepsColour = mode == MetadataMode::EncoderWipe && source.colourData();
-        c.args << metadata::getArgs(reg, reg.IMAGE_MAGICK_PATH, mode, false, c.keepsColour);
+        c.args << metadata::getArgs(Tool::ImageMagick, mode, false, c.keepsColour);
         out << LosslessCandidate{QStringLiteral("webp"), c};
     }
     if (pool.jxl) {
-        EncoderCommand c{reg.CJXL_PATH, {}, s.jxl_lossless_jpeg && JPEG_ALIASES.contains(source.ext)};
+        EncoderCommand c{Tool::Cjxl, reg.CJXL_PATH, {}, s.jxl_lossless_jpeg && JPEG_ALIASES.contains(source.ext)};
         c.args = {QStringLiteral("-q 100"), p.max_compression ? QStringLiteral("-e 9") : QStringLiteral("-e 7"),
                   QStringLiteral("--num_threads=") + t,
                   c.jpegLossless ? QStringLiteral("--lossless_jpeg=1") : QStringLiteral("--lossless_jpeg=0")};
-        c.args << metadata::getArgs(reg, reg.CJXL_PATH, mode, c.jpegLossless);
+        c.args << metadata::getArgs(Tool::Cjxl, mode, c.jpegLossless);
         out << LosslessCandidate{QStringLiteral("jxl"), c};
     }
     return out;

@@ -23,7 +23,8 @@ struct EncodeSource {
 };
 
 struct EncoderCommand {
-    QString tool;
+    Tool tool = Tool::Cjxl;
+    QString program;            // the tool's path in the registry it was made for
     QStringList args;           // elements may hold several words; the runner splits them
     bool jpegLossless = false;  // cjxl keeps the JPEG's own bitstream (metadata is not stripped)
     bool effortTrial = false;   // JPEG XL: encode at efforts 7 and 9 and keep the smaller
@@ -37,7 +38,7 @@ EncoderCommand encoderCommand(const ToolRegistry& reg, const ConversionParams& p
                               const EncodeSource& source, int threads);
 
 // One Smallest Lossless candidate. PNG's is the source's own file passed through oxipng
-// (`tool` empty when oxipng cannot be used: the copy is the candidate as it is).
+// (`program` empty when oxipng cannot be used: the copy is the candidate as it is).
 struct LosslessCandidate {
     QString ext;
     EncoderCommand command;
@@ -52,8 +53,8 @@ QList<LosslessCandidate> losslessCandidates(const ToolRegistry& reg, const Conve
 
 // The decoder for a source extension (GenericException "C4" when there is none), and its
 // arguments.
-QString decoderFor(const ToolRegistry& reg, const QString& ext);
-QStringList decoderArgs(const ToolRegistry& reg, const QString& decoder, int threads);
+Tool decoderFor(const QString& ext);
+QStringList decoderArgs(Tool decoder, int threads);
 
 // The user's own arguments for `tool`, when custom arguments are on.
-QString customArgs(const ToolRegistry& reg, const AppSettings& settings, const QString& tool);
+QString customArgs(const AppSettings& settings, Tool tool);

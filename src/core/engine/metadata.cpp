@@ -29,20 +29,22 @@ int run(const ToolRunner& runner, const QStringList& args, const QStringList& fi
 }
 }  // namespace
 
-QStringList getArgs(const ToolRegistry& reg, const QString& encoder, MetadataMode mode, bool jpg_to_jxl_lossless,
-                    bool keepColour)
+QStringList getArgs(Tool encoder, MetadataMode mode, bool jpg_to_jxl_lossless, bool keepColour)
 {
     if (mode != MetadataMode::EncoderWipe)
         return {};
-    if (encoder == reg.CJXL_PATH)
+    switch (encoder) {
+    case Tool::Cjxl:
         return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
-    if (encoder == reg.IMAGE_MAGICK_PATH)
+    case Tool::ImageMagick:
         return keepColour ? QStringList{"+profile !icc,*", "+set comment"} : QStringList{"-strip"};
-    if (encoder == reg.AVIFENC_PATH)
+    case Tool::Avifenc:
         return {"--ignore-exif", "--ignore-xmp"};
-    if (encoder == reg.OXIPNG_PATH)
+    case Tool::Oxipng:
         return {"--strip safe"};
-    return {};
+    default:
+        return {};
+    }
 }
 
 QStringList exifToolArgs(const QString& src, const QString& dst, MetadataMode mode, bool turnedUpright)

@@ -13,8 +13,7 @@ namespace metadata {
 // `keepColour`: the image read carries an ICC profile or colour chunks. ImageMagick's
 // "-strip" would drop them (and the image's colours with them); "+profile !icc,*" drops
 // every profile but the colour profile, and "+set comment" the comment, instead.
-QStringList getArgs(const ToolRegistry& reg, const QString& encoder, MetadataMode mode,
-                    bool jpg_to_jxl_lossless = false, bool keepColour = false);
+QStringList getArgs(Tool encoder, MetadataMode mode, bool jpg_to_jxl_lossless = false, bool keepColour = false);
 
 // ExifTool's arguments for a mode (without the program), or empty when the mode runs nothing.
 // `turnedUpright`: the result's pixels were turned as the source's EXIF orientation asked, so

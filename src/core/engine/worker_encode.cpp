@@ -31,7 +31,7 @@ void Worker::convert()
     const ToolRegistry& reg = m_ctx->runner.registry();
     const Format format = m_params.format;
     const EncoderCommand cmd = encoderCommand(reg, m_params, *m_settings, encodeSource(), m_threads);
-    const QString& tool = cmd.tool;
+    const QString& tool = cmd.program;
     QStringList args = cmd.args;
 
     const bool target = m_params.quality_target > 0 && quality_target::applies(format, m_params.lossless);
@@ -194,13 +194,13 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
 void Worker::losslesslyRecompressJPEG()
 {
     const EncoderCommand cmd = encoderCommand(m_ctx->runner.registry(), m_params, *m_settings, encodeSource(), m_threads);
-    m_ctx->runner.convert(cmd.tool, m_readPath, m_output, cmd.args, m_index);
+    m_ctx->runner.convert(cmd.program, m_readPath, m_output, cmd.args, m_index);
 }
 
 void Worker::reconstructJPEG()
 {
     const EncoderCommand cmd = encoderCommand(m_ctx->runner.registry(), m_params, *m_settings, encodeSource(), m_threads);
-    m_ctx->runner.convert(cmd.tool, m_sourcePath, m_output, cmd.args, m_index);
+    m_ctx->runner.convert(cmd.program, m_sourcePath, m_output, cmd.args, m_index);
 }
 
 void Worker::smallestLossless()
@@ -229,10 +229,10 @@ void Worker::smallestLossless()
             if (ec)
                 throw FileException(errid::SL1, osErrorText(ec, m_readPath));
             // Without oxipng the candidate is the source's own PNG, as it is.
-            if (!c.command.tool.isEmpty())
-                m_ctx->runner.optimize(c.command.tool, path, c.command.args, m_index);
+            if (!c.command.program.isEmpty())
+                m_ctx->runner.optimize(c.command.program, path, c.command.args, m_index);
         } else {
-            m_ctx->runner.convert(c.command.tool, c.command.jpegLossless ? m_sourcePath : m_readPath, path,
+            m_ctx->runner.convert(c.command.program, c.command.jpegLossless ? m_sourcePath : m_readPath, path,
                                 c.command.args, m_index);
         }
     }

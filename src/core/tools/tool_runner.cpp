@@ -88,9 +88,10 @@ void ToolRunner::convert(const QString& encoderPath, const QString& src, const Q
 {
     refuseDisabled(encoderPath);
     QStringList cmd{encoderPath};
-    if (encoderPath == m_registry.AVIFENC_PATH && m_registry.AVIFENC_QUANTIZERS)
+    const bool avifenc = m_registry.toolAt(encoderPath) == Tool::Avifenc;
+    if (avifenc && m_registry.AVIFENC_QUANTIZERS)
         cmd << avifQuantizers(parseArgs(args)) << src << dst;
-    else if (encoderPath == m_registry.AVIFENC_PATH)
+    else if (avifenc)
         cmd << parseArgs(args) << src << dst;
     else
         cmd << src << parseArgs(args) << dst;
@@ -128,11 +129,12 @@ QString ToolRunner::extensionJxl(const QByteArray& jxlinfo)
                                                                              : QStringLiteral("png");
 }
 
-QString ToolRunner::getDecoder(const QString& ext) const { return decoderFor(m_registry, ext); }
+QString ToolRunner::getDecoder(const QString& ext) const { return m_registry.path(decoderFor(ext)); }
 
 QStringList ToolRunner::getDecoderArgs(const QString& decoderPath, int threads) const
 {
-    return decoderArgs(m_registry, decoderPath, threads);
+    const std::optional<Tool> decoder = m_registry.toolAt(decoderPath);
+    return decoder ? decoderArgs(*decoder, threads) : QStringList{};
 }
 
 void ToolRunner::log(const QString& msg, std::optional<int> n)
