@@ -133,7 +133,7 @@ QString setKey(const QString& assignment, ConversionParams& params, AppSettings&
         return tryOn(params);
     if (settingKeys.contains(key))
         return tryOn(settings);
-    return QStringLiteral("--set: unknown key \"%1\"; the keys are %2").arg(key, (paramKeys + settingKeys).join(", "));
+    return QStringLiteral("--set: unknown key \"%1\"; the keys are %2").arg(key, (paramKeys + settingKeys).join(QStringLiteral(", ")));
 }
 
 QCommandLineOption option(const QStringList& names, const char* help, const char* value = nullptr)
@@ -153,21 +153,21 @@ QList<QCommandLineOption> options()
     return {
         QCommandLineOption({QStringLiteral("f"), QStringLiteral("format")},
                            QStringLiteral("Target format: %1.").arg(formats), QStringLiteral("FORMAT")),
-        option({"q", "quality"}, "Quality setting (the format's range, e.g. 0-99 for JPEG XL).", "N"),
-        option({"e", "effort"}, "Encoder effort (1-9 for JPEG XL, 0-10 for AVIF, 0-6 for WebP).", "N"),
-        option({"lossless"}, "Encode losslessly."),
-        option({"o", "output"}, "Write the results into DIR instead of beside each source.", "DIR"),
-        option({"keep-structure"}, "With --output: rebuild the given folders' structure under DIR."),
-        option({"on-conflict"}, "When a result's name is taken: rename|replace|skip.", "MODE"),
-        option({"resize"}, "Downscale: 50% | 1920x1080 | long:1920 | short:1080 | size:300K | none.", "SPEC"),
-        option({"metadata"},
+        option({QStringLiteral("q"), QStringLiteral("quality")}, "Quality setting (the format's range, e.g. 0-99 for JPEG XL).", "N"),
+        option({QStringLiteral("e"), QStringLiteral("effort")}, "Encoder effort (1-9 for JPEG XL, 0-10 for AVIF, 0-6 for WebP).", "N"),
+        option({QStringLiteral("lossless")}, "Encode losslessly."),
+        option({QStringLiteral("o"), QStringLiteral("output")}, "Write the results into DIR instead of beside each source.", "DIR"),
+        option({QStringLiteral("keep-structure")}, "With --output: rebuild the given folders' structure under DIR."),
+        option({QStringLiteral("on-conflict")}, "When a result's name is taken: rename|replace|skip.", "MODE"),
+        option({QStringLiteral("resize")}, "Downscale: 50% | 1920x1080 | long:1920 | short:1080 | size:300K | none.", "SPEC"),
+        option({QStringLiteral("metadata")},
                "Metadata: encoder-wipe|encoder-preserve|exiftool-wipe|exiftool-preserve|exiftool-unsafe-wipe.",
                "MODE"),
-        option({"keep-dates"}, "Give each result its source's file dates."),
-        option({"delete-original"}, "Delete each converted source: trash|permanent.", "HOW"),
-        option({"set"}, "Set any other key of the record (or of the settings), e.g. jxl_modular=true or "
+        option({QStringLiteral("keep-dates")}, "Give each result its source's file dates."),
+        option({QStringLiteral("delete-original")}, "Delete each converted source: trash|permanent.", "HOW"),
+        option({QStringLiteral("set")}, "Set any other key of the record (or of the settings), e.g. jxl_modular=true or "
                         "downscaling.resample=Lanczos; may be repeated.", "KEY=VALUE"),
-        option({"print-params"}, "Print the parameters this command line amounts to, as JSON for --params, and exit."),
+        option({QStringLiteral("print-params")}, "Print the parameters this command line amounts to, as JSON for --params, and exit."),
     };
 }
 

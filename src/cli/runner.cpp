@@ -500,7 +500,7 @@ int CliRun::watch()
     m_session = std::make_unique<WatchSession>(*m_driver, wo, access);
     QObject::connect(m_session.get(), &WatchSession::batchStarting, [this](int count) {
         if (!m_r.json && !m_r.quiet)
-            err(QStringLiteral("watch: converting %1 file%2").arg(count).arg(count == 1 ? "" : "s"));
+            err(QStringLiteral("watch: converting %1 file%2").arg(count).arg(count == 1 ? QStringLiteral("") : QStringLiteral("s")));
         m_total = count;
         m_timeLeft.startCounting(m_total);
     });

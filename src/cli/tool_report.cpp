@@ -17,7 +17,7 @@ int reportTools(const QList<tool_check::Result>& checked, const tool_features::A
         const QString where = found ? QString::fromLocal8Bit(nativePath(r.path))
                               : package.isEmpty() ? QStringLiteral("not found")
                                                   : QStringLiteral("not found (package %1)").arg(package);
-        std::printf("%-12s %-10s %s  %s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? "-" : r.version),
+        std::printf("%-12s %-10s %s  %s\n", qPrintable(r.tool), qPrintable(r.version.isEmpty() ? QStringLiteral("-") : r.version),
                     !found ? "none" : r.problems.isEmpty() ? "ok  " : "FAIL", qPrintable(where));
     }
     std::fflush(stdout);

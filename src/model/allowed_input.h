@@ -8,23 +8,23 @@
 // source's lower-cased extension. Defined in dependency order (inline variables of one
 // header are initialised in the order they appear).
 
-inline const QStringList JPEG_ALIASES{"jpg", "jpeg", "jfif", "jif", "jpe"};
-inline const QStringList ALLOWED_INPUT_DJXL{"jxl"};
-inline const QStringList ALLOWED_INPUT_CJXL = JPEG_ALIASES + QStringList{"png", "apng", "gif", "jxl"};
-inline const QStringList ALLOWED_INPUT_CJPEGLI = JPEG_ALIASES + QStringList{"png", "jxl"};
+inline const QStringList JPEG_ALIASES{QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jfif"), QStringLiteral("jif"), QStringLiteral("jpe")};
+inline const QStringList ALLOWED_INPUT_DJXL{QStringLiteral("jxl")};
+inline const QStringList ALLOWED_INPUT_CJXL = JPEG_ALIASES + QStringList{QStringLiteral("png"), QStringLiteral("apng"), QStringLiteral("gif"), QStringLiteral("jxl")};
+inline const QStringList ALLOWED_INPUT_CJPEGLI = JPEG_ALIASES + QStringList{QStringLiteral("png"), QStringLiteral("jxl")};
 inline const QStringList ALLOWED_INPUT_IMAGE_MAGICK = JPEG_ALIASES + QStringList{
-    "png", "gif", "heif", "heifs", "heic", "heics", "avci", "avcs", "hif", "webp", "jp2", "bmp", "ico", "tiff", "tif"};
-inline const QStringList ALLOWED_INPUT_AVIFENC = JPEG_ALIASES + QStringList{"png"};
-inline const QStringList ALLOWED_INPUT_AVIFDEC{"avif"};
-inline const QStringList ALLOWED_INPUT_OXIPNG{"png"};
+    QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("heif"), QStringLiteral("heifs"), QStringLiteral("heic"), QStringLiteral("heics"), QStringLiteral("avci"), QStringLiteral("avcs"), QStringLiteral("hif"), QStringLiteral("webp"), QStringLiteral("jp2"), QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("tiff"), QStringLiteral("tif")};
+inline const QStringList ALLOWED_INPUT_AVIFENC = JPEG_ALIASES + QStringList{QStringLiteral("png")};
+inline const QStringList ALLOWED_INPUT_AVIFDEC{QStringLiteral("avif")};
+inline const QStringList ALLOWED_INPUT_OXIPNG{QStringLiteral("png")};
 
 // Everything the file list accepts, in the order of the file dialog's filter.
 inline const QStringList ALLOWED_INPUT = removeDuplicates(ALLOWED_INPUT_DJXL + ALLOWED_INPUT_CJXL + ALLOWED_INPUT_IMAGE_MAGICK
                                                           + ALLOWED_INPUT_AVIFENC + ALLOWED_INPUT_AVIFDEC + ALLOWED_INPUT_OXIPNG);
 
 inline const QStringList ALLOWED_RESAMPLING{
-    "Lanczos", "Point", "Box", "Cubic", "Hermite", "Gaussian", "Catrom", "Triangle", "Quadratic", "Mitchell",
-    "CubicSpline", "Hamming", "Parzen", "Blackman", "Kaiser", "Welsh", "Hanning", "Bartlett", "Bohman"};
+    QStringLiteral("Lanczos"), QStringLiteral("Point"), QStringLiteral("Box"), QStringLiteral("Cubic"), QStringLiteral("Hermite"), QStringLiteral("Gaussian"), QStringLiteral("Catrom"), QStringLiteral("Triangle"), QStringLiteral("Quadratic"), QStringLiteral("Mitchell"),
+    QStringLiteral("CubicSpline"), QStringLiteral("Hamming"), QStringLiteral("Parzen"), QStringLiteral("Blackman"), QStringLiteral("Kaiser"), QStringLiteral("Welsh"), QStringLiteral("Hanning"), QStringLiteral("Bartlett"), QStringLiteral("Bohman")};
 
 // The text after the last dot of a file name, in lower case: empty when the name has no
 // dot, ends in a dot, or its only dot is the first character.

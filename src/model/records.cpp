@@ -54,7 +54,7 @@ Field textField(const char* key, QString& v, QStringList allowed = {})
                     return QStringLiteral("%1: expected a text").arg(path);
                 const QString x = q(j.get<std::string>());
                 if (!allowed.isEmpty() && !allowed.contains(x))
-                    return QStringLiteral("%1: \"%2\" is not one of \"%3\"").arg(path, x, allowed.join("\", \""));
+                    return QStringLiteral("%1: \"%2\" is not one of \"%3\"").arg(path, x, allowed.join(QStringLiteral("\", \"")));
                 v = x;
                 return {};
             }};
@@ -112,7 +112,7 @@ Field recordField(const char* key, std::vector<Field> fields)
 
 std::vector<Field> fieldsOf(ConversionParams& p)
 {
-    const QStringList chroma{"Default", "4:4:4", "4:2:2", "4:2:0"};
+    const QStringList chroma{QStringLiteral("Default"), QStringLiteral("4:4:4"), QStringLiteral("4:2:2"), QStringLiteral("4:2:0")};
     return {
         choiceField("format", p.format),
         intField("quality", p.quality, 0, 100),
@@ -121,7 +121,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
         intField("effort", p.effort, 0, 10),
         boolField("intelligent_effort", p.intelligent_effort),
         boolField("jxl_modular", p.jxl_modular),
-        textField("avif_chroma_subsampling", p.avif_chroma_subsampling, chroma + QStringList{"4:0:0"}),
+        textField("avif_chroma_subsampling", p.avif_chroma_subsampling, chroma + QStringList{QStringLiteral("4:0:0")}),
         textField("jpegli_chroma_subsampling", p.jpegli_chroma_subsampling, chroma),
         textField("jpg_chroma_subsampling", p.jpg_chroma_subsampling, chroma),
         choiceField("if_file_exists", p.if_file_exists),
@@ -143,7 +143,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
                      intField("file_size", p.downscaling.file_size, 1, MAX_FILE_SIZE),
                      intField("shortest_side", p.downscaling.shortest_side, 1, MAX_RES_PX),
                      intField("longest_side", p.downscaling.longest_side, 1, MAX_RES_PX),
-                     textField("resample", p.downscaling.resample, QStringList{"Default"} + ALLOWED_RESAMPLING)}),
+                     textField("resample", p.downscaling.resample, QStringList{QStringLiteral("Default")} + ALLOWED_RESAMPLING)}),
         recordField("misc", {choiceField("keep_metadata", p.misc.keep_metadata),
                              boolField("attributes", p.misc.attributes)}),
         intField("quality_target", p.quality_target, 0, 100),

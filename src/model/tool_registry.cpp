@@ -107,7 +107,7 @@ ToolRegistry ToolRegistry::forSystem(const QString& folder)
     r.SSIMULACRA2_PATH = find("ssimulacra2");
     r.EXIFTOOL_PATH = find("exiftool");
     if (r.EXIFTOOL_PATH.isEmpty() && !folder.isEmpty())
-        r.EXIFTOOL_PATH = QStandardPaths::findExecutable(QStringLiteral("exiftool"), {r.BASE_PATH + "/exiftool"});
+        r.EXIFTOOL_PATH = QStandardPaths::findExecutable(QStringLiteral("exiftool"), {r.BASE_PATH + QStringLiteral("/exiftool")});
     if (!r.EXIFTOOL_PATH.isEmpty()) {
         // ExifTool is started by its name inside its own folder.
         const QFileInfo exiftool(r.EXIFTOOL_PATH);

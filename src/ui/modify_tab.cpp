@@ -17,15 +17,15 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
     : QWidget(parent), wm(QStringLiteral("ModifyTab"), configDir)
 {
     auto spin = [this](const char* id, int max, const char* suffix) {
-        auto* sb = wm.addWidget(id, new SpinBox(this));
+        auto* sb = wm.addWidget(QString::fromLatin1(id), new SpinBox(this));
         sb->setRange(1, max);
         sb->setSuffix(QString::fromLatin1(suffix));
         return sb;
     };
-    auto label = [this](const char* id, const QString& text) { return wm.addWidget(id, new QLabel(text, this)); };
+    auto label = [this](const char* id, const QString& text) { return wm.addWidget(QString::fromLatin1(id), new QLabel(text, this)); };
 
-    downscale_cb = wm.addWidget("downscale_cb", new QCheckBox(tr("Downscale"), this));
-    mode_cmb = wm.addWidget("mode_cmb", new ComboBox(this));
+    downscale_cb = wm.addWidget(QStringLiteral("downscale_cb"), new QCheckBox(tr("Downscale"), this));
+    mode_cmb = wm.addWidget(QStringLiteral("mode_cmb"), new ComboBox(this));
     addChoices<DownscalingMode>(mode_cmb);
     QLabel* mode_l = label("mode_l", tr("Scale to"));
     QLabel* percent_l = label("percent_l", tr("Percent"));
@@ -41,11 +41,11 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
     QLabel* shortest_l = label("shortest_l", tr("Max Size"));
     shortest_sb = spin("shortest_sb", records::MAX_RES_PX, " px");
     QLabel* resample_l = label("resample_l", tr("Resample"));
-    resample_cmb = wm.addWidget("resample_cmb", new ComboBox(this));
-    addStoredItems(resample_cmb, QStringList{"Default"} + ALLOWED_RESAMPLING);
-    date_time_cb = wm.addWidget("date_time_cb", new QCheckBox(tr("Preserve Date && Time"), this));
+    resample_cmb = wm.addWidget(QStringLiteral("resample_cmb"), new ComboBox(this));
+    addStoredItems(resample_cmb, QStringList{QStringLiteral("Default")} + ALLOWED_RESAMPLING);
+    date_time_cb = wm.addWidget(QStringLiteral("date_time_cb"), new QCheckBox(tr("Preserve Date && Time"), this));
     QLabel* metadata_l = label("metadata_l", tr("Metadata"));
-    metadata_cmb = wm.addWidget("metadata_cmb", new ComboBox(this));
+    metadata_cmb = wm.addWidget(QStringLiteral("metadata_cmb"), new ComboBox(this));
     addChoices<MetadataMode>(metadata_cmb);
     if (const QString why = tool_features::program().exifTool; !why.isEmpty())
         for (MetadataMode m : {MetadataMode::ExifToolWipe, MetadataMode::ExifToolPreserve, MetadataMode::ExifToolUnsafeWipe})
@@ -63,19 +63,19 @@ ModifyTab::ModifyTab(const AppSettings& settings, QWidget* parent, const QString
     for (const char* id : {"mode_cmb", "mode_l", "percent_l", "percent_sb", "pixel_w_l", "pixel_w_sb", "pixel_h_l",
                            "pixel_h_sb", "file_size_l", "file_size_sb", "longest_l", "longest_sb", "shortest_l",
                            "shortest_sb", "resample_l", "resample_cmb"})
-        wm.addTag("downscale_ui", id);
-    wm.addTags("percent_l", {"percent"});
-    wm.addTags("percent_sb", {"percent"});
+        wm.addTag(QStringLiteral("downscale_ui"), QString::fromLatin1(id));
+    wm.addTags(QStringLiteral("percent_l"), {QStringLiteral("percent")});
+    wm.addTags(QStringLiteral("percent_sb"), {QStringLiteral("percent")});
     for (const char* id : {"pixel_w_l", "pixel_w_sb", "pixel_h_l", "pixel_h_sb"})
-        wm.addTag("pixel", id);
-    wm.addTags("file_size_l", {"file_size"});
-    wm.addTags("file_size_sb", {"file_size"});
-    wm.addTags("longest_l", {"longest"});
-    wm.addTags("longest_sb", {"longest"});
-    wm.addTags("shortest_l", {"shortest"});
-    wm.addTags("shortest_sb", {"shortest"});
-    wm.addTags("resample_l", {"resample"});
-    wm.addTags("resample_cmb", {"resample"});
+        wm.addTag(QStringLiteral("pixel"), QString::fromLatin1(id));
+    wm.addTags(QStringLiteral("file_size_l"), {QStringLiteral("file_size")});
+    wm.addTags(QStringLiteral("file_size_sb"), {QStringLiteral("file_size")});
+    wm.addTags(QStringLiteral("longest_l"), {QStringLiteral("longest")});
+    wm.addTags(QStringLiteral("longest_sb"), {QStringLiteral("longest")});
+    wm.addTags(QStringLiteral("shortest_l"), {QStringLiteral("shortest")});
+    wm.addTags(QStringLiteral("shortest_sb"), {QStringLiteral("shortest")});
+    wm.addTags(QStringLiteral("resample_l"), {QStringLiteral("resample")});
+    wm.addTags(QStringLiteral("resample_cmb"), {QStringLiteral("resample")});
 
     resetToDefault();
     toggleDownscaleUI(false);
@@ -138,7 +138,7 @@ void ModifyTab::disableDownscaling()
 void ModifyTab::toggleCustomResampling(bool enabled)
 {
     resample_visible = enabled;
-    wm.setVisibleByTag("resample", enabled);
+    wm.setVisibleByTag(QStringLiteral("resample"), enabled);
 }
 
 QString ModifyTab::getResampling() const
@@ -148,7 +148,7 @@ QString ModifyTab::getResampling() const
 
 void ModifyTab::toggleDownscaleUI(bool enabled)
 {
-    wm.setEnabledByTag("downscale_ui", enabled);
+    wm.setEnabledByTag(QStringLiteral("downscale_ui"), enabled);
 }
 
 void ModifyTab::onModeChanged()
@@ -159,7 +159,7 @@ void ModifyTab::onModeChanged()
         {DownscalingMode::ShortestSide, "shortest"}, {DownscalingMode::LongestSide, "longest"},
         {DownscalingMode::FileSize, "file_size"}};
     for (const auto& [m, tag] : tags)
-        wm.setVisibleByTag(tag, mode == m);
+        wm.setVisibleByTag(QString::fromLatin1(tag), mode == m);
 }
 
 void ModifyTab::resetToDefault()

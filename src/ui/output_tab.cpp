@@ -49,53 +49,53 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
 // The registered widgets, in registration order (the state file's order).
 void OutputTab::createWidgets(int maxThreads)
 {
-    threads_sl = wm.addWidget("threads_sl", new Slider(Qt::Horizontal, this));
+    threads_sl = wm.addWidget(QStringLiteral("threads_sl"), new Slider(Qt::Horizontal, this));
     threads_sl->setRange(1, std::max(1, maxThreads));
     threads_sl->setTickInterval(1);
-    threads_sb = wm.addWidget("threads_sb", new SpinBox(this));
+    threads_sb = wm.addWidget(QStringLiteral("threads_sb"), new SpinBox(this));
     threads_sb->setRange(1, std::max(1, maxThreads));
-    duplicates_cmb = wm.addWidget("duplicates_cmb", new ComboBox(this));
+    duplicates_cmb = wm.addWidget(QStringLiteral("duplicates_cmb"), new ComboBox(this));
     addChoices<Collision>(duplicates_cmb);
-    clear_after_conv_cb = wm.addWidget("clear_after_conv_cb", new QCheckBox(tr("Clear File List"), this));
-    delete_original_cb = wm.addWidget("delete_original_cb", new QCheckBox(tr("Delete Original"), this));
-    delete_original_cmb = wm.addWidget("delete_original_cmb", new ComboBox(this));
+    clear_after_conv_cb = wm.addWidget(QStringLiteral("clear_after_conv_cb"), new QCheckBox(tr("Clear File List"), this));
+    delete_original_cb = wm.addWidget(QStringLiteral("delete_original_cb"), new QCheckBox(tr("Delete Original"), this));
+    delete_original_cmb = wm.addWidget(QStringLiteral("delete_original_cmb"), new ComboBox(this));
     addChoices<DeleteMode>(delete_original_cmb);
-    choose_output_src_rb = wm.addWidget("choose_output_src_rb", new QRadioButton(tr("Source Folder"), this));
-    choose_output_ct_rb = wm.addWidget("choose_output_ct_rb", new QRadioButton(tr("Custom"), this));
-    choose_output_ct_le = wm.addWidget("choose_output_ct_le", new QLineEdit(this), {"output_ct"});
+    choose_output_src_rb = wm.addWidget(QStringLiteral("choose_output_src_rb"), new QRadioButton(tr("Source Folder"), this));
+    choose_output_ct_rb = wm.addWidget(QStringLiteral("choose_output_ct_rb"), new QRadioButton(tr("Custom"), this));
+    choose_output_ct_le = wm.addWidget(QStringLiteral("choose_output_ct_le"), new QLineEdit(this), {QStringLiteral("output_ct")});
     choose_output_ct_le->setAccessibleName(tr("Custom output folder"));
-    choose_output_ct_btn = wm.addWidget("choose_output_ct_btn", new QPushButton("...", this), {"output_ct"});
+    choose_output_ct_btn = wm.addWidget(QStringLiteral("choose_output_ct_btn"), new QPushButton(QStringLiteral("..."), this), {QStringLiteral("output_ct")});
     choose_output_ct_btn->setMaximumWidth(25);
     choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
-    keep_dir_struct_cb = wm.addWidget("keep_dir_struct_cb", new QCheckBox(tr("Keep Folder Structure"), this));
-    format_cmb = wm.addWidget("format_cmb", new ComboBox(this));
+    keep_dir_struct_cb = wm.addWidget(QStringLiteral("keep_dir_struct_cb"), new QCheckBox(tr("Keep Folder Structure"), this));
+    format_cmb = wm.addWidget(QStringLiteral("format_cmb"), new ComboBox(this));
     addChoices<Format>(format_cmb);
     format_cmb->setMinimumWidth(220);
-    effort_l = wm.addWidget("effort_l", new QLabel(tr("Effort"), this), {"effort"});
-    effort_sb = wm.addWidget("effort_sb", new SpinBox(this));
-    int_effort_cb = wm.addWidget("int_effort_cb", new QCheckBox(tr("Intelligent"), this), {"effort"});
-    wm.addTag("effort", "effort_sb");
-    quality_l = wm.addWidget("quality_l", new QLabel(tr("Quality"), this), {"quality_all"});
-    quality_sb = wm.addWidget("quality_sb", new SpinBox(this), {"quality", "quality_all"});
-    quality_sl = wm.addWidget("quality_sl", new Slider(Qt::Horizontal, this), {"quality", "quality_all"});
-    lossless_cb = wm.addWidget("lossless_cb", new QCheckBox(tr("Lossless"), this), {"lossless"});
-    lossless_spacer_l = wm.addWidget("lossless_spacer_l", new QLabel(this), {"lossless"});
-    max_compression_cb = wm.addWidget("max_compression_cb", new QCheckBox(tr("Max Compression"), this));
-    jxl_modular_l = wm.addWidget("jxl_modular_l", new QLabel(tr("Lossy Mode"), this), {"jxl_advanced"});
-    jxl_modular_cb = wm.addWidget("jxl_modular_cb", new QCheckBox(tr("Modular"), this), {"jxl_advanced"});
-    smallest_lossless_png_cb = wm.addWidget("smallest_lossless_png_cb", new QCheckBox("PNG", this), {"format_pool"});
-    smallest_lossless_webp_cb = wm.addWidget("smallest_lossless_webp_cb", new QCheckBox("WebP", this), {"format_pool"});
-    smallest_lossless_jxl_cb = wm.addWidget("smallest_lossless_jxl_cb", new QCheckBox(QStringLiteral("JPEG XL"), this), {"format_pool"});
-    chroma_subsampling_l = wm.addWidget("chroma_subsampling_l", new QLabel(tr("Chroma Subsampling"), this), {"chroma_subsampling"});
-    chroma_subsampling_jpegli_cmb = wm.addWidget("chroma_subsampling_jpegli_cmb", new ComboBox(this), {"chroma_subsampling"});
-    addStoredItems(chroma_subsampling_jpegli_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0"});
-    chroma_subsampling_avif_cmb = wm.addWidget("chroma_subsampling_avif_cmb", new ComboBox(this), {"chroma_subsampling"});
+    effort_l = wm.addWidget(QStringLiteral("effort_l"), new QLabel(tr("Effort"), this), {QStringLiteral("effort")});
+    effort_sb = wm.addWidget(QStringLiteral("effort_sb"), new SpinBox(this));
+    int_effort_cb = wm.addWidget(QStringLiteral("int_effort_cb"), new QCheckBox(tr("Intelligent"), this), {QStringLiteral("effort")});
+    wm.addTag(QStringLiteral("effort"), QStringLiteral("effort_sb"));
+    quality_l = wm.addWidget(QStringLiteral("quality_l"), new QLabel(tr("Quality"), this), {QStringLiteral("quality_all")});
+    quality_sb = wm.addWidget(QStringLiteral("quality_sb"), new SpinBox(this), {QStringLiteral("quality"), QStringLiteral("quality_all")});
+    quality_sl = wm.addWidget(QStringLiteral("quality_sl"), new Slider(Qt::Horizontal, this), {QStringLiteral("quality"), QStringLiteral("quality_all")});
+    lossless_cb = wm.addWidget(QStringLiteral("lossless_cb"), new QCheckBox(tr("Lossless"), this), {QStringLiteral("lossless")});
+    lossless_spacer_l = wm.addWidget(QStringLiteral("lossless_spacer_l"), new QLabel(this), {QStringLiteral("lossless")});
+    max_compression_cb = wm.addWidget(QStringLiteral("max_compression_cb"), new QCheckBox(tr("Max Compression"), this));
+    jxl_modular_l = wm.addWidget(QStringLiteral("jxl_modular_l"), new QLabel(tr("Lossy Mode"), this), {QStringLiteral("jxl_advanced")});
+    jxl_modular_cb = wm.addWidget(QStringLiteral("jxl_modular_cb"), new QCheckBox(tr("Modular"), this), {QStringLiteral("jxl_advanced")});
+    smallest_lossless_png_cb = wm.addWidget(QStringLiteral("smallest_lossless_png_cb"), new QCheckBox(QStringLiteral("PNG"), this), {QStringLiteral("format_pool")});
+    smallest_lossless_webp_cb = wm.addWidget(QStringLiteral("smallest_lossless_webp_cb"), new QCheckBox(QStringLiteral("WebP"), this), {QStringLiteral("format_pool")});
+    smallest_lossless_jxl_cb = wm.addWidget(QStringLiteral("smallest_lossless_jxl_cb"), new QCheckBox(QStringLiteral("JPEG XL"), this), {QStringLiteral("format_pool")});
+    chroma_subsampling_l = wm.addWidget(QStringLiteral("chroma_subsampling_l"), new QLabel(tr("Chroma Subsampling"), this), {QStringLiteral("chroma_subsampling")});
+    chroma_subsampling_jpegli_cmb = wm.addWidget(QStringLiteral("chroma_subsampling_jpegli_cmb"), new ComboBox(this), {QStringLiteral("chroma_subsampling")});
+    addStoredItems(chroma_subsampling_jpegli_cmb, {QStringLiteral("Default"), QStringLiteral("4:4:4"), QStringLiteral("4:2:2"), QStringLiteral("4:2:0")});
+    chroma_subsampling_avif_cmb = wm.addWidget(QStringLiteral("chroma_subsampling_avif_cmb"), new ComboBox(this), {QStringLiteral("chroma_subsampling")});
     chroma_subsampling_avif_cmb->setAccessibleName(tr("Chroma Subsampling"));
-    addStoredItems(chroma_subsampling_avif_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0", "4:0:0"});
-    chroma_subsampling_jpg_cmb = wm.addWidget("chroma_subsampling_jpg_cmb", new ComboBox(this), {"chroma_subsampling"});
+    addStoredItems(chroma_subsampling_avif_cmb, {QStringLiteral("Default"), QStringLiteral("4:4:4"), QStringLiteral("4:2:2"), QStringLiteral("4:2:0"), QStringLiteral("4:0:0")});
+    chroma_subsampling_jpg_cmb = wm.addWidget(QStringLiteral("chroma_subsampling_jpg_cmb"), new ComboBox(this), {QStringLiteral("chroma_subsampling")});
     chroma_subsampling_jpg_cmb->setAccessibleName(tr("Chroma Subsampling"));
-    addStoredItems(chroma_subsampling_jpg_cmb, {"Default", "4:4:4", "4:2:2", "4:2:0"});
-    jxl_png_fallback_cb = wm.addWidget("jxl_png_fallback_cb", new QCheckBox(tr("PNG Fallback"), this));
+    addStoredItems(chroma_subsampling_jpg_cmb, {QStringLiteral("Default"), QStringLiteral("4:4:4"), QStringLiteral("4:2:2"), QStringLiteral("4:2:0")});
+    jxl_png_fallback_cb = wm.addWidget(QStringLiteral("jxl_png_fallback_cb"), new QCheckBox(tr("PNG Fallback"), this));
 }
 
 void OutputTab::connectWidgets()
@@ -366,13 +366,14 @@ void OutputTab::saveFormatState()
     for (const formats::Remembered& row : formats::of(*prev_format).remembered) {
         if (!row.variable)
             break;
-        QWidget* w = wm.getWidget(row.widget);
+        QWidget* w = wm.getWidget(QString::fromLatin1(row.widget));
+        const QString variable = QString::fromLatin1(row.variable);
         if (auto* cb = qobject_cast<QCheckBox*>(w))
-            wm.setVar(row.variable, cb->isChecked());
+            wm.setVar(variable, cb->isChecked());
         else if (auto* sl = qobject_cast<QSlider*>(w))
-            wm.setVar(row.variable, sl->value());
+            wm.setVar(variable, sl->value());
         else if (auto* sb = qobject_cast<QSpinBox*>(w))
-            wm.setVar(row.variable, sb->value());
+            wm.setVar(variable, sb->value());
     }
 }
 
@@ -383,7 +384,7 @@ void OutputTab::loadFormatState()
             break;
         if (!row.key)  // stored only, never applied
             continue;
-        wm.applyVar(row.variable, row.widget, row.isBool ? ordered_json(row.fallback != 0) : ordered_json(row.fallback));
+        wm.applyVar(QString::fromLatin1(row.variable), QString::fromLatin1(row.widget), row.isBool ? ordered_json(row.fallback != 0) : ordered_json(row.fallback));
     }
 }
 
@@ -395,13 +396,13 @@ void OutputTab::onFormatChange()
 
     const bool jxl = f == Format::JpegXl, avif = f == Format::Avif, webp = f == Format::WebP, jpeg = f == Format::Jpeg,
                ljr = f == Format::LosslessJpegRecompression;
-    wm.setVisibleByTag("quality_all", jxl || avif || webp || jpeg);
+    wm.setVisibleByTag(QStringLiteral("quality_all"), jxl || avif || webp || jpeg);
     int_effort_cb->setVisible(jxl);
     effort_sb->setVisible(jxl || avif || webp || ljr);
     effort_l->setVisible(jxl || avif || webp || ljr);
-    wm.setVisibleByTag("jxl_advanced", jxl);
-    wm.setVisibleByTag("lossless", jxl || webp);
-    wm.setVisibleByTag("format_pool", f == Format::SmallestLossless);
+    wm.setVisibleByTag(QStringLiteral("jxl_advanced"), jxl);
+    wm.setVisibleByTag(QStringLiteral("lossless"), jxl || webp);
+    wm.setVisibleByTag(QStringLiteral("format_pool"), f == Format::SmallestLossless);
     max_compression_cb->setVisible(f == Format::SmallestLossless);
     chroma_subsampling_l->setVisible(jpeg || avif);
     chroma_subsampling_jpg_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Libjpeg);
@@ -417,7 +418,7 @@ void OutputTab::onFormatChange()
     }
     setQualityRange(facts.qualityRange.min, facts.qualityRange.max);
 
-    for (QWidget* w : wm.getWidgetsByTag("lossless"))
+    for (QWidget* w : wm.getWidgetsByTag(QStringLiteral("lossless")))
         if (auto* cb = qobject_cast<QCheckBox*>(w))
             cb->setChecked(false);
 
@@ -437,8 +438,8 @@ void OutputTab::onEffortToggled()
 void OutputTab::onLosslessToggled()
 {
     const bool enabled = !lossless_cb->isChecked();
-    wm.setEnabledByTag("quality_all", enabled);
-    wm.setEnabledByTag("jxl_advanced", enabled);
+    wm.setEnabledByTag(QStringLiteral("quality_all"), enabled);
+    wm.setEnabledByTag(QStringLiteral("jxl_advanced"), enabled);
     updateQualityEnabled();
 }
 
@@ -450,7 +451,7 @@ void OutputTab::onDeleteOriginalChanged()
 void OutputTab::onOutputToggled()
 {
     const bool custom = !choose_output_src_rb->isChecked();
-    wm.setEnabledByTag("output_ct", custom);
+    wm.setEnabledByTag(QStringLiteral("output_ct"), custom);
     keep_dir_struct_cb->setEnabled(custom);
 }
 
@@ -527,7 +528,7 @@ bool OutputTab::isClearAfterConvChecked() const
 
 void OutputTab::saveState()
 {
-    wm.disableAutoSaving({"quality_sb", "quality_sl", "effort_sb", "lossless_cb"});
+    wm.disableAutoSaving({QStringLiteral("quality_sb"), QStringLiteral("quality_sl"), QStringLiteral("effort_sb"), QStringLiteral("lossless_cb")});
     saveFormatState();
     wm.saveState();
 }

@@ -39,7 +39,7 @@ SettingsTab::SettingsTab(QWidget* parent, const QString& configDir)
 void SettingsTab::createWidgets()
 {
     signals_->setParent(this);
-    auto check = [this](const char* id, const QString& text) { return wm.addWidget(id, new QCheckBox(text, this)); };
+    auto check = [this](const char* id, const QString& text) { return wm.addWidget(QString::fromLatin1(id), new QCheckBox(text, this)); };
     dark_theme_cb = check("dark_theme_cb", tr("Dark Theme"));
     disable_downscaling_startup_cb = check("disable_downscaling_startup_cb", tr("Downscaling"));
     disable_delete_startup_cb = check("disable_delete_startup_cb", tr("Delete Original"));
@@ -51,18 +51,18 @@ void SettingsTab::createWidgets()
     quality_prec_snap_cb = check("quality_prec_snap_cb", tr("Quality Slider - Snap to Individual Values"));
     jxl_lossless_jpeg_cb = check("jxl_lossless_jpeg_cb", tr("JPEG XL - Automatic JPEG Recompression"));
     play_sound_on_finish_cb = check("play_sound_on_finish_cb", tr("Play Sound When Conversion Finishes"));
-    play_sound_on_finish_vol_l = wm.addWidget("play_sound_on_finish_vol_l", new QLabel(tr("Volume"), this));
-    play_sound_on_finish_vol_sb = wm.addWidget("play_sound_on_finish_vol_sb", new SpinBox(this));
+    play_sound_on_finish_vol_l = wm.addWidget(QStringLiteral("play_sound_on_finish_vol_l"), new QLabel(tr("Volume"), this));
+    play_sound_on_finish_vol_sb = wm.addWidget(QStringLiteral("play_sound_on_finish_vol_sb"), new SpinBox(this));
     play_sound_on_finish_vol_sb->setRange(0, 100);
-    play_sound_on_finish_vol_sb->setSuffix("%");
+    play_sound_on_finish_vol_sb->setSuffix(QStringLiteral("%"));
     play_sound_on_finish_vol_sb->setMinimumWidth(150);
-    jpg_encoder_l = wm.addWidget("jpg_encoder_l", new QLabel(tr("JPEG Encoder"), this));
-    jpg_encoder_cmb = wm.addWidget("jpg_encoder_cmb", new ComboBox(this));
+    jpg_encoder_l = wm.addWidget(QStringLiteral("jpg_encoder_l"), new QLabel(tr("JPEG Encoder"), this));
+    jpg_encoder_cmb = wm.addWidget(QStringLiteral("jpg_encoder_cmb"), new ComboBox(this));
     addChoices<JpegEncoder>(jpg_encoder_cmb);
     jpg_encoder_cmb->setMinimumWidth(150);
     custom_args_cb = check("custom_args_cb", tr("Additional Encoder Parameters"));
     auto edit = [this](const char* id) {
-        auto* te = wm.addWidget(id, new QTextEdit(this));
+        auto* te = wm.addWidget(QString::fromLatin1(id), new QTextEdit(this));
         te->setAcceptRichText(false);
         te->setMaximumHeight(50);
         return te;
@@ -179,7 +179,7 @@ void SettingsTab::arrangeLayout()
     QList<QWidget*> advanced{no_exceptions_cb, enable_jxl_effort_10, custom_resampling_cb, custom_args_cb};
     for (const auto& [text, te] : edits) {
         auto* row = new QHBoxLayout;
-        auto* l = new QLabel(text, page);
+        auto* l = new QLabel(QString::fromUtf8(text), page);
         l->setMinimumWidth(90);
         m_argLabels << l;
         row->addWidget(l);
@@ -196,17 +196,17 @@ void SettingsTab::arrangeLayout()
     grid->addWidget(area, 0, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 7);
-    m_categories["General"] = {startupLabel,         disable_delete_startup_cb, disable_downscaling_startup_cb,
+    m_categories[QStringLiteral("General")] = {startupLabel,         disable_delete_startup_cb, disable_downscaling_startup_cb,
                                dark_theme_cb,        no_sorting_cb,             quality_prec_snap_cb,
                                play_sound_on_finish_cb, play_sound_on_finish_vol_l, play_sound_on_finish_vol_sb};
-    m_categories["Conversion"] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb,
+    m_categories[QStringLiteral("Conversion")] = {jxl_lossless_jpeg_cb, jpg_encoder_l, jpg_encoder_cmb, disable_progressive_jpegli_cb,
                                   ledger_cb, ledger_le, ledger_browse_btn};
-    m_categories["Advanced"] = advanced;
+    m_categories[QStringLiteral("Advanced")] = advanced;
 }
 
 void SettingsTab::startUp()
 {
-    changeCategory("General");
+    changeCategory(QStringLiteral("General"));
     resetToDefault();
     applyTooltips(wm);
     wm.loadState();

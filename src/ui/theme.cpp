@@ -18,7 +18,7 @@ QString g_current;
 QString arrowFile(bool up, const QColor& colour)
 {
     static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("%1-%2.svg").arg(up ? "up" : "down", colour.name().mid(1)));
+    const QString path = dir.filePath(QStringLiteral("%1-%2.svg").arg(up ? QStringLiteral("up") : QStringLiteral("down"), colour.name().mid(1)));
     if (!QFileInfo::exists(path)) {
         QSaveFile f(path);
         if (f.open(QIODevice::WriteOnly)) {

@@ -7,9 +7,14 @@
 #include <QWidget>
 
 namespace {
-const QHash<QString, QString>& table()
+struct Tip {
+    const char* id;
+    const char* text;  // translated in the context "Tooltips"
+};
+
+const QHash<QString, const char*>& table()
 {
-    static const QHash<QString, QString> tips{
+    static const Tip tips[]{
         // Output
         {"threads_sl", QT_TRANSLATE_NOOP("Tooltips", "How many images convert at once. More is faster; fewer leaves the computer free for other work.")},
         {"threads_sb", QT_TRANSLATE_NOOP("Tooltips", "How many images convert at once. More is faster; fewer leaves the computer free for other work.")},
@@ -69,7 +74,13 @@ const QHash<QString, QString>& table()
         {"cjpegli_args_te", QT_TRANSLATE_NOOP("Tooltips", "Extra arguments for cjpegli (JPEG), separated by spaces.")},
         {"im_args_te", QT_TRANSLATE_NOOP("Tooltips", "Extra arguments for ImageMagick (WebP, JPEG with libjpeg), separated by spaces.")},
     };
-    return tips;
+    static const QHash<QString, const char*> byId = [] {
+        QHash<QString, const char*> h;
+        for (const Tip& t : tips)
+            h.insert(QString::fromLatin1(t.id), t.text);
+        return h;
+    }();
+    return byId;
 }
 }  // namespace
 
@@ -77,5 +88,5 @@ void applyTooltips(WidgetManager& wm)
 {
     for (const QString& id : wm.ids())
         if (const auto it = table().constFind(id); it != table().cend())
-            wm.getWidget(id)->setToolTip(QCoreApplication::translate("Tooltips", it->toUtf8().constData()));
+            wm.getWidget(id)->setToolTip(QCoreApplication::translate("Tooltips", *it));
 }

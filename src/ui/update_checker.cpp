@@ -102,20 +102,20 @@ void UpdateChecker::showError(const QString& text)
 void UpdateChecker::processJSON(const QVariantMap& doc)
 {
     if (!silent) {
-        if (!isKeyEmpty(doc, "message")) {
-            msg = doc.value("message").toString();
-            if (!isKeyEmpty(doc, "message_url"))
-                msg_url = doc.value("message_url").toString();
+        if (!isKeyEmpty(doc, QStringLiteral("message"))) {
+            msg = doc.value(QStringLiteral("message")).toString();
+            if (!isKeyEmpty(doc, QStringLiteral("message_url")))
+                msg_url = doc.value(QStringLiteral("message_url")).toString();
         }
         if (msg) {
             disconnect(dlg, &UpdateDialog::closed, nullptr, nullptr);
             connect(dlg, &UpdateDialog::closed, this, &UpdateChecker::displayMessage);
         }
     }
-    if (!isKeyEmpty(doc, "latest_version")) {
-        const QString latest = doc.value("latest_version").toString();
+    if (!isKeyEmpty(doc, QStringLiteral("latest_version"))) {
+        const QString latest = doc.value(QStringLiteral("latest_version")).toString();
         if (latest != QLatin1String(VERSION)) {
-            const QString url = isKeyEmpty(doc, "download_url") ? QString() : doc.value("download_url").toString();
+            const QString url = isKeyEmpty(doc, QStringLiteral("download_url")) ? QString() : doc.value(QStringLiteral("download_url")).toString();
             dlg->show(tr("New version is available (%1).").arg(latest), url, tr("Download"));
         } else if (!silent) {
             dlg->show(tr("This version is up to date."));

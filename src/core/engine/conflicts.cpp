@@ -29,7 +29,7 @@ void checkForJxlAnimation(const QByteArray& jxlinfo, const QString& src_ext, For
 
 void checkForMultipage(const QString& src_ext, std::optional<int> pages)
 {
-    static const QStringList examined{"tif", "tiff", "heif", "heic"};
+    static const QStringList examined{QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("heif"), QStringLiteral("heic")};
     if (!examined.contains(src_ext))
         return;
     if (!pages)

@@ -35,13 +35,13 @@ QStringList getArgs(Tool encoder, MetadataMode mode, bool jpg_to_jxl_lossless, b
         return {};
     switch (encoder) {
     case Tool::Cjxl:
-        return jpg_to_jxl_lossless ? QStringList{} : QStringList{"-x strip=exif", "-x strip=xmp", "-x strip=jumbf"};
+        return jpg_to_jxl_lossless ? QStringList{} : QStringList{QStringLiteral("-x strip=exif"), QStringLiteral("-x strip=xmp"), QStringLiteral("-x strip=jumbf")};
     case Tool::ImageMagick:
-        return keepColour ? QStringList{"+profile !icc,*", "+set comment"} : QStringList{"-strip"};
+        return keepColour ? QStringList{QStringLiteral("+profile !icc,*"), QStringLiteral("+set comment")} : QStringList{QStringLiteral("-strip")};
     case Tool::Avifenc:
-        return {"--ignore-exif", "--ignore-xmp"};
+        return {QStringLiteral("--ignore-exif"), QStringLiteral("--ignore-xmp")};
     case Tool::Oxipng:
-        return {"--strip safe"};
+        return {QStringLiteral("--strip safe")};
     default:
         return {};
     }
@@ -52,12 +52,12 @@ QStringList exifToolArgs(const QString& src, const QString& dst, MetadataMode mo
     if (mode == MetadataMode::ExifToolWipe)
         // Everything goes except the colour profile, which is excluded from the deletion,
         // and the colour-space tag, which is copied back from the file itself.
-        return {"-all=", "--icc_profile:all", "-tagsFromFile", "@", "-ColorSpace", "-overwrite_original", dst};
+        return {QStringLiteral("-all="), QStringLiteral("--icc_profile:all"), QStringLiteral("-tagsFromFile"), QStringLiteral("@"), QStringLiteral("-ColorSpace"), QStringLiteral("-overwrite_original"), dst};
     if (mode == MetadataMode::ExifToolPreserve)
-        return turnedUpright ? QStringList{"-tagsfromfile", src, "--Orientation", "-overwrite_original", dst}
-                             : QStringList{"-tagsfromfile", src, "-overwrite_original", dst};
+        return turnedUpright ? QStringList{QStringLiteral("-tagsfromfile"), src, QStringLiteral("--Orientation"), QStringLiteral("-overwrite_original"), dst}
+                             : QStringList{QStringLiteral("-tagsfromfile"), src, QStringLiteral("-overwrite_original"), dst};
     if (mode == MetadataMode::ExifToolUnsafeWipe)
-        return {"-all=", "-overwrite_original", dst};
+        return {QStringLiteral("-all="), QStringLiteral("-overwrite_original"), dst};
     return {};
 }
 

@@ -9,8 +9,8 @@
 namespace {
 // Formats whose size only ImageMagick's reader tells (the program reads PNG, GIF and JPEG
 // headers itself, jxlinfo tells JPEG XL's).
-const QStringList kPinged{"tif", "tiff", "webp", "heif", "heifs", "heic", "heics", "avci", "avcs", "hif",
-                          "avif", "bmp", "ico", "jp2"};
+const QStringList kPinged{QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("webp"), QStringLiteral("heif"), QStringLiteral("heifs"), QStringLiteral("heic"), QStringLiteral("heics"), QStringLiteral("avci"), QStringLiteral("avcs"), QStringLiteral("hif"),
+                          QStringLiteral("avif"), QStringLiteral("bmp"), QStringLiteral("ico"), QStringLiteral("jp2")};
 }  // namespace
 
 std::optional<DeclaredWork> workFromJxlinfo(const QByteArray& out)
@@ -69,7 +69,7 @@ ToolView askTools(const ToolRunner& runner, const QString& ext, const QString& p
         QByteArray out;
         try {
             out = runner.runProcessOutput(
-                runner.registry().identifyCommand() + QStringList{"-ping", "-format", "%w %h\n", path});
+                runner.registry().identifyCommand() + QStringList{QStringLiteral("-ping"), QStringLiteral("-format"), QStringLiteral("%w %h\n"), path});
         } catch (const OSError&) {
             // Unknown: the page check refuses what must be known, the decoder reports the rest.
         }

@@ -119,63 +119,63 @@ QList<Spec> specs()
 {
     const QByteArray png("\x89PNG");
     return {
-        {"cjxl", &ToolRegistry::CJXL_PATH, {"--version"}, {{"--help", "-v", "-v", "-v", "-v"}},
-         {"-q", "-e", "--lossless_jpeg", "--num_threads", "--modular", "-x"}, {},
+        {"cjxl", &ToolRegistry::CJXL_PATH, {QStringLiteral("--version")}, {{QStringLiteral("--help"), QStringLiteral("-v"), QStringLiteral("-v"), QStringLiteral("-v"), QStringLiteral("-v")}},
+         {QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("--lossless_jpeg"), QStringLiteral("--num_threads"), QStringLiteral("--modular"), QStringLiteral("-x")}, {},
          [](const QString& exe, const QDir& d, const QStringList&) {
-             return expect(run(exe, {d.filePath("in.png"), d.filePath("c.jxl"), "-q", "80", "-e", "1",
-                                     "--num_threads=1", "-x", "strip=exif"}),
-                           d.filePath("c.jxl"), QByteArray("\xff\x0a"));
+             return expect(run(exe, {d.filePath(QStringLiteral("in.png")), d.filePath(QStringLiteral("c.jxl")), QStringLiteral("-q"), QStringLiteral("80"), QStringLiteral("-e"), QStringLiteral("1"),
+                                     QStringLiteral("--num_threads=1"), QStringLiteral("-x"), QStringLiteral("strip=exif")}),
+                           d.filePath(QStringLiteral("c.jxl")), QByteArray("\xff\x0a"));
          }},
-        {"djxl", &ToolRegistry::DJXL_PATH, {"--version"}, {{"--help"}, {"--help", "-v", "-v"}}, {"--num_threads"}, {},
+        {"djxl", &ToolRegistry::DJXL_PATH, {QStringLiteral("--version")}, {{QStringLiteral("--help")}, {QStringLiteral("--help"), QStringLiteral("-v"), QStringLiteral("-v")}}, {QStringLiteral("--num_threads")}, {},
          [](const QString& exe, const QDir& d, const QStringList&) {
-             if (!QFileInfo(d.filePath("c.jxl")).isFile())
+             if (!QFileInfo(d.filePath(QStringLiteral("c.jxl"))).isFile())
                  return QString();  // nothing to decode: cjxl's own check says why
-             return expect(run(exe, {d.filePath("c.jxl"), d.filePath("d.png"), "--num_threads=1"}),
-                           d.filePath("d.png"), QByteArray("\x89PNG"));
+             return expect(run(exe, {d.filePath(QStringLiteral("c.jxl")), d.filePath(QStringLiteral("d.png")), QStringLiteral("--num_threads=1")}),
+                           d.filePath(QStringLiteral("d.png")), QByteArray("\x89PNG"));
          }},
         {"jxlinfo", &ToolRegistry::JXLINFO_PATH, {}, {}, {}, {},
          [](const QString& exe, const QDir& d, const QStringList&) -> QString {
-             if (!QFileInfo(d.filePath("c.jxl")).isFile())
+             if (!QFileInfo(d.filePath(QStringLiteral("c.jxl"))).isFile())
                  return {};
-             const Run r = run(exe, {d.filePath("c.jxl")});
+             const Run r = run(exe, {d.filePath(QStringLiteral("c.jxl"))});
              if (!r.started)
                  return QStringLiteral("does not start");
              return r.output.contains("JPEG XL") ? QString()
                                                  : QStringLiteral("does not describe a JPEG XL file: ")
                                                        + QString::fromUtf8(r.output.left(200));
          }},
-        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, {}, {{"-h", "-v", "-v"}}, {"-q", "--chroma_subsampling"}, {},
+        {"cjpegli", &ToolRegistry::CJPEGLI_PATH, {}, {{QStringLiteral("-h"), QStringLiteral("-v"), QStringLiteral("-v")}}, {QStringLiteral("-q"), QStringLiteral("--chroma_subsampling")}, {},
          [](const QString& exe, const QDir& d, const QStringList&) {
-             return expect(run(exe, {d.filePath("in.png"), d.filePath("j.jpg"), "-q", "80"}), d.filePath("j.jpg"),
+             return expect(run(exe, {d.filePath(QStringLiteral("in.png")), d.filePath(QStringLiteral("j.jpg")), QStringLiteral("-q"), QStringLiteral("80")}), d.filePath(QStringLiteral("j.jpg")),
                            QByteArray("\xff\xd8\xff"));
          }},
-        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, {"-version"}, {{"-version"}}, {},
-         {"jpeg", "png", "webp", "heic", "jp2", "tiff"},
+        {"magick", &ToolRegistry::IMAGE_MAGICK_PATH, {QStringLiteral("-version")}, {{QStringLiteral("-version")}}, {},
+         {QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("heic"), QStringLiteral("jp2"), QStringLiteral("tiff")},
          [](const QString& exe, const QDir& d, const QStringList&) {
-             return expect(run(exe, {d.filePath("in.png"), "-quality", "80", d.filePath("m.webp")}),
-                           d.filePath("m.webp"), QByteArray("WEBP"), 8);
+             return expect(run(exe, {d.filePath(QStringLiteral("in.png")), QStringLiteral("-quality"), QStringLiteral("80"), d.filePath(QStringLiteral("m.webp"))}),
+                           d.filePath(QStringLiteral("m.webp")), QByteArray("WEBP"), 8);
          }},
-        {"avifenc", &ToolRegistry::AVIFENC_PATH, {"--version"}, {{"--help"}},
-         {"-q", "-s", "-j", "-y", "--ignore-exif", "--ignore-xmp"}, {},
+        {"avifenc", &ToolRegistry::AVIFENC_PATH, {QStringLiteral("--version")}, {{QStringLiteral("--help")}},
+         {QStringLiteral("-q"), QStringLiteral("-s"), QStringLiteral("-j"), QStringLiteral("-y"), QStringLiteral("--ignore-exif"), QStringLiteral("--ignore-xmp")}, {},
          [](const QString& exe, const QDir& d, const QStringList& forms) {
              const QStringList quality = forms.contains(QLatin1String("quantizers"))
-                                             ? QStringList{"--min", "25", "--max", "25"}
-                                             : QStringList{"-q", "60"};
-             return expect(run(exe, quality + QStringList{"-s", "10", "-j", "1", "-y", "420", d.filePath("in.png"),
-                                                          d.filePath("a.avif")}),
-                           d.filePath("a.avif"), QByteArray("ftypavif"), 4);
+                                             ? QStringList{QStringLiteral("--min"), QStringLiteral("25"), QStringLiteral("--max"), QStringLiteral("25")}
+                                             : QStringList{QStringLiteral("-q"), QStringLiteral("60")};
+             return expect(run(exe, quality + QStringList{QStringLiteral("-s"), QStringLiteral("10"), QStringLiteral("-j"), QStringLiteral("1"), QStringLiteral("-y"), QStringLiteral("420"), d.filePath(QStringLiteral("in.png")),
+                                                          d.filePath(QStringLiteral("a.avif"))}),
+                           d.filePath(QStringLiteral("a.avif")), QByteArray("ftypavif"), 4);
          }},
-        {"avifdec", &ToolRegistry::AVIFDEC_PATH, {"--version"}, {{"--help"}}, {"-j"}, {},
+        {"avifdec", &ToolRegistry::AVIFDEC_PATH, {QStringLiteral("--version")}, {{QStringLiteral("--help")}}, {QStringLiteral("-j")}, {},
          [](const QString& exe, const QDir& d, const QStringList&) {
-             if (!QFileInfo(d.filePath("a.avif")).isFile())
+             if (!QFileInfo(d.filePath(QStringLiteral("a.avif"))).isFile())
                  return QString();
-             return expect(run(exe, {"-j", "1", d.filePath("a.avif"), d.filePath("a.png")}), d.filePath("a.png"),
+             return expect(run(exe, {QStringLiteral("-j"), QStringLiteral("1"), d.filePath(QStringLiteral("a.avif")), d.filePath(QStringLiteral("a.png"))}), d.filePath(QStringLiteral("a.png")),
                            QByteArray("\x89PNG"));
          }},
-        {"oxipng", &ToolRegistry::OXIPNG_PATH, {"--version"}, {{"--help"}}, {"-o", "-t", "--strip"}, {}, {}},
+        {"oxipng", &ToolRegistry::OXIPNG_PATH, {QStringLiteral("--version")}, {{QStringLiteral("--help")}}, {QStringLiteral("-o"), QStringLiteral("-t"), QStringLiteral("--strip")}, {}, {}},
         {"ssimulacra2", &ToolRegistry::SSIMULACRA2_PATH, {}, {}, {}, {},
          [](const QString& exe, const QDir& d, const QStringList&) -> QString {
-             const Run r = run(exe, {d.filePath("in.png"), d.filePath("in.png")});
+             const Run r = run(exe, {d.filePath(QStringLiteral("in.png")), d.filePath(QStringLiteral("in.png"))});
              if (!r.started)
                  return QStringLiteral("does not start");
              bool ok = false;
@@ -185,7 +185,7 @@ QList<Spec> specs()
                                            + QString::fromUtf8(r.output.left(200));
          },
          "Target Score"},
-        {"exiftool", &ToolRegistry::EXIFTOOL_PATH, {"-ver"}, {}, {}, {}, {}},
+        {"exiftool", &ToolRegistry::EXIFTOOL_PATH, {QStringLiteral("-ver")}, {}, {}, {}, {}},
     };
 }
 
