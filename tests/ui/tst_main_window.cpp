@@ -374,7 +374,9 @@ void TestMainWindow::previewFollowsSettings()
     p->checkSettings();
     QVERIFY(p->busy());
     p->cancel();
-    QTest::qWait(4000);
+    // The dropped conversion ends in its own time; once it has reported, nothing was shown.
+    QTRY_VERIFY_WITH_TIMEOUT(!p->busy(), 60000);
+    QCoreApplication::processEvents();
     QCOMPARE(ready.size(), 2);
     QVERIFY(p->result().settings.startsWith("JPEG XL"));
     QCOMPARE(filesIn(dir), QStringList{"img00.png"});
