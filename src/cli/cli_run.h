@@ -1,0 +1,80 @@
+#pragma once
+
+// The runner's own class, shared by its two files: runner.cpp (checks, inputs, ledger, dry
+// run, records) and runner_batch.cpp (the batch or watch itself, and what it shows).
+
+#include "cli/inputs.h"
+#include "cli/json_events.h"
+#include "cli/request.h"
+#include "core/archive/ledger.h"
+#include "core/archive/watch_session.h"
+#include "core/batch/batch_driver.h"
+#include "core/batch/report.h"
+#include "core/batch/results_file.h"
+#include "core/batch/time_left.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <memory>
+
+namespace cli_run {
+
+// The tools a request names: the program's own, a tools folder, or the system's.
+ToolRegistry registryFor(const Request& r);
+
+class CliRun {
+public:
+    explicit CliRun(const Request& r) : m_r(r), m_params(r.params), m_registry(registryFor(r)) {}
+    int run();
+
+private:
+    // The system's tools are checked before they are trusted with a batch (once per tool
+    // file); what they cannot do refuses only the batches that need it. -1: go on.
+    int checkSystemTools();
+    QString checkRecordFiles() const;
+    // The ledger takes out what an earlier run finished under the same settings, and every
+    // result of an earlier run.
+    QString applyLedger();
+    int dryRun() const;
+    // Nothing to convert (an empty shard, everything done before): an empty report and an
+    // empty results file, and success, so that a scheduler's job array stays green.
+    int nothingToConvert();
+    int convert();
+    void connectDriver();
+    int watch();
+    bool openRecords();
+    void writeMissing();
+    bool writeReport(const QList<report::Row>& rows) const;
+    QString ledgerLine() const;
+    void record(const QString& option, const QString& error);
+    void progress(int done);
+    json_events::Summary summary() const;
+
+    const Request& m_r;
+    ConversionParams m_params;  // the request's, as the safety checks leave them
+    ToolRegistry m_registry;
+    Inputs m_in;
+    Ledger m_ledger;
+    qint64 m_settingsKey = 0;
+    LedgerFiltered m_filtered;
+    ResultsFile m_results;
+    FailedList m_failedList;
+    QList<report::Row> m_missingRows;
+    QList<report::Row> m_rows;
+    bool m_recordLost = false;
+    int m_warnings = 0;
+
+    std::unique_ptr<BatchDriver> m_driver;
+    std::unique_ptr<WatchSession> m_session;
+    QElapsedTimer m_clock;
+    TimeLeft m_timeLeft;
+    QString m_timeLeftText;
+    QString m_currentFile;
+    bool m_tty = false;
+    int m_total = 0;
+    int m_done = 0;
+    QHash<int, Outcome> m_ended;  // items whose record came, until their "completed" event
+};
+
+}  // namespace cli_run
