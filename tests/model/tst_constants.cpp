@@ -224,6 +224,28 @@ void TestConstants::formatFacts()
                 variables << r.variable;
             }
     }
+    // The defaults and ranges the window and the command line have always had.
+    const QStringList expected{"JPEG XL jxl q80 0-99 e7 1-9 Effort", "AVIF avif q70 0-99 e6 0-10 Speed",
+                               "WebP webp q90 1-99 e6 0-6 Method",   "JPEG jpg q90 1-100 - 0-10 -",
+                               "PNG png - 1-100 - 0-10 -",           "Lossless JPEG Recompression - - 1-100 e9 1-9 Effort",
+                               "JPEG Reconstruction - - 1-100 - 0-10 -", "Smallest Lossless - - 1-100 - 0-10 -"};
+    QStringList got;
+    for (const auto& [format, text] : options::Names<Format>::table) {
+        const formats::Facts& f = formats::of(format);
+        const auto opt = [](const char* prefix, std::optional<int> v) {
+            return v ? QString::fromLatin1(prefix) + QString::number(*v) : QStringLiteral("-");
+        };
+        got << QStringLiteral("%1 %2 %3 %4-%5 %6 %7-%8 %9")
+                   .arg(QString::fromLatin1(text), f.extension ? QString::fromLatin1(f.extension) : QStringLiteral("-"),
+                        opt("q", f.quality))
+                   .arg(f.qualityRange.min)
+                   .arg(f.qualityRange.max)
+                   .arg(opt("e", f.effort))
+                   .arg(f.effortRange.min)
+                   .arg(f.effortRange.max)
+                   .arg(f.effortLabel ? QString::fromLatin1(f.effortLabel) : QStringLiteral("-"));
+    }
+    QCOMPARE(got, expected);
     QCOMPARE(formats::effortRange(Format::JpegXl, false).max, 9);
     QCOMPARE(formats::effortRange(Format::JpegXl, true).max, 10);
     QCOMPARE(formats::effortRange(Format::WebP, true).max, 6);
