@@ -4,31 +4,24 @@
 #include "cli/archive.h"
 #include "cli/cli_options.h"
 #include "cli/inputs.h"
-#include "cli/interrupts.h"
 #include "cli/json_events.h"
-#include "cli/progress_line.h"
 #include "cli/terminal.h"
 #include "cli/tool_report.h"
 #include "core/archive/watch_session.h"
 #include "core/batch/batch_driver.h"
 #include "core/batch/report.h"
 #include "core/batch/results_file.h"
-#include "core/batch/time_left.h"
 #include "core/engine/errors.h"
 #include "core/files/fs_utils.h"
 #include "core/files/native_names.h"
 #include "core/files/record_files.h"
-#include "core/tools/process.h"
 #include "core/tools/tool_check.h"
 #include "core/tools/tool_features.h"
 #include "model/constants.h"
 #include "model/utils.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHash>
-#include <QTimer>
 
 #include <cstdio>
 #include <filesystem>

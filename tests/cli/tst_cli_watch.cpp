@@ -35,6 +35,10 @@ private:
     FakeTools m_fakes;
 };
 
+// A watch that settles and lists again within a third of a second: the waits for "nothing
+// more happened" below are a few of these.
+const QStringList kQuick{"--settle", "0.3", "--rescan", "0.3"};
+
 void TestCliWatch::initTestCase()
 {
     m_exe = QStringLiteral(KESTROVA_CLI_PATH);
@@ -127,7 +131,7 @@ void TestCliWatch::burstOfFiles()
     const QString dir = m_tmp.filePath("burst");
     QDir().mkpath(dir);
     const QString csv = m_tmp.filePath("burst.csv");
-    auto p = startWatch(dir, csv);
+    auto p = startWatch(dir, csv, kQuick);
     QStringList expected;
     for (int i = 0; i < 500; ++i) {
         const QString f = QString("%1/d%2/img%3.png").arg(dir).arg(i % 5).arg(i, 3, 10, QChar('0'));
@@ -136,7 +140,7 @@ void TestCliWatch::burstOfFiles()
     }
     expected.sort();
     QVERIFY2(waitForRows(csv, 500, 180000), qPrintable(QString::number(rows(csv).size())));
-    QTest::qWait(1500);  // anything taken twice would show by now
+    QTest::qWait(600);  // a settle time and polls: anything taken twice would show by now
     QCOMPARE(rows(csv), expected);
     QString err;
     QCOMPARE(stop(*p, &err), 0);
@@ -157,11 +161,11 @@ void TestCliWatch::resultsInsideTheTreeAreNeverInputs()
     for (const QByteArray& params :
          {QByteArray(), QByteArray(R"({"custom_output_dir":true,"custom_output_dir_path":")" + dir.toUtf8() + "/out\"}")}) {
         QFile::remove(csv);
-        auto p = startWatch(dir, csv, {"--rescan", "1"}, params);
+        auto p = startWatch(dir, csv, kQuick, params);
         const QString src = dir + (params.isEmpty() ? "/a.png" : "/b.png");
         QVERIFY(touch(src, "png"));
         QVERIFY(waitForRows(csv, 1, 15000));
-        QTest::qWait(3500);  // settle, polls and three full listings
+        QTest::qWait(1200);  // settle, polls and three full listings
         QCOMPARE(rows(csv), QStringList{src + "|converted|3"});
         QCOMPARE(stop(*p), 0);
     }
@@ -180,8 +184,8 @@ void TestCliWatch::ledgerCarriesOverAndSigtermStops()
     const QString ledger = m_tmp.filePath("watch.ledger");
     const QString csv = m_tmp.filePath("ledger.csv");
     // Without a ledger, what was there is left alone.
-    auto p = startWatch(dir, csv);
-    QTest::qWait(2000);
+    auto p = startWatch(dir, csv, kQuick);
+    QTest::qWait(800);  // settle, polls and two full listings
     QCOMPARE(rows(csv), QStringList());
     QCOMPARE(stop(*p), 0);
     p = startWatch(dir, csv, {"--ledger", ledger});
@@ -191,10 +195,10 @@ void TestCliWatch::ledgerCarriesOverAndSigtermStops()
     QCOMPARE(stop(*p, &err), 0);
     QVERIFY2(err.contains("1 converted, 0 failed, 0 canceled"), qPrintable(err));
     QFile::remove(csv);
-    p = startWatch(dir, csv, {"--ledger", ledger});
+    p = startWatch(dir, csv, kQuick + QStringList{"--ledger", ledger});
     QVERIFY(touch(dir + "/new.png", "png"));
     QVERIFY(waitForRows(csv, 1, 15000));
-    QTest::qWait(1500);
+    QTest::qWait(600);
     QCOMPARE(rows(csv), QStringList{dir + "/new.png|converted|3"});
     QCOMPARE(stop(*p), 0);
     QCOMPARE(filesIn(dir), (QStringList{"new.jxl", "new.png", "old.jxl", "old.png"}));
@@ -211,11 +215,11 @@ void TestCliWatch::watchesNeverFeedOnResults()
     const QByteArray params = R"({"custom_output_dir":true,"custom_output_dir_path":")" + m_tmp.filePath("feed-link").toUtf8()
                               + "/out\"}";
     const QString csv1 = m_tmp.filePath("feed1.csv"), csv2 = m_tmp.filePath("feed2.csv");
-    auto first = startWatch(dir, csv1, {"--rescan", "1"}, params);
-    auto second = startWatch(dir, csv2, {"--rescan", "1"}, params);
+    auto first = startWatch(dir, csv1, kQuick, params);
+    auto second = startWatch(dir, csv2, kQuick, params);
     QVERIFY(touch(dir + "/a.png", "png") && touch(dir + "/b.png", "png") && touch(dir + "/c.jxl", "jxl"));
     QVERIFY(QTest::qWaitFor([&] { return rows(csv1).size() + rows(csv2).size() >= 2; }, 15000));
-    QTest::qWait(4000);  // settle, polls and full listings: anything fed on would show by now
+    QTest::qWait(1500);  // settle, polls and full listings: anything fed on would show by now
     const QStringList all = rows(csv1) + rows(csv2);
     for (const QString& r : all)
         QVERIFY2(r.startsWith(dir + "/a.png|") || r.startsWith(dir + "/b.png|"), qPrintable(all.join('\n')));
