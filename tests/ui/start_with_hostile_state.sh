@@ -37,18 +37,31 @@ fixture() { # name: writes the state folder $cfg for that case
     esac
 }
 
+# Starts the window for fixture $1 in the background (its pid in $pid) and returns once its
+# main window (class "kestrova") is on the screen, or once it ended.
+start() {
+    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        timeout -k 5 60 "$APP" > "$work/$1.log" 2>&1 &
+    pid=$!
+    until xwininfo -root -tree 2>/dev/null | grep -q '("kestrova" "kestrova")' || ! kill -0 "$pid" 2>/dev/null; do
+        sleep 0.1
+    done
+}
+
 for name in nested-variables nested-everywhere fifo endless folder oversized threads wrong-types binary unreadable; do
     home="$work/$name"
     cfg="$home/.config/kestrova"
     mkdir -p "$cfg"
     fixture "$cfg" "$name"
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-        timeout -k 5 60 "$APP" > "$work/$name.log" 2>&1 &
-    pid=$!
-    # Up once its main window (class "kestrova") is on the screen, or ended.
-    until xwininfo -root -tree 2>/dev/null | grep -q '("kestrova" "kestrova")' || ! kill -0 "$pid" 2>/dev/null; do
-        sleep 0.1
-    done
+    start "$name"
+    # A window that could not reach the X server at all (another test's load, a busy server)
+    # says so before reading any state: that is the machine, not the fixture; once more.
+    if ! kill -0 "$pid" 2>/dev/null && grep -q 'Could not load the Qt platform plugin' "$work/$name.log"; then
+        wait "$pid"
+        echo "again [$name] the window could not reach the X server"
+        xwininfo -root > /dev/null 2>&1 || sleep 1
+        start "$name"
+    fi
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"; rc=$?
         echo "FAIL [$name] the window ended by itself at start (exit $rc)"; tail -5 "$work/$name.log"
