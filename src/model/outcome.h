@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QMetaType>
 #include <QString>
 
@@ -31,6 +32,7 @@ struct Outcome {
     OutcomeStatus status = OutcomeStatus::Failed;
     QString id;              // the error row's id and message (Failed only)
     QString message;         // for Kept: why ("saves only 3.2 %")
+    double keptSaving = 0.0;  // for Kept: the share the dropped result would have saved, in %
     QList<ErrorRow> warnings;  // rows of a converted item
     qint64 sourceBytes = -1;  // -1: unknown
     qint64 sourceModifiedMs = -1;  // the source's modification time, as the item began
@@ -132,6 +134,7 @@ struct BatchTotals {
     }
 };
 
-// "27.5 MB → 7.5 MB (−72.7 %)": decimal units, as file managers show sizes.
-QString formatBytes(qint64 bytes);
-QString formatSaving(qint64 before, qint64 after);
+// "27.5 MB → 7.5 MB (−72.7 %)": decimal units, as file managers show sizes. The command
+// line writes plain numbers; the window passes its locale ("27,5 MB").
+QString formatBytes(qint64 bytes, const QLocale& locale = QLocale::c());
+QString formatSaving(qint64 before, qint64 after, const QLocale& locale = QLocale::c());

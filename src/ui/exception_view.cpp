@@ -1,5 +1,6 @@
 #include "ui/exception_view.h"
 
+#include "core/engine/reasons.h"
 #include "core/files/record_files.h"
 
 #include "ui/window_memory.h"
@@ -20,14 +21,18 @@
 #include <QVBoxLayout>
 
 ExceptionView::ExceptionView(QWidget* parent)
-    : QDialog(parent), m_table(new QTableWidget(0, 3, this)), report_data(ordered_json::object()), notifications(this)
+    : QDialog(parent), m_table(new QTableWidget(0, 4, this)), report_data(ordered_json::object()), notifications(this)
 {
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     setWindowTitle(tr("Exceptions Occured"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
-    resize(650, 300);
+    resize(900, 320);
 
-    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), tr("Exception"), tr("Source")});
+    // The id, the program's message and the file, as the report writes them; then what the
+    // id means, in the window's language.
+    m_table->setHorizontalHeaderLabels({QStringLiteral("ID"), tr("Exception"), tr("Source"), tr("Reason")});
+    m_table->setAccessibleName(tr("Exceptions"));
+    m_table->setWordWrap(true);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->setSortingEnabled(false);
@@ -80,6 +85,9 @@ void ExceptionView::addItem(const QString& id, const QString& exception, const Q
     m_table->setItem(row, 0, idCell);
     m_table->setItem(row, 1, new QTableWidgetItem(exception));
     m_table->setItem(row, 2, src);
+    auto* reason = new QTableWidgetItem(reasonFor(id));
+    reason->setToolTip(reason->text());
+    m_table->setItem(row, 3, reason);
 }
 
 void ExceptionView::clear()
@@ -96,7 +104,10 @@ void ExceptionView::updateReportHeader(const QList<report::ReportData>& records)
 void ExceptionView::resizeToContent()
 {
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    m_table->setColumnWidth(1, 260);
     m_table->resizeRowsToContents();
 }
 

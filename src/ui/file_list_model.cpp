@@ -3,8 +3,10 @@
 #include "core/files/native_names.h"
 #include "model/allowed_input.h"
 #include "model/outcome.h"
+#include "core/engine/reasons.h"
 
 #include <QDir>
+#include <QLocale>
 
 #include <algorithm>
 #include <limits>
@@ -127,7 +129,7 @@ QString FileListModel::text(int row, int column) const
     case 2:
         return displayPath(QDir::toNativeSeparators(path(row)));
     case SizeColumn:
-        return e.size >= 0 ? formatBytes(e.size) : QString();
+        return e.size >= 0 ? formatBytes(e.size, QLocale()) : QString();
     case DimensionsColumn: {
         const Key k{e.folder, e.name};
         if (const auto it = m_dimensions.constFind(k); it != m_dimensions.cend())
@@ -166,34 +168,52 @@ QString statusWord(OutcomeStatus status)
 }
 }  // namespace
 
+namespace {
+// A row's reason, then its id and the program's message: "The file ends …\n[W1] Source is damaged …".
+QString explained(const ErrorRow& row)
+{
+    const QString reason = reasonFor(row.id);
+    const QString raw = QStringLiteral("[%1] %2").arg(row.id, row.message);
+    return reason.isEmpty() ? raw : reason + QLatin1Char('\n') + raw;
+}
+}  // namespace
+
 void FileListModel::setOutcome(const Outcome& o)
 {
-    QString status = statusWord(o.status);
-    if (o.status == OutcomeStatus::Failed && !o.id.isEmpty())
-        status += QStringLiteral(" (%1)").arg(o.id);
-    else if (o.status == OutcomeStatus::Kept)
-        status += QStringLiteral(" (%1)").arg(o.message);  // "saves only 3.2 %"
-    setOutcome(o.source, status, o.sourceBytes, o.status == OutcomeStatus::Converted ? o.resultBytes : -1,
-               o.score >= 0 ? tr("%1, score %2").arg(o.setting).arg(o.score, 0, 'f', 1) : QString());
-}
-
-void FileListModel::setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
-                               const QString& quality)
-{
+    const QString source = o.source;
     const qsizetype slash = source.lastIndexOf(QLatin1Char('/'));
     const QString dir = slash <= 0 ? QStringLiteral("/") : source.left(slash);
     const auto folder = m_folderIds.constFind(dir);
     if (folder == m_folderIds.cend())
         return;
-    QString text = statusText;
-    if (resultBytes >= 0 && sourceBytes > 0)
+    const QLocale locale;
+    QString text = statusWord(o.status);
+    QStringList tips;
+    if (o.status == OutcomeStatus::Failed && !o.id.isEmpty()) {
+        text += QStringLiteral(" (%1)").arg(o.id);
+    } else if (o.status == OutcomeStatus::Kept) {
+        text += QStringLiteral(" (%1)").arg(tr("saves only %1 %").arg(locale.toString(o.keptSaving, 'f', 1)));
+        tips << tr("The result saved less than \"Keep only if it saves at least\" asks, so it was dropped and the "
+                   "file kept as it was.");
+    } else if (o.status == OutcomeStatus::Converted && !o.warnings.isEmpty()) {
+        QStringList ids;
+        for (const ErrorRow& w : o.warnings)
+            if (!ids.contains(w.id))
+                ids << w.id;
+        text = ids.size() == 1 ? tr("Converted, with a warning (%1)").arg(ids.first())
+                               : tr("Converted, with warnings (%1)").arg(ids.join(QStringLiteral(", ")));
+    }
+    for (const ErrorRow& row : outcome::rows(o))
+        tips << explained(row);
+    const qint64 resultBytes = o.status == OutcomeStatus::Converted ? o.resultBytes : -1;
+    if (resultBytes >= 0 && o.sourceBytes > 0)
         text = QStringLiteral("%1, %2 (%3%4 %)")
-                   .arg(statusText, formatBytes(resultBytes),
-                        resultBytes > sourceBytes ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                   .arg(std::abs(100.0 * double(resultBytes - sourceBytes) / double(sourceBytes)), 0, 'f', 1);
-    if (!quality.isEmpty())
-        text += QStringLiteral(", ") + quality;
-    m_outcomes.insert(Key{*folder, source.mid(slash + 1)}, Result{text, resultBytes});
+                   .arg(text, formatBytes(resultBytes, locale),
+                        resultBytes > o.sourceBytes ? QStringLiteral("+") : QStringLiteral("\u2212"),
+                        locale.toString(std::abs(100.0 * double(resultBytes - o.sourceBytes) / double(o.sourceBytes)), 'f', 1));
+    if (o.score >= 0)
+        text += QStringLiteral(", ") + tr("%1, score %2").arg(o.setting, locale.toString(o.score, 'f', 1));
+    m_outcomes.insert(Key{*folder, source.mid(slash + 1)}, Result{text, tips.join(QStringLiteral("\n\n")), resultBytes});
     emit cellsChanged();
 }
 
@@ -215,6 +235,11 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return text(index.row(), index.column());
+    if (role == Qt::ToolTipRole && index.column() == ResultColumn) {
+        const Entry& e = at(index.row());
+        const QString tip = m_outcomes.value(Key{e.folder, e.name}).tip;
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     return {};
 }
 
@@ -334,7 +359,16 @@ bool FileListModel::less(const Entry& a, const Entry& b) const
         // Equal keys of texts no longer than a key are equal texts (no name holds U+0000).
         c = ta.size() <= 4 && tb.size() <= 4 ? 0 : ta.compare(tb);
     }
-    return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+    if (c != 0 || m_sortColumn == LocationColumn)
+        return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+    // Equal on the column: the path in natural order, always ascending, so a camera's
+    // IMG_8, IMG_9, IMG_10 read (and convert) in order under any column.
+    if (a.folder != b.folder) {
+        const int f = naturalCompare(m_folders[a.folder], m_folders[b.folder]);
+        if (f != 0)
+            return f < 0;
+    }
+    return naturalCompare(a.name, b.name) < 0;
 }
 
 void FileListModel::relayout(QList<quint32>&& order, const QList<int>& newRowOf)
@@ -521,6 +555,7 @@ void FileListModel::removeMarked(const QList<bool>& doomed)
         if (doomed[r]) {
             Entry& e = m_store[m_order[r]];
             m_totalBytes -= std::max<qint64>(0, e.size);
+            m_outcomes.remove(Key{e.folder, e.name});  // a row added again starts without a result
             e.name = QString();  // a gap
             ++m_gaps;
         }

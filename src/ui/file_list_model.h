@@ -68,9 +68,8 @@ public:
     // After a batch: what became of each file (the Result column).
     // `quality`: what Target Score found ("q 83, score 85.2"), shown after the sizes.
     // The Result column for the item `o` ends: what became of it, in the user's words.
+    // Its tooltip gives the reason of each warning or error, with its id and message.
     void setOutcome(const Outcome& o);
-    void setOutcome(const QString& source, const QString& statusText, qint64 sourceBytes, qint64 resultBytes,
-                    const QString& quality = {});
     void clearOutcomes();
     bool hasOutcomes() const { return !m_outcomes.isEmpty(); }
     // A file's pixel size, read from its header off the GUI thread; known after dimensionsRead.
@@ -121,6 +120,7 @@ private:
     qint64 m_totalBytes = 0;
     struct Result {
         QString text;
+        QString tip;
         qint64 resultBytes = -1;
     };
     QHash<Key, Result> m_outcomes;

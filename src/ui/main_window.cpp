@@ -56,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
         box.exec();
         return box.clickedButton() == stop;
     };
+    // Private folders of previews a killed program left behind go now, off the window's thread.
+    QThreadPool::globalInstance()->start([] { preview::removeLeftovers(QDir::tempPath()); });
     createBatchSide();
     createTabs();
     connectTabs();
@@ -360,6 +362,7 @@ void MainWindow::showPreview(const QString& path)
         m_preview = new PreviewWindow(
             [this] { return currentParams(); },
             [this] { return settings_tab->getSettings(); }, this);
+        m_preview->placeBeside(this);
     }
     m_preview->showFile(path);
 }

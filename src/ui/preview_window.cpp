@@ -5,6 +5,7 @@
 #include "core/engine/savings_gate.h"
 #include "core/engine/quality_target.h"
 #include "core/engine/worker.h"
+#include "core/engine/reasons.h"
 #include "model/outcome.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,9 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QImageReader>
+#include <QLocale>
+#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,6 +26,15 @@
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <cerrno>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <signal.h>
+#endif
 
 SplitView::SplitView(QWidget* parent) : QWidget(parent)
 {
@@ -127,6 +140,21 @@ void SplitView::mouseReleaseEvent(QMouseEvent*)
 }
 
 namespace {
+bool processAlive(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return false;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(h);
+    return running;
+#else
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#endif
+}
+
 QThreadPool& previewPool()
 {
     // Its own threads: a running batch never holds a preview up, nor the other way round.
@@ -154,10 +182,14 @@ QString asPng(const QString& path, const QString& dir, const ToolRunner& runner,
     return png;
 }
 
-PreviewResult runPreview(const QString& file, ConversionParams p, const AppSettings& s)
+PreviewResult runPreview(const QString& file, ConversionParams p, const AppSettings& s,
+                         std::shared_ptr<const std::atomic<bool>> stop)
 {
     PreviewResult out;
-    QTemporaryDir dir(QDir(QDir::tempPath()).filePath(QStringLiteral("kestrova-preview-XXXXXX")));
+    // Named after the process, so that the next start can tell a folder left by a killed
+    // program from one in use (preview::removeLeftovers).
+    QTemporaryDir dir(QDir(QDir::tempPath())
+                          .filePath(QStringLiteral("kestrova-preview-%1-XXXXXX").arg(QCoreApplication::applicationPid())));
     if (!dir.isValid()) {
         out.error = QCoreApplication::translate("PreviewWindow", "No temporary folder for the preview: %1").arg(dir.errorString());
         return out;
@@ -170,7 +202,12 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     p.if_file_exists = Collision::Rename;
     const int gate = p.min_savings;
     p.min_savings = 0;
-    auto ctx = std::make_shared<BatchContext>(ToolRunner());
+    // The tools' own temporary files (ImageMagick's pixel cache) go into the private folder
+    // too, and a superseded preview's tools are stopped.
+    ToolLimits limits;
+    limits.tempDir = dir.path();
+    limits.stop = std::move(stop);
+    auto ctx = std::make_shared<BatchContext>(ToolRunner(ToolRegistry::program(), limits));
     Worker w(0, file, QFileInfo(file).absolutePath(), p, std::make_shared<const AppSettings>(s), 2, ctx);
     w.setAutoDelete(false);
     Outcome o;
@@ -179,7 +216,13 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     w.run();
     if (o.status != OutcomeStatus::Converted || o.result.isEmpty()) {
         const QList<ErrorRow> rows = outcome::rows(o);
-        const QString firstError = rows.isEmpty() ? QString() : QStringLiteral("[%1] %2").arg(rows.last().id, rows.last().message);
+        QString firstError;
+        if (!rows.isEmpty()) {
+            const QString reason = reasonFor(rows.last().id);
+            firstError = QStringLiteral("[%1] %2").arg(rows.last().id, rows.last().message);
+            if (!reason.isEmpty())
+                firstError = reason + QLatin1Char('\n') + firstError;
+        }
         out.error = firstError.isEmpty() ? QCoreApplication::translate("PreviewWindow", "The file was not converted (%1).").arg(outcome::statusText(o.status))
                                          : firstError;
         return out;
@@ -216,7 +259,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     out.settings = options::text(p.format) + (setting.isEmpty() ? QString() : QStringLiteral(", ") + setting);
     if (!savings_gate::keeps(gate, out.sourceBytes, out.resultBytes))
         out.settings += QCoreApplication::translate("PreviewWindow", " (the batch would skip it: saves only %1 %)")
-                            .arg(savings_gate::saved(out.sourceBytes, out.resultBytes), 0, 'f', 1);
+                            .arg(QLocale().toString(savings_gate::saved(out.sourceBytes, out.resultBytes), 'f', 1));
     return out;
 }
 }  // namespace
@@ -253,7 +296,74 @@ PreviewWindow::PreviewWindow(std::function<ConversionParams()> settingsNow, std:
     connect(&m_poll, &QTimer::timeout, this, &PreviewWindow::checkSettings);
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow()
+{
+    if (m_stop)
+        m_stop->store(true);
+}
+
+void PreviewWindow::showSource(int generation, const QString& file)
+{
+    // The source as Qt reads it (JPEG, PNG, WebP, GIF and the like), shown on both sides while
+    // the result is made; other types wait for the conversion's own decode.
+    QPointer<PreviewWindow> self(this);
+    QThreadPool::globalInstance()->start([self, generation, file] {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        QImage image = reader.canRead() ? reader.read() : QImage();
+        if (image.isNull())
+            return;
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, generation, image] {
+                if (self && generation == self->m_generation && !self->m_shown && self->m_view->isEmpty())
+                    self->m_view->setImages(image, image);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PreviewWindow::placeBeside(const QWidget* main)
+{
+    // Beside the main window, never over its settings: to its right where the screen has
+    // room, else to its left, else as much of the screen's free side as there is.
+    if (!main)
+        return;
+    const QScreen* screen = main->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = main->frameGeometry();
+    const int gap = 8;
+    const int right = area.right() - frame.right() - gap;
+    const int left = frame.left() - area.left() - gap;
+    const int room = std::max(right, left);
+    const int wanted = 900;
+    const int w = std::clamp(room, 360, wanted);
+    const int h = std::min(640, area.height() - 40);
+    resize(w, h);
+    const int x = right >= left ? frame.right() + gap : frame.left() - gap - w;
+    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - h));
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() - w)), y);
+}
+
+namespace preview {
+void removeLeftovers(const QString& tempDir)
+{
+    const QFileInfoList dirs =
+        QDir(tempDir).entryInfoList({QStringLiteral("kestrova-preview-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo& d : dirs) {
+        // "kestrova-preview-<pid>-XXXXXX": left over when that process is gone. A folder
+        // without a process number comes from an older version and is left over too.
+        const QString rest = d.fileName().mid(int(qstrlen("kestrova-preview-")));
+        bool numbered = false;
+        const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&numbered);
+        if (numbered && rest.contains(QLatin1Char('-')) && processAlive(pid))
+            continue;
+        QDir(d.absoluteFilePath()).removeRecursively();
+    }
+}
+}  // namespace preview
 
 void PreviewWindow::setFit(bool fit)
 {
@@ -296,8 +406,15 @@ void PreviewWindow::start()
     const ConversionParams params = m_settingsNow();
     const AppSettings app = m_appNow();
     QPointer<PreviewWindow> self(this);
-    previewPool().start([self, generation, file, params, app] {
-        const PreviewResult r = runPreview(file, params, app);
+    // The conversion under way, if any, is no longer wanted: its tools stop.
+    if (m_stop)
+        m_stop->store(true);
+    m_stop = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<const std::atomic<bool>> stop = m_stop;
+    if (m_view->isEmpty())
+        showSource(generation, file);
+    previewPool().start([self, generation, file, params, app, stop] {
+        const PreviewResult r = runPreview(file, params, app, stop);
         QMetaObject::invokeMethod(
             qApp,
             [self, generation, r] {
@@ -310,9 +427,11 @@ void PreviewWindow::start()
 
 void PreviewWindow::cancel()
 {
-    // The conversion under way is left to end in its private folder, which then goes; what it
-    // makes is never shown.
+    // The conversion under way stops (its tools are asked to) and its private folder goes;
+    // nothing it made is shown.
     ++m_generation;
+    if (m_stop)
+        m_stop->store(true);
     m_state->setText(tr("Canceled."));
     m_cancel->setEnabled(false);
 }
@@ -336,9 +455,9 @@ void PreviewWindow::showResult(int generation, const PreviewResult& r)
     m_view->setImages(r.before, r.after);
     const double change = r.sourceBytes > 0 ? 100.0 * double(r.resultBytes - r.sourceBytes) / double(r.sourceBytes) : 0.0;
     m_info->setText(tr("Before: %1   After: %2 (%3%4 %)   Score: %5   %6")
-                        .arg(formatBytes(r.sourceBytes), formatBytes(r.resultBytes),
-                             change > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"))
-                        .arg(std::abs(change), 0, 'f', 1)
-                        .arg(r.score >= 0 ? QString::number(r.score, 'f', 1) : tr("unknown"), r.settings));
+                        .arg(formatBytes(r.sourceBytes, QLocale()), formatBytes(r.resultBytes, QLocale()),
+                             change > 0 ? QStringLiteral("+") : QStringLiteral("\u2212"),
+                             QLocale().toString(std::abs(change), 'f', 1),
+                             r.score >= 0 ? QLocale().toString(r.score, 'f', 1) : tr("unknown"), r.settings));
     emit previewReady();
 }

@@ -3,6 +3,9 @@
 #include "model/records.h"
 
 #include <QDialog>
+
+#include <atomic>
+#include <memory>
 #include <QImage>
 #include <QTimer>
 
@@ -21,6 +24,7 @@ class SplitView : public QWidget {
 public:
     explicit SplitView(QWidget* parent = nullptr);
     void setImages(const QImage& before, const QImage& after);
+    bool isEmpty() const { return m_before.isNull() && m_after.isNull(); }
     void setFit(bool fit);
     bool fit() const { return m_fit; }
     double split() const { return m_split; }
@@ -62,6 +66,8 @@ public:
                   QWidget* parent = nullptr);
     ~PreviewWindow() override;
     void showFile(const QString& path);
+    // Sizes and moves the window beside `main` (the first time it opens).
+    void placeBeside(const QWidget* main);
     bool busy() const { return m_running > 0 && !m_shown; }
     const PreviewResult& result() const { return m_result; }
     SplitView* view() const { return m_view; }
@@ -78,6 +84,7 @@ signals:
 private:
     void start();
     void showResult(int generation, const PreviewResult& r);
+    void showSource(int generation, const QString& file);
 
     std::function<ConversionParams()> m_settingsNow;
     std::function<AppSettings()> m_appNow;
@@ -94,4 +101,12 @@ private:
     QPushButton* m_cancel;
     QTimer m_poll;
     std::unique_ptr<QThreadPool> m_pool;
+    std::shared_ptr<std::atomic<bool>> m_stop;  // the conversion under way's stop
+    bool m_placed = false;
 };
+
+namespace preview {
+// Removes the private folders of previews whose program is no longer running (killed
+// mid-preview), with the tools' temporary files inside them.
+void removeLeftovers(const QString& tempDir);
+}  // namespace preview

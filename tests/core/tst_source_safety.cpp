@@ -60,16 +60,20 @@ void TestSourceSafety::damage_data()
     QTest::addColumn<QString>("base");       // a whole image made by ImageMagick
     QTest::addColumn<QString>("damage");     // what is done to it
     QTest::addColumn<QString>("expected");   // the reason found, or empty for a whole file
+    QTest::addColumn<bool>("noImage");       // not a byte of image data: refused, not converted
 
-    const QStringList photo{"-size", "320x200", "plasma:", "-seed", "5"};
     for (const char* base : {"photo.jpg", "progressive.jpg", "photo.png", "anim.gif", "photo.webp"}) {
-        QTest::addRow("%s whole", base) << base << "none" << "";
-        QTest::addRow("%s cut at 40%%", base) << base << "cut" << "premature end of data";
+        QTest::addRow("%s whole", base) << base << "none" << "" << false;
+        QTest::addRow("%s cut at 40%%", base) << base << "cut" << "premature end of data" << false;
+        // Cut where the image data begins (a download stopped after the headers).
+        QTest::addRow("%s cut before its data", base) << base << "headers" << "premature end of data" << true;
+        QTest::addRow("%s one byte into its data", base) << base << "first-byte" << "premature end of data" << false;
     }
-    QTest::newRow("jpg with bytes after the end") << "photo.jpg" << "trailer" << "";
-    QTest::newRow("png without IEND") << "photo.png" << "no-iend" << "premature end of data";
-    QTest::newRow("png with a bad checksum") << "photo.png" << "flip" << "bad checksum in PNG chunk IDAT";
-    QTest::newRow("png named .jpg, cut") << "photo.png" << "cut-renamed" << "premature end of data";
+    QTest::newRow("jpg with bytes after the end") << "photo.jpg" << "trailer" << "" << false;
+    QTest::newRow("png without IEND") << "photo.png" << "no-iend" << "premature end of data" << false;
+    QTest::newRow("png with a bad checksum") << "photo.png" << "flip" << "bad checksum in PNG chunk IDAT" << false;
+    QTest::newRow("png named .jpg, cut") << "photo.png" << "cut-renamed" << "premature end of data" << false;
+    QTest::newRow("empty webp") << "photo.webp" << "empty" << "" << true;
 }
 
 void TestSourceSafety::damage()
@@ -77,6 +81,7 @@ void TestSourceSafety::damage()
     QFETCH(QString, base);
     QFETCH(QString, damage);
     QFETCH(QString, expected);
+    QFETCH(bool, noImage);
     const QStringList photo{"-size", "320x200", "plasma:", "-seed", "5", "+noise", "Gaussian"};
     QString whole;
     if (base == "progressive.jpg")
@@ -97,13 +102,44 @@ void TestSourceSafety::damage()
         data.chop(12);
     else if (damage == "flip")
         data[data.indexOf("IDAT") + 100] ^= 0x55;
+    else if (damage == "empty")
+        data.clear();
+    else if (damage == "headers" || damage == "first-byte") {
+        // Where each format's first image data byte is.
+        qsizetype at = -1;
+        if (base.endsWith(".jpg")) {
+            const qsizetype sos = data.indexOf("\xFF\xDA");
+            at = sos + 2 + (uchar(data[sos + 2]) << 8 | uchar(data[sos + 3]));
+        } else if (base.endsWith(".png")) {
+            at = data.indexOf("IDAT") + 4;
+        } else if (base.endsWith(".gif")) {
+            const auto u = [&](qsizetype i) { return uchar(data[i]); };
+            qsizetype i = 13 + ((u(10) & 0x80) ? 3 * (qsizetype(1) << ((u(10) & 7) + 1)) : 0);
+            while (u(i) == 0x21) {  // extensions: label, then sub-blocks
+                i += 2;
+                while (u(i) != 0)
+                    i += 1 + u(i);
+                ++i;
+            }
+            QCOMPARE(u(i), uchar(0x2C));
+            const uchar flags = u(i + 9);
+            // past the LZW code size and the first sub-block's size
+            at = i + 10 + ((flags & 0x80) ? 3 * (qsizetype(1) << ((flags & 7) + 1)) : 0) + 2;
+        } else {
+            at = data.indexOf("VP8") + 8;
+        }
+        QVERIFY(at > 0 && at < data.size());
+        data.truncate(at + (damage == "first-byte" ? 1 : 0));
+    }
     if (damage == "cut-renamed")
         name = "case_png_named.jpg";
+    name = damage + "_" + name;
     const QString path = m_tmp.filePath(name);
     writeAll(path, data);
 
-    const auto found = sourceDamage(path);
-    QCOMPARE(found.value_or(QString()), expected);
+    const SourceFacts facts = readSourceFacts(path);
+    QCOMPARE(facts.damage.value_or(QString()), expected);
+    QCOMPARE(facts.noImageData, noImage);
 }
 
 void TestSourceSafety::moveNoReplaceNeverReplaces()
@@ -282,7 +318,7 @@ void TestSourceSafety::bombsEndBeforeDecoding()
     const QString src = work.filePath(bomb);
     // A sparse copy: the 3 GB bomb takes no room.
     QCOMPARE(QProcess::execute("cp", {"--sparse=always", bombs + "/" + bomb, src}), 0);
-    const ToolRunner limited(m_real.registry(), ToolLimits{{}, toolMemoryBudget(1)});
+    const ToolRunner limited(m_real.registry(), ToolLimits{{}, toolMemoryBudget(1), {}});
     auto ctx = std::make_shared<BatchContext>(limited);
     const Report r = runWorker(m_real.registry(), src, paramsFrom(qPrintable(params)), {}, 1, {}, ctx);
     QCOMPARE(r.rows, QStringList{row + "|" + bomb});

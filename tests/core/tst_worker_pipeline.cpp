@@ -145,12 +145,13 @@ void TestWorkerPipeline::oversizedSourcesRefused_data()
     QTest::addColumn<QString>("row");  // empty: handed to the encoder
     QTest::newRow("png bomb") << "bomb.png" << png(50000, 50000)
                               << "S6|Image too large: 50000 x 50000 pixels (the limit is 1000000000 pixels).|bomb.png";
-    QTest::newRow("png at the limit") << "big.png" << png(40000, 25000) << "";
+    // Within the limit, but without image data: refused before any encoder too.
+    QTest::newRow("png at the limit") << "big.png" << png(40000, 25000) << "S11|No image data: premature end of data.|big.png";
     QTest::newRow("png named jpg") << "bomb.jpg" << png(100000, 20000)
                                    << "S6|Image too large: 100000 x 20000 pixels (the limit is 1000000000 pixels).|bomb.jpg";
     QTest::newRow("progressive jpeg after exif") << "wide.jpg" << jpeg(65000, 65000)
                                                  << "S6|Image too large: 65000 x 65000 pixels (the limit is 1000000000 pixels).|wide.jpg";
-    QTest::newRow("jpeg small") << "ok.jpg" << jpeg(6000, 4000) << "";
+    QTest::newRow("jpeg small") << "ok.jpg" << jpeg(6000, 4000) << "S11|No image data: premature end of data.|ok.jpg";
     QTest::newRow("gif") << "anim.gif" << QByteArray("GIF89a\xFF\xFF\xFF\xFF", 10)
                          << "S6|Image too large: 65535 x 65535 pixels (the limit is 1000000000 pixels).|anim.gif";
     QTest::newRow("unknown header") << "odd.png" << QByteArray("not a png at all") << "";
@@ -166,9 +167,8 @@ void TestWorkerPipeline::oversizedSourcesRefused()
     const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
     const int encoderCalls = int(m_tools.calls(m_tools.reg.CJXL_PATH).size());
     if (row.isEmpty()) {
-        // Header-only files are cut short: a damage warning, but converted.
+        // A header the program cannot read is left to the encoder.
         QCOMPARE(r.events, (QStringList{"started", "completed"}));
-        QCOMPARE(r.rows.filter(QRegularExpression("^W1\\|")), r.rows);
         QCOMPARE(encoderCalls, 1);
     } else {
         QCOMPARE(r.rows, QStringList{row});

@@ -174,8 +174,10 @@ void TestFeedback::savingMessages()
     QCOMPARE(seen->at(1).text, QString("Failed to save file"));
     QVERIFY(!seen->at(1).details.isEmpty());
     // Rows, table shape and clearing.
-    QCOMPARE(view.table()->columnCount(), 3);
+    // The report's three columns, then the id's reason.
+    QCOMPARE(view.table()->columnCount(), 4);
     QCOMPARE(view.table()->horizontalHeaderItem(1)->text(), QString("Exception"));
+    QVERIFY(view.table()->item(0, 3)->text().contains("output folder could not be created"));
     QCOMPARE(view.windowTitle(), QString("Exceptions Occured"));
     QCOMPARE(view.table()->item(0, 0)->textAlignment(), int(Qt::AlignCenter));
     view.clear();

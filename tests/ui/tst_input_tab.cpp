@@ -167,9 +167,9 @@ void TestInputTab::sortingPreference()
     QCOMPARE(tab.file_view->text(2, 1), QString("jpg"));  // sorted at once
 }
 
-// Rows arriving in batches while sorted end in the order one stable sort of everything in
-// arrival order gives (ties keep arrival order), whatever the column; a path added again
-// leaves once, taking its newer anchor.
+// Rows arriving in batches while sorted end in the order one sort of everything gives
+// (ties in path order), whatever the column; a path added again leaves once, taking its
+// newer anchor.
 void TestInputTab::batchesMergeIntoPlace()
 {
     const QStringList exts{"png", "jpg", "JPG", "webp", "jxl", "jpeg"};
@@ -213,8 +213,17 @@ void TestInputTab::batchesMergeIntoPlace()
                 const int dot = name.lastIndexOf('.');
                 return column == 0 ? name.left(dot) : column == 1 ? name.mid(dot + 1) : path;
             };
+            // Ties: the path, ascending in either direction (the names are zero-padded, so
+            // natural order is letters without regard to case, then plain order).
+            const auto pathLess = [](const QString& a, const QString& b) {
+                const int folded = a.toCaseFolded().compare(b.toCaseFolded());
+                return folded != 0 ? folded < 0 : a < b;
+            };
             std::stable_sort(newest.begin(), newest.end(), [&](const auto& a, const auto& b) {
-                return order == Qt::AscendingOrder ? textOf(a.first) < textOf(b.first) : textOf(b.first) < textOf(a.first);
+                const QString ta = textOf(a.first), tb = textOf(b.first);
+                if (ta != tb || column == 2)
+                    return order == Qt::AscendingOrder ? ta < tb : tb < ta;
+                return pathLess(a.first, b.first);
             });
             QStringList got, want;
             for (int r = 0; r < model.count(); ++r)

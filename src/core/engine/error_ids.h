@@ -73,6 +73,7 @@ inline constexpr ErrorEntry S7{"S7", "Cannot read the file. %1"};
 inline constexpr ErrorEntry S8{"S8", "Cannot write to the output folder. %1"};
 inline constexpr ErrorEntry S9{"S9", "Image too large: %1 %2 of up to %3 x %4 pixels, %5 pixels in all (the limit is %6 pixels)."};
 inline constexpr ErrorEntry S10{"S10", "File too large: %1 bytes for %2 (the limit is %3 bytes)."};
+inline constexpr ErrorEntry S11{"S11", "No image data: %1."};
 
 // Smallest Lossless.
 inline constexpr ErrorEntry SL0{"SL0", "No formats selected."};

@@ -136,6 +136,7 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
     } else if (!m_gateMessage.isEmpty()) {
         o.status = OutcomeStatus::Kept;  // no result was written: the source stays as it is
         o.message = m_gateMessage;
+        o.keptSaving = m_gateSaving;
     } else if (m_skip) {
         o.status = OutcomeStatus::Skipped;
         o.result = QFileInfo(m_finalOutput).absoluteFilePath();

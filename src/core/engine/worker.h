@@ -131,6 +131,7 @@ private:
     double m_score = -1.0;     // and its score
     int m_encodes = 0;         // and the encodes it took
     QString m_gateMessage;     // the savings gate dropped the result: why
+    double m_gateSaving = 0.0;  // and what it would have saved, in %
     struct Placed {
         QString path;
         qint64 bytes = -1;

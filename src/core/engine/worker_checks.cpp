@@ -79,6 +79,11 @@ void Worker::runChecks()
     checkForJxlAnimation(m_tools.jxlinfo, m_ext, m_params.format);
     checkForMultipage(m_ext, m_tools.pages);
     m_orientation = JPEG_ALIASES.contains(m_ext) ? facts.orientation : 0;
+    // A file cut before its first image data decodes as a flat grey picture: refused, where
+    // one cut later is converted with a warning.
+    if (facts.noImageData)
+        throw FileException(errid::S11, src.size() == 0 ? QStringLiteral("the file is empty")
+                                                         : facts.damage.value_or(QStringLiteral("the file holds none")));
     if (facts.damage)
         m_warnings.append(errorRow(errid::W1, *facts.damage));
 }

@@ -64,7 +64,8 @@ bool Worker::belowSavingsGate(qint64 resultBytes)
     const auto source = fs::file_size(fsPath(m_sourcePath), ec);
     if (ec || savings_gate::keeps(m_params.min_savings, qint64(source), resultBytes))
         return false;
-    m_gateMessage = QStringLiteral("saves only %1 %").arg(savings_gate::saved(qint64(source), resultBytes), 0, 'f', 1);
+    m_gateSaving = savings_gate::saved(qint64(source), resultBytes);
+    m_gateMessage = QStringLiteral("saves only %1 %").arg(m_gateSaving, 0, 'f', 1);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/inspect/jpeg_structure.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
@@ -222,6 +223,57 @@ int exifOrientation(const QString& path)
 }
 
 namespace {
+// The first bytes of image data are in the file: a PNG's IDAT, a GIF's image block data, a
+// WebP's VP8, VP8L or ANMF payload, a JPEG's scan data. True for every other type.
+bool hasImageData(const Bytes& b)
+{
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return jpegHasScanData(b);
+    if (b.startsWith("\x89PNG\r\n\x1A\n")) {
+        for (qint64 i = 8; i + 8 <= b.n;) {
+            const qint64 length = b.be32(i);
+            if (b.startsWith("IDAT", i + 4) || b.startsWith("fdAT", i + 4))
+                return length > 0 && i + 8 < b.n;
+            if (length > 0x7FFFFFFF)
+                return false;
+            i += 12 + length;
+        }
+        return false;
+    }
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) {
+        qint64 i = 13;
+        if (b.n < 13)
+            return false;
+        if (b.p[10] & 0x80)
+            i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
+        while (i >= 0 && i < b.n) {
+            if (b.p[i] == 0x2C) {
+                if (i + 10 > b.n)
+                    return false;
+                const uchar flags = b.p[i + 9];
+                i += 10;
+                if (flags & 0x80)
+                    i += 3 * (qint64(1) << ((flags & 0x07) + 1));
+                return i + 2 < b.n && b.p[i + 1] > 0;  // the LZW code size, then a first sub-block
+            }
+            if (b.p[i] != 0x21)
+                return false;
+            i = skipSubBlocks(b, i + 2);
+        }
+        return false;
+    }
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8)) {
+        for (qint64 i = 12; i + 8 <= b.n;) {
+            if (b.startsWith("VP8 ", i) || b.startsWith("VP8L", i) || b.startsWith("ANMF", i))
+                return b.le32(i + 4) > 0 && i + 8 < b.n;
+            const qint64 size = b.le32(i + 4);
+            i += 8 + size + (size & 1);
+        }
+        return false;
+    }
+    return true;
+}
+
 std::optional<QString> damageOf(const Bytes& b)
 {
     if (b.startsWith("\xFF\xD8\xFF"))
@@ -238,9 +290,15 @@ std::optional<QString> damageOf(const Bytes& b)
 
 SourceFacts readSourceFacts(const QString& path)
 {
+    if (QFileInfo(path).size() == 0) {
+        SourceFacts empty;
+        empty.noImageData = true;
+        return empty;
+    }
     return withBytes(path, [](const Bytes& b) -> std::optional<SourceFacts> {
                SourceFacts facts;
                facts.damage = damageOf(b);
+               facts.noImageData = !hasImageData(b);
                if (b.startsWith("\x89PNG\r\n\x1A\n"))
                    facts.frames = pngFrames(b);
                else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))

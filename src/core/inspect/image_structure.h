@@ -25,9 +25,13 @@ bool hasColourData(const QString& path);
 int exifOrientation(const QString& path);
 
 // What the checks before a conversion read from a source, in one pass over the file: its
-// damage, its frames (GIF, PNG) and its EXIF orientation (JPEG).
+// damage, whether it holds image data at all, its frames (GIF, PNG) and its EXIF orientation
+// (JPEG). An empty file holds no image data.
 struct SourceFacts {
     std::optional<QString> damage;
+    // A JPEG, PNG, GIF or WebP without a byte of image data (cut before it, or empty):
+    // decoders turn it into a flat grey picture, so it must not be converted at all.
+    bool noImageData = false;
     std::optional<int> frames;
     int orientation = 0;
 };

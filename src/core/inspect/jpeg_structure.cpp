@@ -86,6 +86,30 @@ std::optional<QString> jpegDamage(const ByteView& b)
     }
 }
 
+bool jpegHasScanData(const ByteView& b)
+{
+    qint64 i = 2;
+    while (true) {
+        while (i < b.n && b.p[i] != 0xFF)
+            ++i;
+        while (i < b.n && b.p[i] == 0xFF)
+            ++i;
+        if (i + 2 >= b.n)
+            return false;
+        const uchar marker = b.p[i++];
+        if (marker == 0xD9)
+            return false;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue;
+        const qint64 length = qint64(b.p[i]) << 8 | b.p[i + 1];
+        if (length < 2)
+            return false;
+        if (marker == 0xDA)
+            return i + length < b.n;
+        i += length;
+    }
+}
+
 bool jpegColour(const ByteView& b)
 {
     return findJpegSegment<bool>(b, [&](uchar marker, qint64 i, qint64) -> std::optional<bool> {

@@ -13,6 +13,10 @@
 // the image: what is wrong ("premature end of data"), or nothing.
 std::optional<QString> jpegDamage(const ByteView& b);
 
+// Whether a JPEG holds any entropy-coded data: a start-of-scan segment with at least one
+// byte after it. A file cut before its first scan holds none and decodes as flat grey.
+bool jpegHasScanData(const ByteView& b);
+
 // Whether a JPEG carries an ICC profile (APP2 ICC_PROFILE).
 bool jpegColour(const ByteView& b);
 

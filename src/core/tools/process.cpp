@@ -124,9 +124,10 @@ QMutex g_runningMutex;
 QSet<qint64> g_running;
 std::atomic<bool> g_terminating{false};
 
-void start(QProcess& process)
+void start(QProcess& process, const ToolLimits& limits)
 {
-    if (g_terminating)
+    const auto stopped = [&limits] { return g_terminating || (limits.stop && limits.stop->load()); };
+    if (stopped())
         throw CancellationException();
     checkStartable(process.program(), process.workingDirectory());
     process.start(QIODevice::ReadOnly);
@@ -143,7 +144,7 @@ void start(QProcess& process)
     // removes its pixel cache files) and killed only if it does not within the grace time.
     QElapsedTimer asked;
     while (!process.waitForFinished(100)) {
-        if (!g_terminating)
+        if (!stopped())
             continue;
         if (!asked.isValid()) {
             process.terminate();
@@ -167,8 +168,9 @@ void start(QProcess& process)
             QThread::msleep(20);
     }
 #endif
-    // A tool ended by terminateRunningTools left an unfinished file: never use it.
-    if (g_terminating)
+    // A tool ended by terminateRunningTools or its owner's stop left an unfinished file:
+    // never use it.
+    if (stopped())
         throw CancellationException();
 }
 
@@ -268,7 +270,7 @@ int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimit
     klog::info(QStringLiteral("Running command: ") + render(arguments));
     QProcess process;
     prepare(process, arguments, cwd, limits);
-    start(process);
+    start(process, limits);
     const QByteArray out = process.readAllStandardOutput();
     const QByteArray err = process.readAllStandardError();
     if (logStream(out))
@@ -290,7 +292,7 @@ QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limi
     QProcess process;
     prepare(process, arguments, {}, limits);
     process.setStandardErrorFile(QProcess::nullDevice());
-    start(process);
+    start(process, limits);
     const QByteArray out = process.readAllStandardOutput();
     logStream(out);
     return out;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 // Starts external tools as child processes: no shell, every list element is one argument,
 // no time limit. A tool that cannot be started throws OSError with the system's text.
 
@@ -15,6 +18,9 @@ struct ToolLimits {
     // pixel cache, mapped and on disk); 0: no limit. A tool that needs more fails instead of
     // swamping the machine.
     quint64 memoryBytes = 0;
+    // Set by the owner when the work is no longer wanted (a superseded preview): a running
+    // tool is asked to stop like at quitting, and CancellationException is thrown.
+    std::shared_ptr<const std::atomic<bool>> stop;
 };
 
 // Runs arguments[0] with the rest as its arguments, optionally in `cwd`. Both output
