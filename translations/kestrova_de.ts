@@ -67,40 +67,8 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>%1 converted</source>
-        <translation>%1 konvertiert</translation>
-    </message>
-    <message>
-        <source> (%1 with warnings)</source>
-        <translation> (%1 mit Warnungen)</translation>
-    </message>
-    <message>
-        <source>%1 failed</source>
-        <translation>%1 fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>%1 skipped (result already there)</source>
-        <translation>%1 übersprungen (Ergebnis schon vorhanden)</translation>
-    </message>
-    <message>
-        <source>%1 kept as they were (saved too little)</source>
-        <translation>%1 unverändert belassen (zu wenig Ersparnis)</translation>
-    </message>
-    <message>
-        <source>%1 canceled</source>
-        <translation>%1 abgebrochen</translation>
-    </message>
-    <message>
         <source>The file was converted.</source>
         <translation>Die Datei wurde konvertiert.</translation>
-    </message>
-    <message>
-        <source>All %1 files were converted.</source>
-        <translation>Alle %1 Dateien wurden konvertiert.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 files were converted.</source>
-        <translation>%1 von %2 Dateien wurden konvertiert.</translation>
     </message>
     <message>
         <source>nothing converted</source>
@@ -109,10 +77,6 @@
     <message>
         <source>no new files</source>
         <translation>keine neuen Dateien</translation>
-    </message>
-    <message>
-        <source>%1 folders under %2</source>
-        <translation>%1 Ordner unter %2</translation>
     </message>
     <message>
         <source>Show Exceptions (%1)</source>
@@ -141,6 +105,87 @@ Gespeichert in: %5</translation>
     <message>
         <source>Time:</source>
         <translation>Zeit:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n file(s)): %2</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more kind(s) of problem; see Show Exceptions.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n with warnings)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped (result already there)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept as they were (saved too little)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n canceled</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %n files were converted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 files were converted.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folders under %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -268,6 +313,14 @@ Gespeichert in: %5</translation>
         <source>Failed to save file</source>
         <translation>Die Datei konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FileListModel</name>
@@ -314,6 +367,22 @@ Gespeichert in: %5</translation>
     <message>
         <source>%1, score %2</source>
         <translation>%1, Wert %2</translation>
+    </message>
+    <message>
+        <source>saves only %1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted, with a warning (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converted, with warnings (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -412,6 +481,14 @@ Gespeichert in: %5</translation>
     <message>
         <source>%L1 files, %2</source>
         <translation>%L1 Dateien, %2</translation>
+    </message>
+    <message>
+        <source>Watched Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each file the watch took, with what became of it and why.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -552,6 +629,10 @@ Gespeichert in: %5</translation>
         <source>System Tools</source>
         <translation>Systemwerkzeuge</translation>
     </message>
+    <message>
+        <source>Stopped watching %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ModifyTab</name>
@@ -610,6 +691,62 @@ Gespeichert in: %5</translation>
     <message>
         <source>Misc.</source>
         <translation>Sonstiges</translation>
+    </message>
+</context>
+<context>
+    <name>Notices</name>
+    <message>
+        <source>Empty List</source>
+        <translation type="unfinished">Leere Liste</translation>
+    </message>
+    <message>
+        <source>File list is empty.
+Drag and drop images (or folders) onto the program to add them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Output Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;Custom&quot; is chosen, but no folder is given.
+Enter a folder (or choose one by clicking on the button with 3 dots), or choose &quot;Source Folder&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make sure the output path is accessible
+and you have write permissions to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A relative path cannot be combined with &quot;Keep Folder Structure&quot;.
+Enter an absolute path (or choose one by clicking on the button with 3 dots).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select at least one format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downscaling Disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest Lossless</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -846,6 +983,181 @@ Gespeichert in: %5</translation>
     </message>
 </context>
 <context>
+    <name>Reasons</name>
+    <message>
+        <source>A temporary file of the conversion could not be written, read or removed. Check that the output folder has free space and that you may write to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no longer there: it was moved, renamed or deleted after it was added to the list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No installed program can read this type of file. Install the decoder the message names, or convert the file to another format first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This type of file cannot be converted to the chosen format. Choose another format for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animated images cannot be downscaled. Convert this file with downscaling turned off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of pages in the file could not be read: the file is probably damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds several pages; only single images can be converted. Split it into single images first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image cannot be made as small as the target file size, even at the smallest scale. Choose a larger target size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder stopped before it finished: it crashed or was stopped. The file may be damaged, or too large for the memory available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder wrote no result: the file is most likely damaged, or in a variant of its format the encoder cannot read. Check that it opens in an image viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder wrote an empty result: the file is most likely damaged. Check that it opens in an image viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The encoder reported an error, so its output was not trusted and was removed. The file is probably damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result was saved, but the original&apos;s date or permissions could not be copied to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result was saved, but the original could not be deleted. Check that you may change its folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result disappeared before it was finished: another program moved or deleted it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the file while it was converted, so the result was discarded and the file kept. Convert it again once it is no longer being written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying the metadata did not finish, so the result was discarded. The file&apos;s metadata may be damaged: choose another metadata option.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen format has no file extension. This is a fault in the program: please report it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be decoded: it is damaged, empty, or in a variant of its format the decoder cannot read. Check that it opens in an image viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The output folder could not be created. Check that you may write to the folder above it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The size of a file could not be read. Check that its disk is still connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk is full. Free some space or choose another output folder, then convert again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This choice converts JPEG XL files only; the file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This JPEG XL file holds no data to rebuild a JPEG from: it was not made from a JPEG without loss. Decode it to PNG instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This choice converts JPEG files only; the file was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image declares more pixels than the program decodes, to keep the computer&apos;s memory safe. A damaged or hostile file can declare such a size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be read. Check that you may read it and that its disk is still connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing can be written to the output folder. Check that you may write to it, or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is far larger than its pixels explain, which points to a damaged or hostile file; it was not decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no picture: it is empty, or it ends before its image data begins (an interrupted download or copy). Look for an intact copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest Lossless has no format to try. Select at least one format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file ends before its image data does: it was cut short (an interrupted download or copy) or is damaged. The missing part is grey in the result: compare it with the original.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another file of this batch has the same result name, so this result was saved under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebP stores 8 bits per channel, so the extra precision of this image was lost. Choose JPEG XL, AVIF or PNG to keep it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The target score was not reached even at the highest setting, so the highest setting was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Target Score does not work with downscaling, so the quality setting was used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result recorded by an earlier run was missing or changed, so the file was converted again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is already in the watch&apos;s format, so the watch left it alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result&apos;s name belongs to another image&apos;s result, so this result was saved under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result could not be compared with the source to score it. The file may be damaged or unusual: try a fixed quality instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A program this conversion needs is missing or does not work. Install the package the message names.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system refused to handle a file; the message says which and why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsTab</name>
     <message>
         <source>Dark Theme</source>
@@ -961,6 +1273,37 @@ Gespeichert in: %5</translation>
     <message>
         <source>After</source>
         <translation>Nachher</translation>
+    </message>
+</context>
+<context>
+    <name>TimeLeft</name>
+    <message>
+        <source>Calculating time left...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Almost done...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation type="unfinished">%1 s</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1575,21 @@ Gespeichert in: %5</translation>
     <message>
         <source>Couldn&apos;t connect to the server.</source>
         <translation>Keine Verbindung zum Server.</translation>
+    </message>
+</context>
+<context>
+    <name>WatchLog</name>
+    <message>
+        <source>Watched Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watched files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Exceptions</source>
+        <translation type="unfinished">Ausnahmen zeigen</translation>
     </message>
 </context>
 <context>

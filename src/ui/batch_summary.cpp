@@ -1,5 +1,7 @@
 #include "ui/batch_summary.h"
 
+#include "core/engine/reasons.h"
+
 #include "core/files/native_names.h"
 #include "core/files/pathing.h"
 #include "model/constants.h"
@@ -13,6 +15,7 @@
 #include <QFormLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -52,10 +55,38 @@ void ResultFolders::add(const Outcome& o)
     m_common = commonFolder(m_common, folder);
 }
 
+void ProblemCounts::add(const Outcome& o)
+{
+    for (const ErrorRow& row : outcome::rows(o)) {
+        auto it = std::find_if(m_ids.begin(), m_ids.end(), [&](const auto& p) { return p.first == row.id; });
+        if (it == m_ids.end())
+            m_ids.append({row.id, 1});
+        else
+            ++it->second;
+    }
+}
+
+QString ProblemCounts::text(int most) const
+{
+    // The most frequent first; ties in the order they arose.
+    QList<std::pair<QString, int>> ids = m_ids;
+    std::stable_sort(ids.begin(), ids.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList lines;
+    for (const auto& [id, n] : ids.mid(0, most)) {
+        const QString reason = reasonFor(id);
+        lines << QCoreApplication::translate("BatchSummary", "%1 (%n file(s)): %2", nullptr, n)
+                     .arg(id, reason.isEmpty() ? id : reason);
+    }
+    if (ids.size() > most)
+        lines << QCoreApplication::translate("BatchSummary", "and %n more kind(s) of problem; see Show Exceptions.",
+                                             nullptr, int(ids.size()) - most);
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString formatDuration(double seconds)
 {
     if (seconds < 60.0)
-        return QCoreApplication::translate("BatchSummary", "%1 s").arg(seconds, 0, 'f', 1);
+        return QCoreApplication::translate("BatchSummary", "%1 s").arg(QLocale().toString(seconds, 'f', 1));
     const qint64 s = qRound64(seconds);
     if (s < 3600)
         return QCoreApplication::translate("BatchSummary", "%1 m %2 s").arg(s / 60).arg(s % 60);
@@ -69,6 +100,7 @@ BatchSummary::BatchSummary(QWidget* parent)
       m_bytes(valueLabel(this)),
       m_time(valueLabel(this)),
       m_where(valueLabel(this)),
+      m_problems(valueLabel(this)),
       m_open(new QPushButton(tr("Open Folder"), this)),
       m_exceptions(new QPushButton(tr("Show Exceptions"), this))
 {
@@ -80,6 +112,9 @@ BatchSummary::BatchSummary(QWidget* parent)
     form->addRow(tr("Size:"), m_bytes);
     form->addRow(tr("Time:"), m_time);
     form->addRow(tr("Saved in:"), m_where);
+    form->addRow(tr("Problems:"), m_problems);
+    m_problems->setWordWrap(true);
+    m_problemsLabel = qobject_cast<QLabel*>(form->labelForField(m_problems));
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_exceptions, QDialogButtonBox::ActionRole);
@@ -108,25 +143,31 @@ BatchSummary::BatchSummary(QWidget* parent)
     setMinimumWidth(420);
 }
 
-void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders, int rowCount)
+void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders, int rowCount,
+                              const ProblemCounts& problems)
 {
-    QStringList counts{tr("%1 converted").arg(t.converted)};
+    // What went wrong, in plain words, for the most frequent ids.
+    m_problems->setText(problems.text());
+    m_problems->setVisible(!problems.isEmpty());
+    if (m_problemsLabel)
+        m_problemsLabel->setVisible(!problems.isEmpty());
+    QStringList counts{tr("%n converted", nullptr, t.converted)};
     if (t.withWarnings > 0)
-        counts.last() += tr(" (%1 with warnings)").arg(t.withWarnings);
-    counts << tr("%1 failed").arg(t.failed);
+        counts.last() += tr(" (%n with warnings)", nullptr, t.withWarnings);
+    counts << tr("%n failed", nullptr, t.failed);
     if (t.skipped > 0)
-        counts << tr("%1 skipped (result already there)").arg(t.skipped);
+        counts << tr("%n skipped (result already there)", nullptr, t.skipped);
     if (t.savedTooLittle > 0)
-        counts << tr("%1 kept as they were (saved too little)").arg(t.savedTooLittle);
+        counts << tr("%n kept as they were (saved too little)", nullptr, t.savedTooLittle);
     if (t.canceled > 0)
-        counts << tr("%1 canceled").arg(t.canceled);
+        counts << tr("%n canceled", nullptr, t.canceled);
     m_counts->setText(counts.join(QStringLiteral(", ")));
     const int items = t.items();
     if (t.failed == 0 && t.canceled == 0 && t.savedTooLittle == 0)
-        m_heading->setText(items == 1 ? tr("The file was converted.") : tr("All %1 files were converted.").arg(items));
+        m_heading->setText(items == 1 ? tr("The file was converted.") : tr("All %n files were converted.", nullptr, items));
     else
-        m_heading->setText(tr("%1 of %2 files were converted.").arg(t.converted + t.skipped).arg(items));
-    m_bytes->setText(t.converted > 0 ? formatSaving(t.sourceBytes, t.resultBytes) : tr("nothing converted"));
+        m_heading->setText(tr("%n of %1 files were converted.", nullptr, t.converted + t.skipped).arg(QLocale().toString(items)));
+    m_bytes->setText(t.converted > 0 ? formatSaving(t.sourceBytes, t.resultBytes, QLocale()) : tr("nothing converted"));
     m_time->setText(formatDuration(t.seconds));
 
     m_folder = folders.common();
@@ -136,16 +177,19 @@ void BatchSummary::setOutcome(const BatchTotals& t, const ResultFolders& folders
     else if (folders.count() == 1)
         m_where->setText(shown);
     else
-        m_where->setText(tr("%1 folders under %2").arg(folders.count()).arg(shown));
+        m_where->setText(tr("%n folders under %1", nullptr, folders.count()).arg(shown));
     m_where->setToolTip(shown);
     m_open->setEnabled(!m_folder.isEmpty() && QFileInfo(m_folder).isDir());
     m_exceptions->setVisible(rowCount > 0);
-    m_exceptions->setText(tr("Show Exceptions (%1)").arg(rowCount));
+    m_exceptions->setText(tr("Show Exceptions (%1)").arg(QLocale().toString(rowCount)));
     adjustSize();
 }
 
 QString BatchSummary::text() const
 {
-    return tr("%1\nFiles: %2\nSize: %3\nTime: %4\nSaved in: %5")
-        .arg(m_heading->text(), m_counts->text(), m_bytes->text(), m_time->text(), m_where->text());
+    QString text = tr("%1\nFiles: %2\nSize: %3\nTime: %4\nSaved in: %5")
+                       .arg(m_heading->text(), m_counts->text(), m_bytes->text(), m_time->text(), m_where->text());
+    if (m_problems->isVisibleTo(this))
+        text += QLatin1Char('\n') + tr("Problems:") + QLatin1Char(' ') + m_problems->text();
+    return text;
 }

@@ -27,6 +27,19 @@ private:
     QString m_common;
 };
 
+// The ids a batch's items ended with (errors and warnings), and how many items had each.
+class ProblemCounts {
+public:
+    void clear() { m_ids.clear(); }
+    void add(const Outcome& o);
+    bool isEmpty() const { return m_ids.isEmpty(); }
+    // One line per id, the most frequent first: "F2 (2 files): <what it means>".
+    QString text(int most = 3) const;
+
+private:
+    QList<std::pair<QString, int>> m_ids;  // few distinct ids: a list keeps their order
+};
+
 // The window's end of a batch: what converted, failed, was skipped or canceled, the bytes
 // before and after, the time taken and where the results are, with a button that opens
 // the folder in the desktop's file manager.
@@ -35,7 +48,8 @@ class BatchSummary : public QDialog {
 public:
     explicit BatchSummary(QWidget* parent = nullptr);
 
-    void setOutcome(const BatchTotals& totals, const ResultFolders& folders, int rowCount);
+    void setOutcome(const BatchTotals& totals, const ResultFolders& folders, int rowCount,
+                    const ProblemCounts& problems = {});
 
     QString text() const;  // the summary as plain text (tests, accessibility)
     QPushButton* openFolderButton() const { return m_open; }
@@ -53,6 +67,8 @@ private:
     QLabel* m_bytes;
     QLabel* m_time;
     QLabel* m_where;
+    QLabel* m_problems;
+    QLabel* m_problemsLabel = nullptr;
     QPushButton* m_open;
     QPushButton* m_exceptions;
     QString m_folder;

@@ -121,8 +121,13 @@ InputTab::InputTab(const AppSettings& settings, QWidget* parent)
     watch_label->setTextFormat(Qt::PlainText);
     auto* stopBtn = new QPushButton(tr("Stop Watching"), watch_row);
     stopBtn->setObjectName(QStringLiteral("stop_watching_btn"));
+    auto* logBtn = new QPushButton(tr("Watched Files"), watch_row);
+    logBtn->setObjectName(QStringLiteral("watch_log_btn"));
+    logBtn->setToolTip(tr("Each file the watch took, with what became of it and why."));
     watchLayout->addWidget(watch_label, 1);
+    watchLayout->addWidget(logBtn);
     watchLayout->addWidget(stopBtn);
+    connect(logBtn, &QPushButton::clicked, this, &InputTab::showWatchLog);
     watch_row->hide();
     connect(stopBtn, &QPushButton::clicked, this, &InputTab::stopWatching);
 

@@ -49,6 +49,7 @@ signals:
     void preview(const QString& path);
     void watchFolder(const QString& folder);
     void stopWatching();
+    void showWatchLog();
 
 private:
     void showAdding();

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/translations.h"
 
 #include "ui/accessibility.h"
 
@@ -43,6 +44,7 @@
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), notifications(this), finished_sound(Constants::get().FINISHED_SOUND_PATH)
 {
+    installPluralForms();
     setWindowTitle(QStringLiteral("Kestrova"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
     setAcceptDrops(true);
@@ -151,6 +153,7 @@ void MainWindow::connectBatchReports()
     input_tab->file_view->listModel()->setLeftOut(&m_ownResults);
     connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
         m_resultFolders.add(o);
+        m_problems.add(o);
         if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
             m_ownResults.insert(o.result);
         time_left->addDoneBytes(o.sourceBytes);
@@ -162,6 +165,11 @@ void MainWindow::connectBatchReports()
     connect(input_tab, &InputTab::watchFolder, this, &MainWindow::startWatch);
     connect(input_tab, &InputTab::preview, this, &MainWindow::showPreview);
     connect(input_tab, &InputTab::stopWatching, this, &MainWindow::stopWatch);
+    connect(input_tab, &InputTab::showWatchLog, this, [this] {
+        watchLog()->show();
+        watchLog()->raise();
+        placeBeside(watchLog(), this);
+    });
 }
 
 LedgerKeeper& MainWindow::ledger()
@@ -277,6 +285,7 @@ void MainWindow::convert()
     exception_view->clear();
     m_summary->close();
     m_resultFolders.clear();
+    m_problems.clear();
     exception_view->updateReportHeader({output_tab->getReportData(), modify_tab->getReportData()});
 
     const QList<Item> items = input_tab->getItems();
@@ -399,6 +408,9 @@ void MainWindow::startWatch(const QString& folder)
         connect(m_watchDriver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
             if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
                 m_ownResults.insert(o.result);
+            watchLog()->addOutcome(o);
+            m_watchFolders.add(o);
+            m_watchProblems.add(o);
             if (m_watchLedger)
                 ledger().record(o, m_watchLedgerKey);
         });
@@ -429,8 +441,15 @@ void MainWindow::startWatch(const QString& folder)
     connect(m_watch.get(), &WatchSession::ledgerFailed, this, [this](const QString& e) {
         notifications.notify(tr("Ledger"), tr("The ledger could not be used: %1").arg(e));
     });
-    connect(m_watch.get(), &WatchSession::finished, this, [this] { input_tab->hideWatching(); });
+    connect(m_watch.get(), &WatchSession::finished, this, [this] {
+        input_tab->hideWatching();
+        showWatchSummary();
+    });
     exception_view->clear();
+    watchLog()->clear();
+    m_watchClock.start();
+    m_watchFolders.clear();
+    m_watchProblems.clear();
     m_ledgerErrorShown = false;
     auto begin = [this] {
         if (!m_watch)
@@ -477,6 +496,36 @@ void MainWindow::showWatchState()
     if (running)
         text += tr(" (converting %1)").arg(m_watchDriver->items().getItemCount() - m_watchDriver->totals().items());
     input_tab->showWatching(text);
+    watchLog()->setStatus(text);
+}
+
+WatchLog* MainWindow::watchLog()
+{
+    if (!m_watchLog) {
+        m_watchLog = new WatchLog(this);
+        connect(m_watchLog, &WatchLog::showExceptions, this, [this] {
+            exception_view->resizeToContent();
+            exception_view->show();
+            exception_view->raise();
+            placeBeside(exception_view, m_watchLog);
+        });
+    }
+    return m_watchLog;
+}
+
+// A watch that ended (stopped, and the files under way done) says what it did, like a batch.
+void MainWindow::showWatchSummary()
+{
+    if (!m_watch || m_closing)
+        return;
+    BatchTotals t = m_watch->totals();
+    t.seconds = m_watchClock.isValid() ? double(m_watchClock.elapsed()) / 1000.0 : t.seconds;  // how long it watched
+    watchLog()->setStatus(tr("Stopped watching %1.").arg(QDir::toNativeSeparators(displayPath(m_watch->root()))));
+    if (t.items() == 0)
+        return;
+    m_summary->setOutcome(t, m_watchFolders, exception_view->table()->rowCount(), m_watchProblems);
+    m_summary->show();
+    m_summary->raise();
 }
 
 void MainWindow::stopWatch()
@@ -502,7 +551,7 @@ void MainWindow::complete(int n, int done, int total)
     if (progress_dialog->wasCanceled())
         return;  // stopping: the end of the batch releases the window
     time_left->addCompletedItem();
-    progress_dialog->setLabelTextLine1(tr("Converted %1 out of %2 images").arg(done).arg(total));
+    progress_dialog->setLabelTextLine1(tr("Converted %1 out of %2 images").arg(QLocale().toString(done), QLocale().toString(total)));
     // The launcher entry follows in whole percents (a signal per item would flood the bus).
     if (total > 0 && (done * 100 / total != (done - 1) * 100 / total || done == total))
         desktop::showProgress(double(done) / total);
@@ -548,7 +597,7 @@ void MainWindow::onBatchFinished(int, int canceled)
 // rows open beside it.
 void MainWindow::showSummary()
 {
-    m_summary->setOutcome(m_driver->totals(), m_resultFolders, exception_view->table()->rowCount());
+    m_summary->setOutcome(m_driver->totals(), m_resultFolders, exception_view->table()->rowCount(), m_problems);
     // A batch that ended while the user was elsewhere says so on the desktop too.
     if (!isActiveWindow())
         desktop::notify(tr("Conversion Finished"), m_summary->text().section(QLatin1Char('\n'), 0, 0));

@@ -5,8 +5,10 @@
 #include "ui/sound_player.h"
 #include "core/batch/time_left.h"
 #include "ui/batch_summary.h"
+#include "ui/watch_log.h"
 #include "ui/notifications.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -46,6 +48,8 @@ public:
     PreviewWindow* previewWindow() const { return m_preview; }
     void startWatch(const QString& folder);
     void stopWatch();
+    // What the watch did with each file (made when first wanted; tests look at it).
+    WatchLog* watchLog();
     bool isWatching() const;
     // How long a file in a watched folder must stay unchanged before it is taken, and how
     // often the folder is looked at (tests shorten them).
@@ -100,6 +104,7 @@ private:
     void placeBeside(QWidget* second, const QWidget* first);
     void startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items);
     void showWatchState();
+    void showWatchSummary();
     LedgerKeeper& ledger();
 
     std::unique_ptr<BatchDriver> m_driver;
@@ -115,6 +120,11 @@ private:
     ExceptionView* exception_view;
     BatchSummary* m_summary;
     ResultFolders m_resultFolders;
+    ProblemCounts m_problems;      // the ids the batch's items ended with
+    ResultFolders m_watchFolders;  // the same for the watch
+    ProblemCounts m_watchProblems;
+    WatchLog* m_watchLog = nullptr;  // made when first wanted
+    QElapsedTimer m_watchClock;      // since the watch started
     SoundPlayer finished_sound;
     bool m_closing = false;
     bool m_closeWithoutAsking = false;

@@ -8,3 +8,7 @@
 // installed before. English needs none. Returns the language used ("de"), or an empty text
 // for English.
 QString loadTranslations(const QLocale& locale = QLocale());
+
+// Installs the English plural forms ("%n files") once; loadTranslations and the main
+// window call it, so a window made without a language loaded still counts right.
+void installPluralForms();

@@ -3,9 +3,12 @@
 #include "core/batch/task_status.h"
 #include "engine_support.h"
 #include "ui/exception_view.h"
+#include "core/engine/reasons.h"
 #include "ui/input_tab.h"
 #include "model/constants.h"
 #include "ui/main_window.h"
+#include "ui/file_list_model.h"
+#include "ui/watch_log.h"
 #include "core/tools/tool_features.h"
 #include "ui/controls.h"
 #include "ui/file_view.h"
@@ -231,7 +234,9 @@ void TestMainWindow::wholeBatchFromDrop()
     }
     QVERIFY2(summary->text().startsWith("3 of 4 files were converted.\nFiles: 3 converted, 1 failed\nSize: " + formatSaving(before, after) + "\nTime: "),
              qPrintable(summary->text()));
-    QVERIFY2(summary->text().endsWith("\nSaved in: " + dir), qPrintable(summary->text()));
+    QVERIFY2(summary->text().contains("\nSaved in: " + dir + "\n"), qPrintable(summary->text()));
+    // What went wrong, in words: the id with its reason.
+    QVERIFY2(summary->text().endsWith("\nProblems: F2 (1 file): " + reasonFor("F2")), qPrintable(summary->text()));
     QVERIFY(summary->exceptionsButton()->isVisibleTo(summary));
     QVERIFY(view->frameGeometry().left() >= summary->frameGeometry().right()
             || view->frameGeometry().top() >= summary->frameGeometry().bottom());
@@ -332,9 +337,34 @@ void TestMainWindow::watchFolder()
     w.convert();
     QTRY_COMPARE(seen->size(), 1);
     QCOMPARE(seen->at(0).title, QString("Watching a Folder"));
+    // A JPEG cut before its image data arrives: it fails, and the watch's own list says why.
+    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, staging + "/img00.png", staging + "/whole.jpg"});
+    QFile whole(staging + "/whole.jpg");
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(dir + "/cut.jpg");
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.indexOf("\xFF\xDA")));
+    cut.close();
+    QTRY_VERIFY_WITH_TIMEOUT(w.inputTab()->watchText().contains("1 failed"), 30000);
+    QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("watch_log_btn"), Qt::LeftButton);
+    WatchLog* log = w.watchLog();
+    QVERIFY(log->isVisible());
+    FileListModel* rows = log->model();
+    QCOMPARE(rows->count(), 2);
+    QVERIFY2(rows->text(0, FileListModel::ResultColumn).startsWith("Converted, "), qPrintable(rows->text(0, 5)));
+    QCOMPARE(rows->text(1, FileListModel::ResultColumn), QString("Failed (S11)"));
+    const QString tip = rows->data(rows->index(1, FileListModel::ResultColumn), Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains("holds no picture") && tip.contains("[S11] No image data"), qPrintable(tip));
+    QCOMPARE(w.exceptionView()->rows().size(), 1);
+    // Stopped, it sums up like a batch.
     QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("stop_watching_btn"), Qt::LeftButton);
     QVERIFY(!w.isWatching());
     QVERIFY(!w.inputTab()->watchRowShown());
+    QTRY_VERIFY(w.batchSummary()->isVisible());
+    const QString summary = w.batchSummary()->text();
+    QVERIFY2(summary.contains("1 converted, 1 failed") && summary.contains("S11 (1 file): The file holds no picture"),
+             qPrintable(summary));
 }
 
 // Space on a file: it is converted with the current settings into a private folder and shown

@@ -8,6 +8,7 @@
 #include "core/engine/worker.h"
 #include "core/batch/task_status.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QThreadPool>
 
@@ -20,17 +21,19 @@ BatchDriver::BatchDriver(ToolRegistry registry, QThreadPool* pool, QObject* pare
 {
 }
 
+// The notices are the window's words, in its language when a translation is loaded (the
+// command line loads none, so it prints them in English).
 std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int listRowCount, QList<Notice>* notices)
 {
     if (listRowCount <= 0)
-        return Notice{QStringLiteral("Empty List"),
-                      QStringLiteral("File list is empty.\nDrag and drop images (or folders) onto the program to add them."),
+        return Notice{QCoreApplication::translate("Notices", "Empty List"),
+                      QCoreApplication::translate("Notices", "File list is empty.\nDrag and drop images (or folders) onto the program to add them."),
                       {}};
     if (params.custom_output_dir) {
         const QString& dir = params.custom_output_dir_path;
         if (dir.trimmed().isEmpty())
-            return Notice{QStringLiteral("No Output Folder"),
-                          QStringLiteral("\"Custom\" is chosen, but no folder is given.\n"
+            return Notice{QCoreApplication::translate("Notices", "No Output Folder"),
+                          QCoreApplication::translate("Notices", "\"Custom\" is chosen, but no folder is given.\n"
                                          "Enter a folder (or choose one by clicking on the button with 3 dots), "
                                          "or choose \"Source Folder\"."),
                           {}};
@@ -38,12 +41,12 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
             std::error_code ec;
             std::filesystem::create_directories(fsPath(dir), ec);
             if (ec || !QFileInfo(dir).isDir())
-                return Notice{QStringLiteral("Access Error"),
-                              QStringLiteral("Make sure the output path is accessible\nand you have write permissions to it."),
+                return Notice{QCoreApplication::translate("Notices", "Access Error"),
+                              QCoreApplication::translate("Notices", "Make sure the output path is accessible\nand you have write permissions to it."),
                               ec ? QString::fromStdString(ec.message()) : QStringLiteral("Not a directory")};
         } else if (params.keep_dir_struct) {
-            return Notice{QStringLiteral("Path Conflict"),
-                          QStringLiteral("A relative path cannot be combined with \"Keep Folder Structure\".\n"
+            return Notice{QCoreApplication::translate("Notices", "Path Conflict"),
+                          QCoreApplication::translate("Notices", "A relative path cannot be combined with \"Keep Folder Structure\".\n"
                                          "Enter an absolute path (or choose one by clicking on the button with 3 dots)."),
                           {}};
         }
@@ -51,11 +54,11 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
     const bool sl = params.format == Format::SmallestLossless;
     const SmallestFormatPool& pool = params.smallest_format_pool;
     if (sl && !pool.png && !pool.webp && !pool.jxl)
-        return Notice{QStringLiteral("Format Error"), QStringLiteral("Select at least one format."), {}};
+        return Notice{QCoreApplication::translate("Notices", "Format Error"), QCoreApplication::translate("Notices", "Select at least one format."), {}};
     if (sl && params.downscaling.enabled) {
         if (notices)
-            notices->append({QStringLiteral("Downscaling Disabled"),
-                             QStringLiteral("Downscaling was set to disabled,\nbecause it's not available for Smallest Lossless"),
+            notices->append({QCoreApplication::translate("Notices", "Downscaling Disabled"),
+                             QCoreApplication::translate("Notices", "Downscaling was set to disabled,\nbecause it's not available for Smallest Lossless"),
                              {}});
         params.downscaling.enabled = false;
     }

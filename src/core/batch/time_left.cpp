@@ -1,5 +1,8 @@
 #include "core/batch/time_left.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "model/log.h"
 
 #include <QDateTime>
@@ -95,21 +98,25 @@ void TimeLeft::updateEstimationTimer()
 
 void TimeLeft::emitEstimationUpdated()
 {
-    emit update_time_left(est_time_left_s ? formatOutput(*est_time_left_s) : QStringLiteral("Calculating time left..."));
+    emit update_time_left(est_time_left_s ? formatOutput(*est_time_left_s)
+                                            : QCoreApplication::translate("TimeLeft", "Calculating time left..."));
 }
 
 QString TimeLeft::formatOutput(double remaining_s)
 {
     if (remaining_s <= 1)
-        return QStringLiteral("Almost done...");
+        return QCoreApplication::translate("TimeLeft", "Almost done...");
     const long long days = static_cast<long long>(remaining_s / 86400);
     const long long hours = static_cast<long long>(std::floor(remaining_s / 3600)) % 24;
     const long long minutes = static_cast<long long>(std::floor(remaining_s / 60)) % 60;
     const long long seconds = static_cast<long long>(std::fmod(remaining_s, 60));
-    QString text;
-    const std::pair<long long, char> parts[] = {{days, 'd'}, {hours, 'h'}, {minutes, 'm'}, {seconds, 's'}};
+    QStringList text;
+    const std::pair<long long, const char*> parts[] = {{days, QT_TRANSLATE_NOOP("TimeLeft", "%1 d")},
+                                                       {hours, QT_TRANSLATE_NOOP("TimeLeft", "%1 h")},
+                                                       {minutes, QT_TRANSLATE_NOOP("TimeLeft", "%1 m")},
+                                                       {seconds, QT_TRANSLATE_NOOP("TimeLeft", "%1 s")}};
     for (const auto& [value, unit] : parts)
         if (value != 0)
-            text += QStringLiteral("%1 %2 ").arg(value).arg(QLatin1Char(unit));
-    return text + QStringLiteral("left");
+            text << QCoreApplication::translate("TimeLeft", unit).arg(value);
+    return QCoreApplication::translate("TimeLeft", "%1 left").arg(text.join(QLatin1Char(' ')));
 }
