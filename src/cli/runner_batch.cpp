@@ -58,6 +58,7 @@ void CliRun::progress(int done)
 void CliRun::connectDriver()
 {
     BatchDriver& driver = *m_driver;
+    m_timeLeft.follow(&driver);
     QObject::connect(&driver, &BatchDriver::outcome, [this](const Outcome& o) {
         for (const ErrorRow& row : outcome::rows(o)) {
             // The shared report names no files: its rows carry the source's extension.
@@ -85,7 +86,6 @@ void CliRun::connectDriver()
         progress(m_done);
     });
     QObject::connect(&driver, &BatchDriver::itemCompleted, [this](int n, int done, int all) {
-        m_timeLeft.addCompletedItem();
         progress(done);
         if (m_r.json)
             json_events::write(json_events::completed(m_ended.take(n), done, all));
@@ -161,7 +161,7 @@ int CliRun::convert()
         if (const int code = watch(); code >= 0)
             return code;
     } else if (m_total > 0) {
-        m_timeLeft.startCounting(m_total);  // right before the workers are submitted
+        m_timeLeft.startCounting(m_in.items);  // right before the workers are submitted
         m_driver->setNotes(std::exchange(m_filtered.gone, {}));
         m_driver->setResume(m_ledger.isOpen());
         m_driver->start(m_params, m_r.settings, m_in.items, m_r.threads);

@@ -74,7 +74,16 @@ void MainWindow::createBatchSide()
 {
     m_driver = std::make_unique<BatchDriver>(ToolRegistry::program());
     time_left = new TimeLeft(this);
+    time_left->follow(m_driver.get());
     progress_dialog = new ProgressDialog(this, tr("Converting..."));
+    // Target Score says how far each search got: the file, its try and the score reached.
+    connect(m_driver.get(), &BatchDriver::searchStep, this, [this](int n, int tries, double score) {
+        if (progress_dialog->wasCanceled())
+            return;
+        progress_dialog->setCurrentFile(tr("%1: try %2, score %3")
+                                            .arg(QFileInfo(m_driver->items().getItem(n).path).fileName(),
+                                                 QLocale().toString(tries), QLocale().toString(score, 'f', 1)));
+    });
     connect(progress_dialog, &ProgressDialog::canceled, this, [this] {
         task_status::cancel();
         m_driver->dropQueue();
@@ -83,20 +92,6 @@ void MainWindow::createBatchSide()
             progress_dialog->showStopping(tr("Stopping after the current files…"));
     });
     connect(time_left, &TimeLeft::update_time_left, progress_dialog, &ProgressDialog::setLabelTextLine2);
-    m_sizeTimer = new QTimer(this);
-    m_sizeTimer->setInterval(0);
-    connect(m_sizeTimer, &QTimer::timeout, this, [this] {
-        // A few thousand at a time, so a long list never holds up the window.
-        const qsizetype end = std::min(m_sizeItems.size(), m_sizeNext + 2000);
-        for (; m_sizeNext < end; ++m_sizeNext)
-            m_sizeTotal += std::max<qint64>(0, QFileInfo(m_sizeItems[m_sizeNext].path).size());
-        if (m_sizeNext < m_sizeItems.size())
-            return;
-        m_sizeTimer->stop();
-        m_sizeItems.clear();
-        if (m_driver->isRunning())
-            time_left->setTotalBytes(m_sizeTotal);
-    });
     exception_view = new ExceptionView(this);
     // A report is never written over an image of the list.
     exception_view->setRefusal([this](const QString& path) {
@@ -156,7 +151,6 @@ void MainWindow::connectBatchReports()
         m_problems.add(o);
         if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
             m_ownResults.insert(o.result);
-        time_left->addDoneBytes(o.sourceBytes);
         exception_view->addOutcome(o);
         input_tab->file_view->listModel()->setOutcome(o);
         if (m_ledgerInBatch)
@@ -355,14 +349,10 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     progress_dialog->setRange(0, count);
     progress_dialog->show();
     progress_dialog->setLabelTextLine1(tr("Starting the conversion..."));
-    time_left->startCounting(count);
+    time_left->startCounting(items);
     setUIEnabled(false);
     input_tab->file_view->listModel()->clearOutcomes();
     m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
-    m_sizeItems = items;
-    m_sizeNext = 0;
-    m_sizeTotal = 0;
-    m_sizeTimer->start();
 }
 
 void MainWindow::showPreview(const QString& path)
@@ -550,7 +540,6 @@ void MainWindow::complete(int n, int done, int total)
     klog::debug(QStringLiteral("[Worker #%1] Finished").arg(n));
     if (progress_dialog->wasCanceled())
         return;  // stopping: the end of the batch releases the window
-    time_left->addCompletedItem();
     progress_dialog->setLabelTextLine1(tr("Converted %1 out of %2 images").arg(QLocale().toString(done), QLocale().toString(total)));
     // The launcher entry follows in whole percents (a signal per item would flood the bus).
     if (total > 0 && (done * 100 / total != (done - 1) * 100 / total || done == total))

@@ -132,10 +132,6 @@ private:
     QSet<QString> m_ownResults;
 
     // The batch's source bytes, added up a slice at a time, for the time left.
-    QTimer* m_sizeTimer = nullptr;
-    QList<Item> m_sizeItems;
-    qsizetype m_sizeNext = 0;
-    qint64 m_sizeTotal = 0;
 
     // The ledger (Settings tab), for the batch running now.
     std::unique_ptr<LedgerKeeper> m_ledger;

@@ -145,6 +145,10 @@ void BatchDriver::feed()
             klog::debug(QStringLiteral("[Worker #%1] Started").arg(n));
             emit workerStarted(n);
         });
+        connect(s, &WorkerSignals::searchStep, this, [this, batch](int n, int tries, double score) {
+            if (batch == m_batchId)
+                emit searchStep(n, tries, score);
+        });
         connect(s, &WorkerSignals::completed, this, [this, batch](int n) { onCompleted(batch, n); });
         connect(s, &WorkerSignals::canceled, this, [this, batch](int n) { onCanceled(batch, n); });
         connect(s, &WorkerSignals::finished, this, [this, batch](const Outcome& o) { onOutcome(batch, o); });

@@ -67,6 +67,8 @@ public:
 
 signals:
     void workerStarted(int n);
+    // Target Score: item `n`'s search ended a try (`tries` so far) at `score`.
+    void searchStep(int n, int tries, double score);
     // After the item has been counted: `done` of `total` are complete.
     void itemCompleted(int n, int done, int total);
     void workerCanceled(int n);

@@ -1,13 +1,26 @@
 #include "core/batch/time_left.h"
 
-#include <QCoreApplication>
-#include <QStringList>
-
+#include "core/batch/batch_driver.h"
+#include "core/inspect/header_size.h"
 #include "model/log.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+#include <QThreadPool>
 
 #include <cmath>
+
+namespace {
+// Items whose header is read before sampling starts, and the sample's size beyond them: a
+// million files are not all opened to estimate the time.
+constexpr int kHeadersInOrder = 2000;
+constexpr int kHeaderSample = 20000;
+// Target Score's median tries per image, until this batch's own searches say otherwise.
+constexpr double kTriesPrior = 4.5;
+}  // namespace
 
 TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
 {
@@ -16,90 +29,320 @@ TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
     connect(&timer, &QTimer::timeout, this, &TimeLeft::updateEstimationTimer);
 }
 
+TimeLeft::~TimeLeft()
+{
+    if (reader_stop)
+        reader_stop->store(true);
+}
+
+void TimeLeft::follow(BatchDriver* driver)
+{
+    connect(driver, &BatchDriver::workerStarted, this, &TimeLeft::itemStarted);
+    connect(driver, &BatchDriver::outcome, this, &TimeLeft::itemEnded);
+    connect(driver, &BatchDriver::searchStep, this, [this](int n, int tries, double) { searchStep(n, tries); });
+    connect(driver, &BatchDriver::queueDropped, this, &TimeLeft::itemsDropped);
+}
+
 void TimeLeft::startCounting(int n)
 {
+    stopCounting();
     start_time = now();
+    last_tick = *start_time;
     item_count = n;
-    completed_item_count = 0;
-    total_bytes = 0;
-    done_bytes = 0;
     timer.start();
-    updateEstimation();
     emitEstimationUpdated();
 }
 
-void TimeLeft::addCompletedItem()
+void TimeLeft::startCounting(const QList<Item>& list, bool readSizes)
 {
-    if (!start_time)
+    startCounting(int(list.size()));
+    if (!readSizes || list.isEmpty())
         return;
-    ++completed_item_count;
-    updateEstimation();
-}
-
-void TimeLeft::setTotalBytes(qint64 bytes)
-{
-    if (start_time)
-        total_bytes = bytes;
-}
-
-void TimeLeft::addDoneBytes(qint64 bytes)
-{
-    if (start_time && bytes > 0)
-        done_bytes += bytes;
+    // Sizes and headers are read on a pool thread and arrive in chunks; an item's header is
+    // read once, a few kilobytes at most.
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    reader_stop = stop;
+    QPointer<TimeLeft> self(this);
+    QThreadPool::globalInstance()->start([self, stop, list] {
+        const int count = int(list.size());
+        const int stride = count > kHeadersInOrder + kHeaderSample ? (count - kHeadersInOrder) / kHeaderSample : 1;
+        struct Read {
+            int n;
+            quint64 pixels;
+            qint64 bytes;
+        };
+        QList<Read> chunk;
+        const auto post = [&] {
+            QMetaObject::invokeMethod(
+                qApp,
+                [self, stop, chunk = std::exchange(chunk, {})] {
+                    if (!self || stop->load())
+                        return;
+                    for (const Read& r : chunk)
+                        self->setItemWork(r.n, r.pixels, r.bytes);
+                },
+                Qt::QueuedConnection);
+        };
+        for (int n = 0; n < count && !stop->load(); ++n) {
+            const QString& path = list[n].path;
+            const qint64 bytes = QFileInfo(path).size();
+            quint64 pixels = 0;
+            if (n < kHeadersInOrder || (n - kHeadersInOrder) % stride == 0) {
+                const QSize size = headerSize(path);
+                if (size.isValid())
+                    pixels = quint64(size.width()) * quint64(size.height());
+            }
+            chunk.append({n, pixels, bytes});
+            if (chunk.size() >= 1000)
+                post();
+        }
+        if (!chunk.isEmpty())
+            post();
+    });
 }
 
 void TimeLeft::stopCounting()
 {
     timer.stop();
+    if (reader_stop)
+        reader_stop->store(true);
+    reader_stop.reset();
     est_time_left_s.reset();
     start_time.reset();
     item_count = 0;
-    completed_item_count = 0;
-    total_bytes = 0;
-    done_bytes = 0;
+    ended_count = 0;
+    dropped_count = 0;
+    most_running = 0;
+    items.clear();
+    done_seconds.clear();
+    known_pixels = known_bytes = sized_work = 0.0;
+    sized_count = 0;
+    samples.clear();
+    tries_sum = 0.0;
+    tries_items = 0;
+}
+
+void TimeLeft::setItemWork(int n, quint64 pixels, qint64 bytes)
+{
+    if (!start_time || n < 0 || n >= item_count)
+        return;
+    ItemState& s = items[n];
+    s.pixels = pixels;
+    s.bytes = bytes;
+    if (pixels > 0 && bytes > 0) {
+        known_pixels += double(pixels);
+        known_bytes += double(bytes);
+    }
+    if (pixels > 0) {
+        sized_work += double(pixels);
+        ++sized_count;
+    }
+}
+
+void TimeLeft::itemStarted(int n)
+{
+    if (!start_time)
+        return;
+    items[n].startedAt = now();
+    int running = 0;
+    for (const ItemState& s : std::as_const(items))
+        running += s.startedAt >= 0 && !s.ended;
+    most_running = std::max(most_running, running);
+}
+
+void TimeLeft::itemEnded(const Outcome& o)
+{
+    if (!start_time || o.n < 0 || o.status == OutcomeStatus::Canceled)
+        return;
+    ItemState& s = items[o.n];
+    if (s.ended)
+        return;
+    s.ended = true;
+    ++ended_count;
+    // A failure says little about what a conversion takes (most fail at once); everything
+    // else that ran teaches the model.
+    if (o.status == OutcomeStatus::Failed)
+        return;
+    const double seconds = o.seconds > 0 ? o.seconds : (s.startedAt >= 0 ? now() - s.startedAt : 0.0);
+    if (seconds <= 0)
+        return;
+    samples.append({workOf(s), seconds});
+    if (o.encodes > 1 || s.tries > 0) {
+        tries_sum += double(std::max(o.encodes, s.tries));
+        ++tries_items;
+    }
+}
+
+void TimeLeft::searchStep(int n, int tries)
+{
+    if (start_time && items.contains(n))
+        items[n].tries = tries;
+}
+
+void TimeLeft::itemsDropped(int count)
+{
+    dropped_count += count;
+}
+
+double TimeLeft::workOf(const ItemState& s) const
+{
+    if (s.pixels > 0)
+        return double(s.pixels);
+    if (s.bytes >= 0 && known_bytes > 0)
+        return std::max(1.0, double(s.bytes) * known_pixels / known_bytes);
+    if (sized_count > 0)
+        return sized_work / sized_count;
+    return s.bytes > 0 ? double(s.bytes) : 1.0;
+}
+
+// The item's time as a fixed part plus a part per pixel, fitted to what the ended items
+// took, each weighed by its own size (relative errors: a tile counts as much as a photo).
+// Where the items seen are all of a size the two parts cannot be told apart: half of the
+// quickest item is taken as the fixed part.
+std::optional<TimeLeft::Model> TimeLeft::fit() const
+{
+    QList<std::pair<double, double>> points = samples;
+    const double t = now();
+    const double triesExpected = tries_items > 0 ? tries_sum / tries_items : kTriesPrior;
+    // A search under way says how long its item takes: its time so far over its share of
+    // the tries.
+    for (const ItemState& s : items)
+        if (!s.ended && s.startedAt >= 0 && s.tries > 0)
+            points.append({workOf(s), (t - s.startedAt) * std::max(1.0, triesExpected / s.tries)});
+    const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
+        if (pts.isEmpty())
+            return std::nullopt;
+        double minW = pts.first().first, maxW = minW, minT = pts.first().second;
+        for (const auto& [w, sec] : pts) {
+            minW = std::min(minW, w);
+            maxW = std::max(maxW, w);
+            minT = std::min(minT, sec);
+        }
+        Model m;
+        if (pts.size() >= 2 && maxW >= 4 * minW) {
+            // Weighted least squares of sec = a + c w, weights 1 / sec².
+            double s00 = 0, s01 = 0, s11 = 0, b0 = 0, b1 = 0;
+            for (const auto& [w, sec] : pts) {
+                const double k = 1.0 / (sec * sec);
+                s00 += k;
+                s01 += k * w;
+                s11 += k * w * w;
+                b0 += k * sec;
+                b1 += k * sec * w;
+            }
+            const double det = s00 * s11 - s01 * s01;
+            if (det > 0) {
+                m.fixed = (b0 * s11 - b1 * s01) / det;
+                m.perWork = (s00 * b1 - s01 * b0) / det;
+            }
+            if (det <= 0 || m.fixed < 0) {
+                m.fixed = 0;
+                m.perWork = b1 / s11;
+            } else if (m.perWork < 0) {
+                m.perWork = 0;
+                m.fixed = b0 / s00;
+            }
+            return m;
+        }
+        m.fixed = 0.5 * minT;
+        double sumT = 0, sumW = 0;
+        for (const auto& [w, sec] : pts) {
+            sumT += sec - m.fixed;
+            sumW += w;
+        }
+        m.perWork = sumW > 0 ? std::max(0.0, sumT / sumW) : 0.0;
+        return m;
+    };
+    std::optional<Model> m = solve(points);
+    if (!m)
+        return std::nullopt;
+    // Items running longer than the model says are evidence too (a large one among small).
+    bool more = false;
+    for (const ItemState& s : items)
+        if (!s.ended && s.startedAt >= 0 && s.tries == 0) {
+            const double ran = t - s.startedAt;
+            if (ran > m->fixed + m->perWork * workOf(s)) {
+                points.append({workOf(s), ran});
+                more = true;
+            }
+        }
+    if (more)
+        m = solve(points);
+    m->tries = triesExpected;
+    return m;
+}
+
+std::optional<double> TimeLeft::freshEstimate() const
+{
+    if (!start_time)
+        return std::nullopt;
+    const std::optional<Model> m = fit();
+    if (!m)
+        return std::nullopt;
+    const double t = now();
+    const auto predict = [&](const ItemState& s) { return m->fixed + m->perWork * workOf(s); };
+    double total = 0.0, longest = 0.0;
+    int running = 0, waitingKnown = 0;
+    for (const ItemState& s : items) {
+        if (s.ended)
+            continue;
+        if (s.startedAt < 0) {
+            ++waitingKnown;
+            total += predict(s);
+            continue;
+        }
+        ++running;
+        const double ran = t - s.startedAt;
+        // A search under way: its own pace; else the model, and an item past its prediction
+        // is given a little more.
+        const double whole = s.tries > 0 ? ran * std::max(1.0, m->tries / s.tries) : predict(s);
+        const double left = std::max(whole - ran, 0.15 * whole);
+        total += left;
+        longest = std::max(longest, left);
+    }
+    // Items not heard of yet (their sizes still being read) take the mean.
+    const int unheard = std::max(0, item_count - int(items.size()) - dropped_count);
+    total += unheard * (m->fixed + m->perWork * workOf(ItemState{}));
+    const int waiting = waitingKnown + unheard;
+    const int side = std::max(1, std::min(std::max(most_running, running), waiting + running));
+    return std::max(total / side, longest);
 }
 
 void TimeLeft::updateEstimation()
 {
-    if (item_count <= 0 || !start_time) {
-        klog::error(QStringLiteral("[TimeLeft] Asked for an estimate before a batch started (%1 items)").arg(item_count));
-        est_time_left_s.reset();
+    const std::optional<double> fresh = freshEstimate();
+    if (!fresh)
+        return;
+    if (!est_time_left_s) {
+        est_time_left_s = *fresh;
         return;
     }
-    if (completed_item_count < 1) {
-        est_time_left_s.reset();
-        return;
-    }
-    const double elapsed = now() - *start_time;
-    const int items_left = item_count - completed_item_count;
-    if (total_bytes > 0 && done_bytes > 0 && elapsed > 0) {
-        // The rate of the batch so far, over the bytes still to do; smoothed less than the
-        // item count, since the bytes already follow the work.
-        const double fresh = items_left <= 0 ? 0.0 : double(std::max<qint64>(0, total_bytes - done_bytes)) * elapsed / double(done_bytes);
-        est_time_left_s = est_time_left_s ? fresh * 0.3 + *est_time_left_s * 0.7 : fresh;
-        return;
-    }
-    const double per_item = elapsed / completed_item_count;
-    if (!est_time_left_s)
-        est_time_left_s = per_item * items_left;
-    else if (items_left <= 0)
-        est_time_left_s = 0.0;
-    else
-        est_time_left_s = per_item * items_left * 0.1 + *est_time_left_s * 0.9;
+    // Close to the countdown: a blend, so the line does not jitter; far from it: the new
+    // figure at once, so an estimate never lags behind the work.
+    const double countdown = *est_time_left_s;
+    const bool close = countdown > 0 && *fresh < 1.5 * countdown && *fresh > countdown / 1.5;
+    est_time_left_s = close ? 0.5 * *fresh + 0.5 * countdown : *fresh;
 }
 
 void TimeLeft::updateEstimationTimer()
 {
-    updateEstimation();
+    if (!start_time) {
+        klog::error(QStringLiteral("[TimeLeft] Asked for an estimate before a batch started (%1 items)").arg(item_count));
+        emitEstimationUpdated();
+        return;
+    }
+    const double t = now();
     if (est_time_left_s)
-        *est_time_left_s -= 1.0;
+        *est_time_left_s -= t - last_tick;
+    last_tick = t;
+    updateEstimation();
     emitEstimationUpdated();
 }
 
 void TimeLeft::emitEstimationUpdated()
 {
     emit update_time_left(est_time_left_s ? formatOutput(*est_time_left_s)
-                                            : QCoreApplication::translate("TimeLeft", "Calculating time left..."));
+                                          : QCoreApplication::translate("TimeLeft", "Calculating time left..."));
 }
 
 QString TimeLeft::formatOutput(double remaining_s)

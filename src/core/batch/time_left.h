@@ -1,30 +1,57 @@
 #pragma once
 
+#include "model/items.h"
+#include "model/outcome.h"
+
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <optional>
 
-// Estimates how long the rest of a batch will take, smooths the estimate, counts it down once
-// a second and emits a ready-made line of text. Once the batch's total source bytes are known,
-// the estimate follows the bytes done and left (images of very different sizes take very
-// different times); until then, the items done and left.
+class BatchDriver;
+
+// Estimates how long the rest of a batch will take and emits it as a line of text once a
+// second, counting down between estimates.
+//
+// The estimate follows the work, not the items: each item's work is its pixels (read from
+// its header in the background, so a file's metadata does not count), and an item takes a
+// fixed part plus a part per pixel, both learned from this batch's own items as they end
+// (the per-pixel part also from items still running once they outlast what it predicts).
+// Target Score's tries count: a search under way says how far it got. The rest is shared
+// out over the items running side by side, and the last item alone sets the end.
 class TimeLeft : public QObject {
     Q_OBJECT
 public:
     explicit TimeLeft(QObject* parent = nullptr);
+    ~TimeLeft() override;
 
+    // Follows a driver's items: started, ended, and Target Score's tries.
+    void follow(BatchDriver* driver);
+
+    // A batch of `items` starts; their sizes are read off the calling thread (`readSizes`
+    // off: tests give them with setItemWork).
+    void startCounting(const QList<Item>& items, bool readSizes = true);
     void startCounting(int item_count);
-    void addCompletedItem();
-    // The sources' bytes of the whole batch, when known (they may come after the start).
-    void setTotalBytes(qint64 bytes);
-    // The bytes of a source that ended.
-    void addDoneBytes(qint64 bytes);
     void stopCounting();
+
+    // An item's pixels (0: unknown) and bytes (-1: unknown).
+    void setItemWork(int n, quint64 pixels, qint64 bytes);
+    void itemStarted(int n);
+    void itemEnded(const Outcome& o);
+    // Target Score: item `n` ended try `tries` of its search.
+    void searchStep(int n, int tries);
+    // Items that will not run (a canceled queue).
+    void itemsDropped(int count);
 
     static QString formatOutput(double remaining_s);
     std::optional<double> estimate() const { return est_time_left_s; }
+    // A fresh estimate of the seconds left, from what is known now; nothing before anything
+    // has been learned.
+    std::optional<double> freshEstimate() const;
 
     // Clock in seconds; replaceable so tests can drive time.
     std::function<double()> now;
@@ -33,16 +60,44 @@ signals:
     void update_time_left(const QString& text);
 
 private:
+    struct ItemState {
+        quint64 pixels = 0;
+        qint64 bytes = -1;
+        double startedAt = -1.0;
+        int tries = 0;
+        bool ended = false;
+    };
+    struct Model {
+        double fixed = 0.0;     // seconds an item takes whatever its size
+        double perWork = 0.0;   // seconds per unit of work (a pixel)
+        double tries = 0.0;     // Target Score: tries an item takes (0: no search seen)
+    };
+
     void updateEstimation();
     void updateEstimationTimer();
     void emitEstimationUpdated();
+    double workOf(const ItemState& s) const;
+    std::optional<Model> fit() const;
 
     std::optional<double> est_time_left_s;
     std::optional<double> start_time;
+    double last_tick = 0.0;
     int item_count = 0;
-    int completed_item_count = 0;
-    qint64 total_bytes = 0;
-    qint64 done_bytes = 0;
+    int ended_count = 0;
+    int dropped_count = 0;
+    int most_running = 0;
+    QHash<int, ItemState> items;  // only items with something known
+    QHash<int, double> done_seconds;
+    // Sums over items whose pixels and bytes are both known, for items that only have bytes.
+    double known_pixels = 0.0;
+    double known_bytes = 0.0;
+    double sized_work = 0.0;  // work of the items whose size is known, and their number
+    int sized_count = 0;
+    // What the ended items took: seconds and work of each (converted, kept or skipped).
+    QList<std::pair<double, double>> samples;
+    double tries_sum = 0.0;
+    int tries_items = 0;
+    std::shared_ptr<std::atomic<bool>> reader_stop;
     QTimer timer;
 
     friend class TestTimeLeft;

@@ -28,6 +28,8 @@ signals:
     void started(int m_index);
     void completed(int m_index);
     void canceled(int m_index);
+    // Target Score: a try of the search ended (`tries` so far, the score it reached).
+    void searchStep(int m_index, int tries, double score);
     // The item's record, right before `completed` or `canceled`: its errors and warnings too.
     void finished(const Outcome& outcome);
 };

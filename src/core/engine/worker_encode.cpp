@@ -172,6 +172,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
             throw FileException(errid::Q1, QString::fromUtf8(said).trimmed().left(200));
         ToolRunner::log(QStringLiteral("Target Score: quality %1 scores %2, %3 bytes")
                             .arg(quality).arg(*score, 0, 'f', 2).arg(QFileInfo(out).size()), m_index);
+        emit m_signals->searchStep(m_index, int(encoded.size()), *score);
         return quality_target::Trial{quality, *score, QFileInfo(out).size()};
     };
     const quality_target::Result r = quality_target::search(m_params.format, m_params.quality_target, trial);
