@@ -2,7 +2,7 @@
 // estimate the window would show sampled every second, against the time that really
 // remained (known once the batch ended).
 //
-//   bench_time_left TOOLS_DIR [--quick]
+//   bench_time_left TOOLS_DIR [--quick] [--samples] [--only=NAME]
 //
 // Prints, per corpus, the estimate against the truth at 20 %, 50 % and 80 % of the batch's
 // time, and the worst factor between them from 20 % on (while at least 3 s remained).
@@ -59,6 +59,8 @@ struct Sample {
     double estimate;
 };
 
+bool g_samples = false;  // --samples: every estimate against the truth, for a closer look
+
 void runCorpus(const ToolRunner& run, const Corpus& c, QTextStream& out)
 {
     QTemporaryDir dir;
@@ -102,6 +104,9 @@ void runCorpus(const ToolRunner& run, const Corpus& c, QTextStream& out)
             }
         return QStringLiteral("–");
     };
+    if (g_samples)
+        for (const Sample& s : samples)
+            out << QStringLiteral("  %1 s: %2 s left, truly %3 s\n").arg(s.at, 0, 'f', 1).arg(s.estimate, 0, 'f', 1).arg(total - s.at, 0, 'f', 1);
     double worst = 1.0;
     for (const Sample& s : samples) {
         const double truth = total - s.at;
@@ -123,10 +128,20 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_time_left TOOLS_DIR [--quick]\n");
+        std::fprintf(stderr, "usage: bench_time_left TOOLS_DIR [--quick] [--samples] [--only=NAME]\n");
         return 2;
     }
-    const bool quick = argc > 2 && QByteArray(argv[2]) == "--quick";
+    bool quick = false;
+    QString only;
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--quick")
+            quick = true;
+        else if (a == "--samples")
+            g_samples = true;
+        else if (a.startsWith("--only="))
+            only = QString::fromUtf8(a.mid(7));
+    }
     const ToolRunner run(ToolRegistry::forToolsFolder(QString::fromLocal8Bit(argv[1]), QStringLiteral("Linux")));
     QTextStream out(stdout);
 
@@ -144,22 +159,23 @@ int main(int argc, char** argv)
     } else {
         // Many small files with a few large ones spread through the list.
         QStringList mixed;
-        for (int i = 0; i < 60; ++i)
-            mixed << (i % 20 == 10 ? QStringLiteral("2400x1600") : QStringLiteral("64x64"));
+        for (int i = 0; i < 80; ++i)
+            mixed << (i % 20 == 10 ? QStringLiteral("4000x3000") : QStringLiteral("64x64"));
         corpora << Corpus{QStringLiteral("tiles+photos"), jxl, mixed};
         // The large ones last: the small ones teach little about them.
         corpora << Corpus{QStringLiteral("photos last"), jxl,
-                          repeat(QStringLiteral("96x96"), 40) + repeat(QStringLiteral("1600x1200"), 2) + repeat(QStringLiteral("2400x1600"), 2)};
+                          repeat(QStringLiteral("96x96"), 40) + repeat(QStringLiteral("2400x1600"), 2) + repeat(QStringLiteral("4000x3000"), 3)};
         // A file that fails at once comes first, then photos of two sizes.
         corpora << Corpus{QStringLiteral("failure first"), jxl,
-                          QStringList{QStringLiteral("cut")} + repeat(QStringLiteral("1200x800"), 8) + repeat(QStringLiteral("2400x1600"), 3)
-                              + repeat(QStringLiteral("1200x800"), 4)};
+                          QStringList{QStringLiteral("cut")} + repeat(QStringLiteral("2000x1500"), 8) + repeat(QStringLiteral("4000x3000"), 3)
+                              + repeat(QStringLiteral("2000x1500"), 6)};
         // Target Score: a search per image.
         corpora << Corpus{QStringLiteral("target score"),
                           QStringLiteral(R"({"format":"JPEG XL","quality_target":80})"),
                           repeat(QStringLiteral("1200x800"), 4) + repeat(QStringLiteral("2000x1400"), 2)};
     }
     for (const Corpus& c : corpora)
-        runCorpus(run, c, out);
+        if (only.isEmpty() || c.name == only)
+            runCorpus(run, c, out);
     return 0;
 }

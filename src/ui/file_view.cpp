@@ -1,4 +1,5 @@
 #include "ui/file_view.h"
+#include "ui/theme.h"
 
 #include "core/files/native_names.h"
 #include "model/log.h"
@@ -6,6 +7,7 @@
 #include "ui/file_list_model.h"
 #include "ui/list_scanner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFontMetrics>
@@ -296,7 +298,7 @@ void FileView::paintEvent(QPaintEvent* event)
     if (count() == 0) {
         // An empty list says how to fill it.
         QPainter p(viewport());
-        p.setPen(palette().color(QPalette::PlaceholderText));
+        p.setPen(theme::placeholder(palette()));
         p.drawText(viewport()->rect(), Qt::AlignCenter, tr("Drop images or folders here"));
     }
     if (!m_dropHighlight)
@@ -404,10 +406,51 @@ void FileView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_End:
         shift ? selectItemsBelow() : moveIndexToBottom();
         break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        // A page: the rows the list shows, less one so a row stays in sight.
+        shift_start = QPersistentModelIndex();
+        const int page = std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()) - 1);
+        const int from = std::max(0, currentRow());
+        setCurrentRow(std::clamp(event->key() == Qt::Key_PageUp ? from - page : from + page, 0, std::max(0, count() - 1)));
+        scrollTo(currentIndex());
+        break;
+    }
     default:
+        // Typing a file name's first letters finds it (type-to-find, as file managers do).
+        if (!event->text().isEmpty() && event->text().at(0).isPrint()
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            keyboardSearch(event->text());
+            break;
+        }
         break;  // every other key is consumed without effect
     }
     event->accept();
+}
+
+void FileView::keyboardSearch(const QString& text)
+{
+    // Within the time a typist takes between letters, the letters add up ("IMG_1"); after
+    // it, a new search starts. The first row from the current one whose name starts with
+    // the text, wrapping at the end; names compare without regard to case.
+    if (!m_typed.isValid() || m_typed.elapsed() > QApplication::keyboardInputInterval())
+        m_typedText.clear();
+    m_typed.start();
+    const bool again = m_typedText == text;  // the same letter again: the next such name
+    if (!again)
+        m_typedText += text;
+    const int n = count();
+    if (n == 0)
+        return;
+    const int start = std::max(0, currentRow()) + (again || m_typedText.size() == 1 ? 1 : 0);
+    for (int k = 0; k < n; ++k) {
+        const int row = (start + k) % n;
+        if (m_model->text(row, FileListModel::NameColumn).startsWith(m_typedText, Qt::CaseInsensitive)) {
+            setCurrentRow(row);
+            scrollTo(currentIndex());
+            return;
+        }
+    }
 }
 
 void FileView::mousePressEvent(QMouseEvent* event)

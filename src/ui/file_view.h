@@ -2,6 +2,7 @@
 
 #include <QPersistentModelIndex>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QTableView>
 
 #include "model/items.h"
@@ -45,6 +46,7 @@ public:
     ListScanner* scanner() const { return m_scanner; }
 
     int currentRow() const;
+    void keyboardSearch(const QString& text) override;
     void setCurrentRow(int row);
     QList<int> selectedRows() const;
     void selectRows(const QList<int>& rows);
@@ -105,4 +107,6 @@ private:
     QTimer m_repaint;
     // The range anchor as a persistent index, so it is forgotten when its row leaves the list.
     QPersistentModelIndex shift_start;
+    QElapsedTimer m_typed;  // type-to-find: since the last letter
+    QString m_typedText;
 };

@@ -41,7 +41,17 @@ QString styleSheetFor(bool dark, const QColor& accent)
         "QPushButton:pressed, QPushButton:checked { background: @accentText; color: @onAccent; border-color: @accentText; }"
         "QPushButton:disabled { color: @dim; }"
         "QLineEdit, QAbstractSpinBox, QComboBox, QPlainTextEdit, QTextEdit { background: @field; color: @text; border: 1px solid @border; padding: 2px 4px; }"
-        "QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus { border-color: @accent; }"
+        // Keyboard focus: a 2 px ring in the accent's text shade, at least 3:1 against the
+        // unfocused border and the window (see focusPairs).
+        "QLineEdit:focus, QAbstractSpinBox:focus, QComboBox:focus, QPlainTextEdit:focus, QTextEdit:focus "
+        "{ border: 2px solid @accentText; padding: 1px 3px; }"
+        "QPushButton:focus { border: 2px solid @accentText; padding: 3px 11px; }"
+        "QTreeView:focus, QTableView:focus, QListView:focus { border: 2px solid @accentText; }"
+        "QCheckBox::indicator:focus, QRadioButton::indicator:focus { border: 2px solid @accentText; }"
+        "QSlider:focus { border: 2px solid @accentText; }"
+        "QTabBar::tab:focus { border: 2px solid @accentText; }"
+        // Tooltips are framed, so they stand out from a window of the same colour.
+        "QToolTip { background: @field; color: @text; border: 1px solid @accentText; padding: 4px; }"
         "QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled, QTextEdit:disabled { color: @dim; }"
         // Spin-box buttons and the combo box's drop-down: a styled box loses the style's own
         // arrows, so they are drawn from small SVG files in the theme's colours.
@@ -132,6 +142,29 @@ QList<TextPair> textPairs(bool dark, const QColor& accent)
             {"links", c.accentText, c.window},
             {"selected rows", c.onAccent, c.accentText},
             {"pressed and checked buttons", c.onAccent, c.accentText}};
+}
+
+QList<TextPair> focusPairs(bool dark, const QColor& accent)
+{
+    const Colors c = colors(dark, accent);
+    return {{"focus ring against the unfocused border", c.accentText, c.border},
+            {"focus ring against the window", c.accentText, c.window},
+            {"focus ring against fields", c.accentText, c.field}};
+}
+
+QColor placeholder(const QPalette& palette)
+{
+    // A style sheet gives each styled widget a palette of its own whose placeholder is the
+    // text at half strength; the look's own placeholder keeps 4.5:1.
+    if (g_current == QLatin1String("dark"))
+        return colors(true, QColor(QString::fromLatin1(DARK_ACCENT))).placeholder;
+    if (g_current == QLatin1String("light"))
+        return colors(false, QColor(QString::fromLatin1(LIGHT_ACCENT))).placeholder;
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::PlaceholderText);
+    return contrast(QColor(text.red(), text.green(), text.blue()), base) >= 4.5 && text.alpha() == 255
+               ? text
+               : palette.color(QPalette::Text);
 }
 
 double contrast(const QColor& a, const QColor& b)

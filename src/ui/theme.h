@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPalette>
 #include <QString>
 
 // A flat dark or light look for the whole application, built from an accent colour with
@@ -29,6 +30,10 @@ struct TextPair {
     QColor background;
 };
 QList<TextPair> textPairs(bool dark, const QColor& accent);
+// The keyboard focus ring against what it must stand out from (3:1 wanted).
+QList<TextPair> focusPairs(bool dark, const QColor& accent);
+// The colour of hint text ("Drop images or folders here") on a field of `palette`.
+QColor placeholder(const QPalette& palette);
 // WCAG's contrast ratio of two colours (1 to 21).
 double contrast(const QColor& a, const QColor& b);
 

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 #include "ui/theme.h"
+#include "ui/file_view.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -19,6 +20,7 @@ private slots:
     void wheelGoesToThePage();
     void dragToScroll();
     void themeTextContrast();
+    void dropHintContrast();
 };
 
 // Every text colour of both themes against its background reaches WCAG AA (4.5:1); the
@@ -36,8 +38,39 @@ void TestControls::themeTextContrast()
         }
     }
     QVERIFY2(low.isEmpty(), qPrintable(low.join(", ")));
+    // The focus ring: 3:1 against what it stands out from.
+    for (const bool dark : {true, false}) {
+        const QColor accent(dark ? theme::DARK_ACCENT : theme::LIGHT_ACCENT);
+        for (const theme::TextPair& p : theme::focusPairs(dark, accent)) {
+            const double ratio = theme::contrast(p.text, p.background);
+            qInfo("%s theme, %s: %.2f:1", dark ? "dark" : "light", p.what, ratio);
+            QVERIFY2(ratio >= 3.0, p.what);
+        }
+    }
     QCOMPARE(QString::number(theme::contrast(QColor("#ffffff"), QColor("#000000")), 'f', 1), QString("21.0"));
     QCOMPARE(QString::number(theme::contrast(QColor(theme::LIGHT_ACCENT), QColor("#f5f6f7")), 'f', 2), QString("2.74"));
+}
+
+// The empty list's hint, as it is drawn: its strongest pixel against the list's background
+// reaches 4.5:1 in both looks (a styled view once drew it at half strength).
+void TestControls::dropHintContrast()
+{
+    for (const char* look : {"light", "dark"}) {
+        theme::setTheme(QString::fromLatin1(look));
+        FileView view;
+        view.resize(420, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage image = view.viewport()->grab().toImage();
+        const QColor background = image.pixelColor(5, image.height() - 5);
+        double best = 1.0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, theme::contrast(image.pixelColor(x, y), background));
+        qInfo("%s: drop hint %.2f:1", look, best);
+        QVERIFY2(best >= 4.5, look);
+    }
+    qApp->setStyleSheet({});
 }
 
 void TestControls::sliderClicks_data()

@@ -17,6 +17,7 @@
 #include <QMimeData>
 #include <QImage>
 #include <QSignalSpy>
+#include <QApplication>
 #include <QTest>
 
 #include <cstdio>
@@ -65,6 +66,7 @@ private slots:
     void scanOrderAndLinks();
     void namesNotUtf8();
     void keys();
+    void pagesAndTypeToFind();
     void shiftRangeForgottenWhenRowLeaves();
     void deleteTargets_data();
     void deleteTargets();
@@ -496,6 +498,49 @@ void TestInputTab::keys()
     QTest::keyClick(v, Qt::Key_End);
     QTest::keyClick(v, Qt::Key_Down);  // at the end: nothing happens
     QCOMPARE(v->currentRow(), 5);
+}
+
+// Page keys move by what the list shows; typed letters find a name from the current row on.
+void TestInputTab::pagesAndTypeToFind()
+{
+    InputTab tab(unsorted());
+    tab.resize(600, 300);
+    tab.show();
+    QList<Item> items;
+    QStringList names{"apple", "b1", "b2"};
+    for (int i = 1; i <= 30; ++i)
+        names << QString("IMG_%1").arg(i);
+    for (const QString& n : names) {
+        const QString f = QString("%1/find/%2.png").arg(m_root, n);
+        QVERIFY(touch(f));
+        items.append({f, m_root});
+    }
+    tab.addItems(items);
+    FileView* v = tab.file_view;
+    v->setFocus();
+    v->setCurrentRow(0);
+    QTest::keyClick(v, Qt::Key_PageDown);
+    const int page = v->currentRow();
+    QVERIFY2(page > 1, qPrintable(QString::number(page)));
+    QTest::keyClick(v, Qt::Key_PageDown);
+    QCOMPARE(v->currentRow(), std::min(2 * page, int(names.size()) - 1));
+    QTest::keyClick(v, Qt::Key_PageUp);
+    QTest::keyClick(v, Qt::Key_PageUp);
+    QCOMPARE(v->currentRow(), 0);
+    const auto pause = [] { QTest::qWait(QApplication::keyboardInputInterval() + 100); };
+    QTest::keyClicks(v, "b");
+    QCOMPARE(v->text(v->currentRow(), 0), QString("b1"));
+    pause();
+    QTest::keyClicks(v, "b");  // again: the next such name
+    QCOMPARE(v->text(v->currentRow(), 0), QString("b2"));
+    pause();
+    QTest::keyClicks(v, "img_1");  // letters typed together add up, case aside
+    QCOMPARE(v->text(v->currentRow(), 0), QString("IMG_1"));
+    QTest::keyClicks(v, "2");
+    QCOMPARE(v->text(v->currentRow(), 0), QString("IMG_12"));
+    pause();
+    QTest::keyClicks(v, "zebra");  // nothing starts so: the row stays
+    QCOMPARE(v->text(v->currentRow(), 0), QString("IMG_12"));
 }
 
 void TestInputTab::shiftRangeForgottenWhenRowLeaves()

@@ -175,8 +175,10 @@ void TimeLeft::itemEnded(const Outcome& o)
 
 void TimeLeft::searchStep(int n, int tries)
 {
-    if (start_time && items.contains(n))
+    if (start_time && items.contains(n)) {
         items[n].tries = tries;
+        items[n].lastStepAt = now();
+    }
 }
 
 void TimeLeft::itemsDropped(int count)
@@ -204,11 +206,11 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
     QList<std::pair<double, double>> points = samples;
     const double t = now();
     const double triesExpected = tries_items > 0 ? tries_sum / tries_items : kTriesPrior;
-    // A search under way says how long its item takes: its time so far over its share of
-    // the tries.
+    // A search under way says how long its item takes: the pace of its tries so far, times
+    // the tries a search takes.
     for (const ItemState& s : items)
         if (!s.ended && s.startedAt >= 0 && s.tries > 0)
-            points.append({workOf(s), (t - s.startedAt) * std::max(1.0, triesExpected / s.tries)});
+            points.append({workOf(s), (s.lastStepAt - s.startedAt) / s.tries * std::max(triesExpected, double(s.tries))});
     const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
         if (pts.isEmpty())
             return std::nullopt;
@@ -293,10 +295,18 @@ std::optional<double> TimeLeft::freshEstimate() const
         }
         ++running;
         const double ran = t - s.startedAt;
-        // A search under way: its own pace; else the model, and an item past its prediction
-        // is given a little more.
-        const double whole = s.tries > 0 ? ran * std::max(1.0, m->tries / s.tries) : predict(s);
-        const double left = std::max(whole - ran, 0.15 * whole);
+        double left = 0.0;
+        if (s.tries > 0) {
+            // A search under way: the tries it is expected to take still (one at least) at the
+            // pace of its own, less the time the current try has run.
+            const double pace = (s.lastStepAt - s.startedAt) / s.tries;
+            const double tries = std::max(m->tries, double(s.tries + 1));
+            left = std::max(pace * (tries - s.tries) - (t - s.lastStepAt), 0.25 * pace);
+        } else {
+            // The model; an item past its prediction is given a little more.
+            const double whole = predict(s);
+            left = std::max(whole - ran, 0.15 * whole);
+        }
         total += left;
         longest = std::max(longest, left);
     }

@@ -65,6 +65,7 @@ private:
         qint64 bytes = -1;
         double startedAt = -1.0;
         int tries = 0;
+        double lastStepAt = -1.0;
         bool ended = false;
     };
     struct Model {
