@@ -31,6 +31,8 @@ TEST_PACKAGES=(
     dbus-daemon
     # a real X server for the window tests and screenshots
     xvfb xauth x11-utils
+    # the window as a screen reader sees it: an accessibility bus and its Python client
+    at-spi2-core python3-pyatspi
     # the update check's tests: a local HTTPS server with a certificate authority of their own
     python3 openssl
     # validating the desktop entry and the AppStream file

@@ -2,7 +2,9 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QRegularExpression>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -58,24 +60,46 @@ void followLayout(QWidget* root)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-// Screen readers name a control by its accessible name. Buttons and check boxes carry their
-// text; a spin box, combo box, slider or text field takes the text of the label before it in
-// its layout row (or, failing that, its tooltip).
+// Screen readers name a control by its accessible name and read the label it is the buddy
+// of. Buttons and check boxes carry their text; a spin box, combo box, slider or text field
+// becomes the buddy of the label before it in its layout row and takes its text as name (Qt
+// on Linux reports a combo box's name as its current text, so the label is what names it).
+// A spin box right after a slider shares the slider's name. Failing those, a short name from
+// the control's registered id, or the first words of its tooltip.
 void nameControls(QWidget* root)
 {
-    const auto labelled = [](QLayout* layout) {
-        QString label;
+    const auto plain = [](QString text) {
+        QTextDocument doc;
+        doc.setHtml(text);
+        text = doc.toPlainText().simplified();
+        text.remove(QLatin1Char('&'));
+        while (text.endsWith(QLatin1Char(':')))
+            text.chop(1);
+        return text;
+    };
+    const auto labelled = [&](QLayout* layout) {
+        QLabel* label = nullptr;
+        QWidget* previous = nullptr;
         for (int i = 0; i < layout->count(); ++i) {
             QWidget* w = layout->itemAt(i)->widget();
             if (!w)
                 continue;
             if (auto* l = qobject_cast<QLabel*>(w)) {
-                label = l->text().simplified();
+                label = l->text().trimmed().isEmpty() ? nullptr : l;
                 continue;
             }
-            if (!label.isEmpty() && w->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(w))
-                w->setAccessibleName(label);
-            label.clear();
+            const bool control = !qobject_cast<QAbstractButton*>(w) && (w->focusPolicy() & Qt::TabFocus);
+            if (control && label) {
+                if (!label->buddy())
+                    label->setBuddy(w);
+                if (w->accessibleName().isEmpty())
+                    w->setAccessibleName(plain(label->text()));
+            } else if (control && previous && qobject_cast<QAbstractSpinBox*>(w) && w->accessibleName().isEmpty()
+                       && qobject_cast<QAbstractSlider*>(previous)) {
+                w->setAccessibleName(previous->accessibleName());
+            }
+            label = nullptr;
+            previous = w;
         }
     };
     for (QLayout* layout : root->findChildren<QLayout*>())
@@ -83,21 +107,24 @@ void nameControls(QWidget* root)
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->accessibleName().isEmpty() || w->focusPolicy() == Qt::NoFocus)
             continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty())
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty() && b->text().contains(QRegularExpression(QStringLiteral("\\w"))))
             continue;
         if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty()) {
-            QTextDocument doc;
-            doc.setHtml(l->text());
-            w->setAccessibleName(doc.toPlainText().simplified());
-        } else if (!w->toolTip().isEmpty()) {
-            w->setAccessibleName(w->toolTip().section(QLatin1Char('.'), 0, 0));
-        } else if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
-            // A registered id such as "max_width_sb": "Max width".
-            QString name = w->objectName().section(QLatin1Char('_'), 0, -2).replace(QLatin1Char('_'), QLatin1Char(' '));
-            if (!name.isEmpty())
-                name[0] = name[0].toUpper();
-            w->setAccessibleName(name.isEmpty() ? w->objectName() : name);
+            w->setAccessibleName(plain(l->text()));
+            continue;
         }
+        // A registered id such as "max_width_sb": "Max width".
+        QString fromId;
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+            fromId = w->objectName().section(QLatin1Char('_'), 0, -2).replace(QLatin1Char('_'), QLatin1Char(' '));
+            if (!fromId.isEmpty())
+                fromId[0] = fromId[0].toUpper();
+        }
+        const QString fromTip = w->toolTip().section(QLatin1Char('.'), 0, 0).section(QLatin1Char(':'), 0, 0).simplified();
+        if (!fromTip.isEmpty() && (fromTip.size() <= 40 || fromId.isEmpty()))
+            w->setAccessibleName(fromTip);
+        else if (!fromId.isEmpty())
+            w->setAccessibleName(fromId);
     }
 }
 

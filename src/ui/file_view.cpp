@@ -49,6 +49,7 @@ FileView::FileView(QWidget* parent)
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setStretchLastSection(true);
     setStyleSheet(QStringLiteral("QTableView::item:focus { border: none; outline: none; }"));
+    setAccessibleName(tr("Files to convert"));
     horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     m_model->sort(1, Qt::DescendingOrder);
     connect(m_scanner, &ListScanner::found, this, [this](QList<FolderFiles>& files) { m_model->add(std::move(files)); });

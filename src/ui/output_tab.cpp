@@ -65,6 +65,7 @@ void OutputTab::createWidgets(int maxThreads)
     choose_output_ct_le = wm.addWidget(QStringLiteral("choose_output_ct_le"), new QLineEdit(this), {QStringLiteral("output_ct")});
     choose_output_ct_le->setAccessibleName(tr("Custom output folder"));
     choose_output_ct_btn = wm.addWidget(QStringLiteral("choose_output_ct_btn"), new QPushButton(QStringLiteral("..."), this), {QStringLiteral("output_ct")});
+    choose_output_ct_btn->setAccessibleName(tr("Choose Output Folder"));
     choose_output_ct_btn->setMaximumWidth(25);
     choose_output_ct_btn->setStyleSheet(QStringLiteral("padding: 2px 0px;"));
     keep_dir_struct_cb = wm.addWidget(QStringLiteral("keep_dir_struct_cb"), new QCheckBox(tr("Keep Folder Structure"), this));
@@ -233,6 +234,11 @@ QGroupBox* OutputTab::afterGroup()
     a->addWidget(clear_after_conv_cb, 0, 0);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
+    // The check box beside it says what the choice is about; a screen reader is told by a
+    // label of its own (not shown: the row reads well without it).
+    auto* how = new QLabel(tr("How to delete"), after);
+    how->setBuddy(delete_original_cmb);
+    how->hide();
     return after;
 }
 

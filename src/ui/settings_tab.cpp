@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpacerItem>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -125,10 +126,15 @@ void SettingsTab::arrangeLayout()
     auto* grid = new QGridLayout(this);
     auto* categories = new QVBoxLayout;
     categories->setContentsMargins(0, 1, 0, 1);
+    // The pages: one of three, so radio buttons (drawn as buttons); the arrow keys move
+    // between them.
     for (const char* name : {QT_TR_NOOP("General"), QT_TR_NOOP("Conversion"), QT_TR_NOOP("Advanced")}) {
-        auto* b = new QPushButton(tr(name), this);
-        b->setCheckable(true);
-        connect(b, &QPushButton::clicked, this, [this, name] { changeCategory(QString::fromLatin1(name)); });
+        auto* b = new QRadioButton(tr(name), this);
+        b->setProperty("category", true);
+        connect(b, &QRadioButton::toggled, this, [this, name](bool on) {
+            if (on)
+                changeCategory(QString::fromLatin1(name));
+        });
         categories->addWidget(b);
         m_categoryButtons.insert(QString::fromLatin1(name), b);
     }

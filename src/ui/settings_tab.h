@@ -9,6 +9,7 @@ class QCheckBox;
 class QLineEdit;
 class QLabel;
 class QTextEdit;
+class QAbstractButton;
 class QPushButton;
 class SpinBox;
 class ComboBox;
@@ -58,7 +59,7 @@ private:
     void arrangeLayout();
     void startUp();
     QMap<QString, QList<QWidget*>> m_categories;
-    QMap<QString, QPushButton*> m_categoryButtons;
+    QMap<QString, QAbstractButton*> m_categoryButtons;
     QCheckBox* dark_theme_cb;
     QCheckBox* disable_downscaling_startup_cb;
     QCheckBox* disable_delete_startup_cb;

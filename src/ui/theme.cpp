@@ -50,6 +50,11 @@ QString styleSheetFor(bool dark, const QColor& accent)
         "QCheckBox::indicator:focus, QRadioButton::indicator:focus { border: 2px solid @accentText; }"
         "QSlider:focus { border: 2px solid @accentText; }"
         "QTabBar::tab:focus { border: 2px solid @accentText; }"
+        // The Settings tab's page selectors: radio buttons drawn as buttons.
+        "QRadioButton[category=\"true\"] { background: @field; color: @text; border: 1px solid @border; padding: 4px 12px; }"
+        "QRadioButton[category=\"true\"]::indicator { width: 0px; height: 0px; border: none; }"
+        "QRadioButton[category=\"true\"]:checked { background: @accentText; color: @onAccent; border-color: @accentText; }"
+        "QRadioButton[category=\"true\"]:focus { border: 2px solid @accentText; padding: 3px 11px; }"
         // Tooltips are framed, so they stand out from a window of the same colour.
         "QToolTip { background: @field; color: @text; border: 1px solid @accentText; padding: 4px; }"
         "QLineEdit:disabled, QAbstractSpinBox:disabled, QComboBox:disabled, QTextEdit:disabled { color: @dim; }"
