@@ -131,6 +131,7 @@ void FileView::clearAll()
 {
     m_scanner->cancel();
     m_model->clearAll();
+    showResults(false);  // a new list has no results yet
     shift_start = QPersistentModelIndex();
 }
 

@@ -571,14 +571,15 @@ void MainWindow::onBatchFinished(int, int canceled)
 {
     desktop::showProgress(-1);
     input_tab->file_view->showResults(input_tab->file_view->listModel()->hasOutcomes());
-    // A canceled batch: its end releases the dialog and the window, with no summary.
+    // A canceled batch: its end releases the dialog and the window, and it too says what
+    // was done before the cancel (unless the window is closing).
     if (canceled > 0 || progress_dialog->wasCanceled()) {
         progress_dialog->finished();
         time_left->stopCounting();
         setUIEnabled(true);
-    } else if (!m_closing) {
-        showSummary();
     }
+    if (!m_closing)
+        showSummary();
     emit batchEnded();
 }
 

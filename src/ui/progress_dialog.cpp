@@ -91,6 +91,8 @@ void ProgressDialog::showStopping(const QString& text)
     dlg->setCancelButton(nullptr);
     dlg->setRange(0, 0);  // a busy bar: what is left is the running files
     dlg->setLabelText(text);
+    // Wide enough for the whole line, without the cancel button that was there.
+    dlg->resize(dlg->sizeHint().expandedTo(QSize(dlg->width(), 0)));
     dlg->show();
 }
 

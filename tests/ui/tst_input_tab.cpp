@@ -419,6 +419,28 @@ void TestInputTab::scanOrderAndLinks()
     QVERIFY(rel.indexOf("sub/y.png") < rel.indexOf("sub/deep/x.png"));
     QVERIFY(rel.contains(".hidden.png"));
     QVERIFY(rel.contains("dangling.png"));
+    // A large folder comes in parts as it is read, every file once; the sink can stop it.
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(touch(QString("%1/many/f%2.png").arg(r).arg(i)));
+    QList<qsizetype> parts;
+    QSet<QString> seen;
+    QList<qsizetype> sizeCounts;
+    QVERIFY(scanDirEach(r + "/many", [&](const QString&, QStringList&& names, QList<qint64>&& sizes) -> bool {
+        parts << names.size();
+        sizeCounts << sizes.size();
+        for (const QString& n : names)
+            seen.insert(n);
+        return true;
+    }, true, 2));
+    QCOMPARE(parts, (QList<qsizetype>{2, 2, 1}));
+    QCOMPARE(sizeCounts, parts);
+    QCOMPARE(seen.size(), 5);
+    parts.clear();
+    QVERIFY(!scanDirEach(r + "/many", [&](const QString&, QStringList&& names, QList<qint64>&&) {
+        parts << names.size();
+        return false;
+    }, false, 2));
+    QCOMPARE(parts, QList<qsizetype>{2});
     try {
         scanDir(r + "/none");
         QFAIL("no exception");

@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QStandardItemModel>
+#include <QProgressDialog>
 #include <QTest>
 #include <QThreadPool>
 
@@ -511,12 +512,22 @@ void TestMainWindow::cancelMidBatch()
     // Until the running file ends, the dialog says why the window is still locked.
     QVERIFY(w.progressDialog()->dialog() && w.progressDialog()->dialog()->isVisible());
     QCOMPARE(w.progressDialog()->labelText(), QString("Stopping after the current files…"));
+    {
+        // The line fits its dialog: nothing of it is cut off.
+        QProgressDialog* d = w.progressDialog()->dialog();
+        const int needed = d->fontMetrics().horizontalAdvance("Stopping after the current files…");
+        QVERIFY2(d->width() > needed, qPrintable(QString("%1 <= %2").arg(d->width()).arg(needed)));
+    }
     QVERIFY(!w.progressDialog()->dialog()->findChild<QPushButton*>());
     QVERIFY(!w.tabWidget()->isEnabled());
     QVERIFY(ended.wait(60000));
     QVERIFY(w.tabWidget()->isEnabled());
     QCOMPARE(w.progressDialog()->dialog(), nullptr);
-    QVERIFY(!w.batchSummary()->isVisible());  // a canceled batch has no summary
+    // A canceled batch says what it did before the cancel.
+    QVERIFY(w.batchSummary()->isVisible());
+    QVERIFY2(w.batchSummary()->text().contains(" canceled"), qPrintable(w.batchSummary()->text()));
+    w.batchSummary()->close();
+
     const QStringList results = filesIn(dir).filter(".jxl");
     QVERIFY2(results.size() < 8, qPrintable(results.join(',')));
     for (const QString& f : filesIn(dir))

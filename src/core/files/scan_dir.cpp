@@ -33,7 +33,8 @@ QString nameOf(const char* bytes)
 
 // Straight from readdir: the entry type comes from the listing, so only links (and file
 // systems that do not report types) cost a stat.
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes, qsizetype chunk,
+                const std::function<bool()>& filled)
 {
     const QByteArray native = nativePath(dir);
     DIR* d = ::opendir(native.constData());
@@ -72,13 +73,16 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
             struct stat st {};
             sizes->append(::fstatat(::dirfd(d), n, &st, 0) == 0 ? qint64(st.st_size) : -1);
         }
+        if (chunk > 0 && filled && files->size() >= chunk && !filled())
+            break;
     }
     ::closedir(d);
 }
 #else
 }  // namespace
 
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes)
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes, qsizetype chunk,
+                const std::function<bool()>& filled)
 {
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
@@ -91,12 +95,14 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
             files->append(e.fileName());
             if (sizes)
                 sizes->append(e.size());
+            if (chunk > 0 && filled && files->size() >= chunk && !filled())
+                break;
         }
     }
 }
 #endif
 
-bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes)
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes, qsizetype chunk)
 {
     // Asked of the system: a path that is not valid UTF-8 is out of Qt's reach.
     namespace fs = std::filesystem;
@@ -112,7 +118,15 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSize
         QStringList files;
         QStringList subdirs;
         QList<qint64> sizes;
-        listFolder(dir, &files, &subdirs, withSizes ? &sizes : nullptr);
+        bool go = true;
+        // A folder of many files goes out in parts as it is read, so its first files are
+        // seen before the last are read.
+        listFolder(dir, &files, &subdirs, withSizes ? &sizes : nullptr, chunk, [&] {
+            go = take(dir, std::exchange(files, {}), std::exchange(sizes, {}));
+            return go;
+        });
+        if (!go)
+            return false;
         const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
         if (!files.isEmpty() && !take(dir, std::move(files), std::move(sizes)))
             return false;

@@ -28,11 +28,15 @@ QStringList scanDir(const QString& path);
 // One folder's entries, not descending: the names of its files and of its sub-folders (links
 // to folders left out), as the scan above sees them.
 // With `sizes`, also each file's size in bytes (-1 when unknown), read as the folder is listed.
-void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes = nullptr);
+// With `chunk`, `filled` is called each time `chunk` files were listed (it takes them out of
+// `files` and `sizes`) and stops the listing by returning false.
+void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes = nullptr,
+                qsizetype chunk = 0, const std::function<bool()>& filled = {});
 
 // The same scan, one folder at a time: `take` gets each folder (absolute) and the names of its
 // files, in the order above, and returns false to stop the scan. Returns false when stopped.
 // Throws DirectoryNotFound like scanDir; a path that is a file lists nothing.
-// With `withSizes`, `sizes` holds each file's size (else it is empty).
+// With `withSizes`, `sizes` holds each file's size (else it is empty). A folder of more than
+// `chunk` files comes in several parts of at most that many.
 using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names, QList<qint64>&& sizes)>;
-bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false);
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false, qsizetype chunk = 20000);
