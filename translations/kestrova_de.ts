@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Show Exceptions</source>
-        <translation>Ausnahmen zeigen</translation>
+        <translation>Fehler anzeigen</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>Show Exceptions (%1)</source>
-        <translation>Ausnahmen zeigen (%1)</translation>
+        <translation>Fehler anzeigen (%1)</translation>
     </message>
     <message>
         <source>%1
@@ -108,83 +108,83 @@ Gespeichert in: %5</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n file(s)): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Datei): %2</numerusform>
+            <numerusform>%1 (%n Dateien): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more kind(s) of problem; see Show Exceptions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weitere Art von Problem; siehe „Fehler anzeigen“.</numerusform>
+            <numerusform>und %n weitere Arten von Problemen; siehe „Fehler anzeigen“.</numerusform>
         </translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Probleme:</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n konvertiert</numerusform>
+            <numerusform>%n konvertiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n with warnings)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n mit Warnung)</numerusform>
+            <numerusform> (%n mit Warnungen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped (result already there)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n übersprungen (Ergebnis schon vorhanden)</numerusform>
+            <numerusform>%n übersprungen (Ergebnis schon vorhanden)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept as they were (saved too little)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unverändert behalten (zu wenig Ersparnis)</numerusform>
+            <numerusform>%n unverändert behalten (zu wenig Ersparnis)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n canceled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n abgebrochen</numerusform>
+            <numerusform>%n abgebrochen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei wurde konvertiert.</numerusform>
+            <numerusform>Alle %n Dateien wurden konvertiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von %1 Dateien wurde konvertiert.</numerusform>
+            <numerusform>%n von %1 Dateien wurden konvertiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folders under %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner unter %1</numerusform>
+            <numerusform>%n Ordner unter %1</numerusform>
         </translation>
     </message>
 </context>
@@ -271,11 +271,11 @@ Gespeichert in: %5</translation>
     <name>ExceptionView</name>
     <message>
         <source>Exceptions Occured</source>
-        <translation>Ausnahmen aufgetreten</translation>
+        <translation>Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation>Ausnahme</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Source</source>
@@ -291,7 +291,7 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>Save Exceptions</source>
-        <translation>Ausnahmen speichern</translation>
+        <translation>Fehler speichern</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
@@ -303,7 +303,7 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>Exception list is empty, there is nothing to save.</source>
-        <translation>Die Ausnahmeliste ist leer, es gibt nichts zu speichern.</translation>
+        <translation>Die Fehlerliste ist leer, es gibt nichts zu speichern.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -315,11 +315,11 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedeutung</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -370,19 +370,19 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>saves only %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>spart nur %1 %</translation>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis sparte weniger als „Nur behalten ab Ersparnis“ verlangt; es wurde verworfen und die Datei unverändert behalten.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert, mit Warnung (%1)</translation>
     </message>
     <message>
         <source>Converted, with warnings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertiert, mit Warnungen (%1)</translation>
     </message>
 </context>
 <context>
@@ -394,6 +394,10 @@ Gespeichert in: %5</translation>
     <message>
         <source>Drop images or folders here</source>
         <translation>Bilder oder Ordner hierher ziehen</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Zu konvertierende Dateien</translation>
     </message>
 </context>
 <context>
@@ -484,11 +488,11 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachte Dateien</translation>
     </message>
     <message>
         <source>Each file the watch took, with what became of it and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jede Datei, die die Überwachung übernahm, mit ihrem Ergebnis und dem Grund.</translation>
     </message>
 </context>
 <context>
@@ -631,7 +635,11 @@ Gespeichert in: %5</translation>
     </message>
     <message>
         <source>Stopped watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung von %1 beendet.</translation>
+    </message>
+    <message>
+        <source>%1: try %2, score %3</source>
+        <translation>%1: Versuch %2, Wert %3</translation>
     </message>
 </context>
 <context>
@@ -697,56 +705,61 @@ Gespeichert in: %5</translation>
     <name>Notices</name>
     <message>
         <source>Empty List</source>
-        <translation type="unfinished">Leere Liste</translation>
+        <translation>Leere Liste</translation>
     </message>
     <message>
         <source>File list is empty.
 Drag and drop images (or folders) onto the program to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateiliste ist leer.
+Ziehen Sie Bilder (oder Ordner) auf das Programm, um sie hinzuzufügen.</translation>
     </message>
     <message>
         <source>No Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zielordner</translation>
     </message>
     <message>
         <source>&quot;Custom&quot; is chosen, but no folder is given.
 Enter a folder (or choose one by clicking on the button with 3 dots), or choose &quot;Source Folder&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Eigener“ ist gewählt, aber kein Ordner angegeben.
+Geben Sie einen Ordner ein (oder wählen Sie einen mit der Schaltfläche mit den 3 Punkten) oder wählen Sie „Quellordner“.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsfehler</translation>
     </message>
     <message>
         <source>Make sure the output path is accessible
 and you have write permissions to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie sicher, dass der Zielpfad erreichbar ist
+und Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>Path Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfadkonflikt</translation>
     </message>
     <message>
         <source>A relative path cannot be combined with &quot;Keep Folder Structure&quot;.
 Enter an absolute path (or choose one by clicking on the button with 3 dots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein relativer Pfad lässt sich nicht mit „Ordnerstruktur beibehalten“ verbinden.
+Geben Sie einen absoluten Pfad ein (oder wählen Sie einen mit der Schaltfläche mit den 3 Punkten).</translation>
     </message>
     <message>
         <source>Format Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatfehler</translation>
     </message>
     <message>
         <source>Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens ein Format.</translation>
     </message>
     <message>
         <source>Downscaling Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern ausgeschaltet</translation>
     </message>
     <message>
         <source>Downscaling was set to disabled,
 because it&apos;s not available for Smallest Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern wurde ausgeschaltet,
+da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
     </message>
 </context>
 <context>
@@ -899,6 +912,10 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
+    <message>
+        <source>How to delete</source>
+        <translation>Wie löschen</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -986,175 +1003,175 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>Reasons</name>
     <message>
         <source>A temporary file of the conversion could not be written, read or removed. Check that the output folder has free space and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine temporäre Datei der Konvertierung ließ sich nicht schreiben, lesen oder entfernen. Prüfen Sie, ob der Zielordner freien Platz hat und Sie darin schreiben dürfen.</translation>
     </message>
     <message>
         <source>The file is no longer there: it was moved, renamed or deleted after it was added to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht mehr da: Sie wurde verschoben, umbenannt oder gelöscht, nachdem sie zur Liste hinzugefügt wurde.</translation>
     </message>
     <message>
         <source>No installed program can read this type of file. Install the decoder the message names, or convert the file to another format first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein installiertes Programm kann diesen Dateityp lesen. Installieren Sie den in der Meldung genannten Decoder oder wandeln Sie die Datei zuerst in ein anderes Format um.</translation>
     </message>
     <message>
         <source>This type of file cannot be converted to the chosen format. Choose another format for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dateityp lässt sich nicht in das gewählte Format umwandeln. Wählen Sie dafür ein anderes Format.</translation>
     </message>
     <message>
         <source>Animated images cannot be downscaled. Convert this file with downscaling turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Animierte Bilder lassen sich nicht verkleinern. Konvertieren Sie diese Datei mit ausgeschaltetem Verkleinern.</translation>
     </message>
     <message>
         <source>The number of pages in the file could not be read: the file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenzahl der Datei ließ sich nicht lesen: Die Datei ist wahrscheinlich beschädigt.</translation>
     </message>
     <message>
         <source>The file holds several pages; only single images can be converted. Split it into single images first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält mehrere Seiten; nur einzelne Bilder lassen sich konvertieren. Teilen Sie sie zuerst in Einzelbilder auf.</translation>
     </message>
     <message>
         <source>The image cannot be made as small as the target file size, even at the smallest scale. Choose a larger target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild lässt sich selbst in der kleinsten Stufe nicht auf die Zielgröße bringen. Wählen Sie eine größere Zielgröße.</translation>
     </message>
     <message>
         <source>The encoder stopped before it finished: it crashed or was stopped. The file may be damaged, or too large for the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Encoder hörte vor dem Ende auf: Er ist abgestürzt oder wurde beendet. Die Datei ist vielleicht beschädigt oder zu groß für den verfügbaren Speicher.</translation>
     </message>
     <message>
         <source>The encoder wrote no result: the file is most likely damaged, or in a variant of its format the encoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Encoder schrieb kein Ergebnis: Die Datei ist höchstwahrscheinlich beschädigt oder in einer Variante ihres Formats, die der Encoder nicht lesen kann. Prüfen Sie, ob sie sich in einem Bildbetrachter öffnen lässt.</translation>
     </message>
     <message>
         <source>The encoder wrote an empty result: the file is most likely damaged. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Encoder schrieb ein leeres Ergebnis: Die Datei ist höchstwahrscheinlich beschädigt. Prüfen Sie, ob sie sich in einem Bildbetrachter öffnen lässt.</translation>
     </message>
     <message>
         <source>The encoder reported an error, so its output was not trusted and was removed. The file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Encoder meldete einen Fehler; seine Ausgabe galt daher als unzuverlässig und wurde entfernt. Die Datei ist wahrscheinlich beschädigt.</translation>
     </message>
     <message>
         <source>The result was saved, but the original&apos;s date or permissions could not be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis wurde gespeichert, aber Datum oder Rechte des Originals ließen sich nicht übernehmen.</translation>
     </message>
     <message>
         <source>The result was saved, but the original could not be deleted. Check that you may change its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis wurde gespeichert, aber das Original ließ sich nicht löschen. Prüfen Sie, ob Sie seinen Ordner ändern dürfen.</translation>
     </message>
     <message>
         <source>The result disappeared before it was finished: another program moved or deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis verschwand vor seiner Fertigstellung: Ein anderes Programm hat es verschoben oder gelöscht.</translation>
     </message>
     <message>
         <source>Another program changed the file while it was converted, so the result was discarded and the file kept. Convert it again once it is no longer being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm änderte die Datei während der Konvertierung; das Ergebnis wurde verworfen und die Datei behalten. Konvertieren Sie sie erneut, wenn nicht mehr in sie geschrieben wird.</translation>
     </message>
     <message>
         <source>Copying the metadata did not finish, so the result was discarded. The file&apos;s metadata may be damaged: choose another metadata option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kopieren der Metadaten wurde nicht fertig; das Ergebnis wurde verworfen. Die Metadaten der Datei sind vielleicht beschädigt: Wählen Sie eine andere Metadaten-Option.</translation>
     </message>
     <message>
         <source>The chosen format has no file extension. This is a fault in the program: please report it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewählte Format hat keine Dateiendung. Das ist ein Fehler im Programm: Bitte melden Sie ihn.</translation>
     </message>
     <message>
         <source>The file could not be decoded: it is damaged, empty, or in a variant of its format the decoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ließ sich nicht dekodieren: Sie ist beschädigt, leer oder in einer Variante ihres Formats, die der Decoder nicht lesen kann. Prüfen Sie, ob sie sich in einem Bildbetrachter öffnen lässt.</translation>
     </message>
     <message>
         <source>The output folder could not be created. Check that you may write to the folder above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner ließ sich nicht anlegen. Prüfen Sie, ob Sie im übergeordneten Ordner schreiben dürfen.</translation>
     </message>
     <message>
         <source>The size of a file could not be read. Check that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe einer Datei ließ sich nicht lesen. Prüfen Sie, ob ihr Laufwerk noch verbunden ist.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space or choose another output folder, then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll. Geben Sie Platz frei oder wählen Sie einen anderen Zielordner und konvertieren Sie erneut.</translation>
     </message>
     <message>
         <source>This choice converts JPEG XL files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Auswahl konvertiert nur JPEG-XL-Dateien; die Datei blieb unverändert.</translation>
     </message>
     <message>
         <source>This JPEG XL file holds no data to rebuild a JPEG from: it was not made from a JPEG without loss. Decode it to PNG instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese JPEG-XL-Datei enthält keine Daten zum Wiederherstellen eines JPEG: Sie entstand nicht verlustfrei aus einem JPEG. Wandeln Sie sie stattdessen in PNG um.</translation>
     </message>
     <message>
         <source>This choice converts JPEG files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Auswahl konvertiert nur JPEG-Dateien; die Datei blieb unverändert.</translation>
     </message>
     <message>
         <source>The image declares more pixels than the program decodes, to keep the computer&apos;s memory safe. A damaged or hostile file can declare such a size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild gibt mehr Pixel an, als das Programm zum Schutz des Arbeitsspeichers dekodiert. Eine beschädigte oder böswillige Datei kann eine solche Größe angeben.</translation>
     </message>
     <message>
         <source>The file could not be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ließ sich nicht lesen. Prüfen Sie, ob Sie sie lesen dürfen und ihr Laufwerk noch verbunden ist.</translation>
     </message>
     <message>
         <source>Nothing can be written to the output folder. Check that you may write to it, or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Zielordner lässt sich nichts schreiben. Prüfen Sie, ob Sie darin schreiben dürfen, oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The file is far larger than its pixels explain, which points to a damaged or hostile file; it was not decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist weit größer, als ihre Pixel erklären – ein Hinweis auf eine beschädigte oder böswillige Datei; sie wurde nicht dekodiert.</translation>
     </message>
     <message>
         <source>The file holds no picture: it is empty, or it ends before its image data begins (an interrupted download or copy). Look for an intact copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält kein Bild: Sie ist leer oder endet, bevor ihre Bilddaten beginnen (ein abgebrochener Download oder Kopiervorgang). Suchen Sie eine unversehrte Kopie.</translation>
     </message>
     <message>
         <source>Smallest Lossless has no format to try. Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Kleinstes Verlustfreies“ hat kein Format zum Ausprobieren. Wählen Sie mindestens ein Format.</translation>
     </message>
     <message>
         <source>The file ends before its image data does: it was cut short (an interrupted download or copy) or is damaged. The missing part is grey in the result: compare it with the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet vor ihren Bilddaten: Sie wurde abgeschnitten (ein abgebrochener Download oder Kopiervorgang) oder ist beschädigt. Der fehlende Teil ist im Ergebnis grau: Vergleichen Sie es mit dem Original.</translation>
     </message>
     <message>
         <source>Another file of this batch has the same result name, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Datei dieses Durchgangs hat denselben Ergebnisnamen; dieses Ergebnis wurde daher unter einem anderen Namen gespeichert.</translation>
     </message>
     <message>
         <source>WebP stores 8 bits per channel, so the extra precision of this image was lost. Choose JPEG XL, AVIF or PNG to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP speichert 8 Bit pro Kanal; die höhere Genauigkeit dieses Bildes ging verloren. Wählen Sie JPEG XL, AVIF oder PNG, um sie zu behalten.</translation>
     </message>
     <message>
         <source>The target score was not reached even at the highest setting, so the highest setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielwert wurde selbst mit der höchsten Einstellung nicht erreicht; die höchste Einstellung wurde verwendet.</translation>
     </message>
     <message>
         <source>Target Score does not work with downscaling, so the quality setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielwert wirkt nicht zusammen mit Verkleinern; die Qualitätseinstellung wurde verwendet.</translation>
     </message>
     <message>
         <source>The result recorded by an earlier run was missing or changed, so the file was converted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das von einem früheren Lauf verzeichnete Ergebnis fehlte oder war verändert; die Datei wurde erneut konvertiert.</translation>
     </message>
     <message>
         <source>The file is already in the watch&apos;s format, so the watch left it alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei liegt schon im Format der Überwachung vor; die Überwachung ließ sie unverändert.</translation>
     </message>
     <message>
         <source>The result&apos;s name belongs to another image&apos;s result, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des Ergebnisses gehört zum Ergebnis eines anderen Bildes; dieses Ergebnis wurde unter einem anderen Namen gespeichert.</translation>
     </message>
     <message>
         <source>The result could not be compared with the source to score it. The file may be damaged or unusual: try a fixed quality instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis ließ sich zur Bewertung nicht mit der Quelle vergleichen. Die Datei ist vielleicht beschädigt oder ungewöhnlich: Versuchen Sie stattdessen eine feste Qualität.</translation>
     </message>
     <message>
         <source>A program this conversion needs is missing or does not work. Install the package the message names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm, das diese Konvertierung braucht, fehlt oder funktioniert nicht. Installieren Sie das in der Meldung genannte Paket.</translation>
     </message>
     <message>
         <source>The system refused to handle a file; the message says which and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das System verweigerte den Umgang mit einer Datei; die Meldung nennt welche und warum.</translation>
     </message>
     <message>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas Unvorhergesehenes ist schiefgegangen. Bitte melden Sie es zusammen mit der Meldung.</translation>
     </message>
 </context>
 <context>
@@ -1173,7 +1190,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Disable Exception Popups</source>
-        <translation>Keine Ausnahme-Fenster</translation>
+        <translation>Keine Fehlerfenster</translation>
     </message>
     <message>
         <source>Input - Disable Sorting</source>
@@ -1279,31 +1296,31 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>TimeLeft</name>
     <message>
         <source>Calculating time left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restzeit wird berechnet …</translation>
     </message>
     <message>
         <source>Almost done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fast fertig …</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 T</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>noch %1</translation>
     </message>
 </context>
 <context>
@@ -1454,7 +1471,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Does not open the Exceptions table by itself after a batch; the summary still counts the errors.</source>
-        <translation>Öffnet die Ausnahmetabelle nach einem Durchlauf nicht von selbst; die Zusammenfassung zählt die Fehler trotzdem.</translation>
+        <translation>Öffnet die Fehlertabelle nach einem Durchlauf nicht von selbst; die Zusammenfassung zählt die Fehler trotzdem.</translation>
     </message>
     <message>
         <source>Keeps the file list in the order files were added, which is also the order they convert in.</source>
@@ -1581,15 +1598,15 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>WatchLog</name>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachte Dateien</translation>
     </message>
     <message>
         <source>Watched files</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachte Dateien</translation>
     </message>
     <message>
         <source>Show Exceptions</source>
-        <translation type="unfinished">Ausnahmen zeigen</translation>
+        <translation>Fehler anzeigen</translation>
     </message>
 </context>
 <context>

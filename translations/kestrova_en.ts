@@ -391,6 +391,10 @@ Saved in: %5</source>
         <source>Drop images or folders here</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Files to convert</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InputTab</name>
@@ -627,6 +631,10 @@ Saved in: %5</source>
     </message>
     <message>
         <source>Conversion Finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: try %2, score %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -893,6 +901,10 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Method</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How to delete</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -108,83 +108,83 @@ Enregistré dans : %5</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n file(s)): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n fichier) : %2</numerusform>
+            <numerusform>%1 (%n fichiers) : %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more kind(s) of problem; see Show Exceptions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre sorte de problème ; voir « Afficher les exceptions ».</numerusform>
+            <numerusform>et %n autres sortes de problèmes ; voir « Afficher les exceptions ».</numerusform>
         </translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problèmes :</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n convertie</numerusform>
+            <numerusform>%n converties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n with warnings)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n avec avertissement)</numerusform>
+            <numerusform> (%n avec avertissements)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped (result already there)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ignorée (résultat déjà présent)</numerusform>
+            <numerusform>%n ignorées (résultat déjà présent)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept as they were (saved too little)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gardée telle quelle (gain trop faible)</numerusform>
+            <numerusform>%n gardées telles quelles (gain trop faible)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n canceled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n annulée</numerusform>
+            <numerusform>%n annulées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L’image a été convertie.</numerusform>
+            <numerusform>Les %n images ont toutes été converties.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n image convertie sur %1.</numerusform>
+            <numerusform>%n images converties sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folders under %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier sous %1</numerusform>
+            <numerusform>%n dossiers sous %1</numerusform>
         </translation>
     </message>
 </context>
@@ -315,11 +315,11 @@ Enregistré dans : %5</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Explication</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceptions</translation>
     </message>
 </context>
 <context>
@@ -370,19 +370,19 @@ Enregistré dans : %5</translation>
     </message>
     <message>
         <source>saves only %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>ne gagne que %1 %</translation>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat gagnait moins que ne le demande « Garder si le gain atteint » : il a été écarté et le fichier gardé tel quel.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti, avec un avertissement (%1)</translation>
     </message>
     <message>
         <source>Converted, with warnings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti, avec des avertissements (%1)</translation>
     </message>
 </context>
 <context>
@@ -394,6 +394,10 @@ Enregistré dans : %5</translation>
     <message>
         <source>Drop images or folders here</source>
         <translation>Déposez ici des images ou des dossiers</translation>
+    </message>
+    <message>
+        <source>Files to convert</source>
+        <translation>Fichiers à convertir</translation>
     </message>
 </context>
 <context>
@@ -484,11 +488,11 @@ Enregistré dans : %5</translation>
     </message>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers surveillés</translation>
     </message>
     <message>
         <source>Each file the watch took, with what became of it and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque fichier pris par la surveillance, avec ce qu’il est devenu et pourquoi.</translation>
     </message>
 </context>
 <context>
@@ -631,7 +635,11 @@ Enregistré dans : %5</translation>
     </message>
     <message>
         <source>Stopped watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de %1 arrêtée.</translation>
+    </message>
+    <message>
+        <source>%1: try %2, score %3</source>
+        <translation>%1 : essai %2, score %3</translation>
     </message>
 </context>
 <context>
@@ -697,56 +705,61 @@ Enregistré dans : %5</translation>
     <name>Notices</name>
     <message>
         <source>Empty List</source>
-        <translation type="unfinished">Liste vide</translation>
+        <translation>Liste vide</translation>
     </message>
     <message>
         <source>File list is empty.
 Drag and drop images (or folders) onto the program to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de fichiers est vide.
+Glissez des images (ou des dossiers) sur le programme pour les ajouter.</translation>
     </message>
     <message>
         <source>No Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier de sortie</translation>
     </message>
     <message>
         <source>&quot;Custom&quot; is chosen, but no folder is given.
 Enter a folder (or choose one by clicking on the button with 3 dots), or choose &quot;Source Folder&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Autre » est choisi, mais aucun dossier n’est indiqué.
+Saisissez un dossier (ou choisissez-en un avec le bouton à 3 points), ou choisissez « Dossier source ».</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’accès</translation>
     </message>
     <message>
         <source>Make sure the output path is accessible
 and you have write permissions to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez que le chemin de sortie est accessible
+et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>Path Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Conflit de chemin</translation>
     </message>
     <message>
         <source>A relative path cannot be combined with &quot;Keep Folder Structure&quot;.
 Enter an absolute path (or choose one by clicking on the button with 3 dots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un chemin relatif ne peut pas aller avec « Conserver l’arborescence ».
+Saisissez un chemin absolu (ou choisissez-en un avec le bouton à 3 points).</translation>
     </message>
     <message>
         <source>Format Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de format</translation>
     </message>
     <message>
         <source>Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez au moins un format.</translation>
     </message>
     <message>
         <source>Downscaling Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduction désactivée</translation>
     </message>
     <message>
         <source>Downscaling was set to disabled,
 because it&apos;s not available for Smallest Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>La réduction a été désactivée,
+car elle n’existe pas pour « Plus petit sans perte ».</translation>
     </message>
 </context>
 <context>
@@ -899,6 +912,10 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Method</source>
         <translation>Méthode</translation>
     </message>
+    <message>
+        <source>How to delete</source>
+        <translation>Comment supprimer</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -986,175 +1003,175 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>Reasons</name>
     <message>
         <source>A temporary file of the conversion could not be written, read or removed. Check that the output folder has free space and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier temporaire de la conversion n’a pas pu être écrit, lu ou supprimé. Vérifiez que le dossier de sortie a de la place libre et que vous pouvez y écrire.</translation>
     </message>
     <message>
         <source>The file is no longer there: it was moved, renamed or deleted after it was added to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’est plus là : il a été déplacé, renommé ou supprimé après son ajout à la liste.</translation>
     </message>
     <message>
         <source>No installed program can read this type of file. Install the decoder the message names, or convert the file to another format first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme installé ne lit ce type de fichier. Installez le décodeur que nomme le message, ou convertissez d’abord le fichier dans un autre format.</translation>
     </message>
     <message>
         <source>This type of file cannot be converted to the chosen format. Choose another format for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce type de fichier ne peut pas être converti dans le format choisi. Choisissez-lui un autre format.</translation>
     </message>
     <message>
         <source>Animated images cannot be downscaled. Convert this file with downscaling turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images animées ne peuvent pas être réduites. Convertissez ce fichier sans réduction.</translation>
     </message>
     <message>
         <source>The number of pages in the file could not be read: the file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pages du fichier n’a pas pu être lu : le fichier est probablement endommagé.</translation>
     </message>
     <message>
         <source>The file holds several pages; only single images can be converted. Split it into single images first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier contient plusieurs pages ; seules les images uniques peuvent être converties. Séparez-le d’abord en images uniques.</translation>
     </message>
     <message>
         <source>The image cannot be made as small as the target file size, even at the smallest scale. Choose a larger target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image ne peut pas atteindre la taille de fichier visée, même à la plus petite échelle. Choisissez une taille plus grande.</translation>
     </message>
     <message>
         <source>The encoder stopped before it finished: it crashed or was stopped. The file may be damaged, or too large for the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodeur s’est arrêté avant la fin : il a planté ou a été arrêté. Le fichier est peut-être endommagé, ou trop grand pour la mémoire disponible.</translation>
     </message>
     <message>
         <source>The encoder wrote no result: the file is most likely damaged, or in a variant of its format the encoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodeur n’a écrit aucun résultat : le fichier est très probablement endommagé, ou dans une variante de son format que l’encodeur ne lit pas. Vérifiez qu’il s’ouvre dans une visionneuse d’images.</translation>
     </message>
     <message>
         <source>The encoder wrote an empty result: the file is most likely damaged. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodeur a écrit un résultat vide : le fichier est très probablement endommagé. Vérifiez qu’il s’ouvre dans une visionneuse d’images.</translation>
     </message>
     <message>
         <source>The encoder reported an error, so its output was not trusted and was removed. The file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’encodeur a signalé une erreur : sa sortie n’était pas fiable et a été supprimée. Le fichier est probablement endommagé.</translation>
     </message>
     <message>
         <source>The result was saved, but the original&apos;s date or permissions could not be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat a été enregistré, mais la date ou les droits de l’original n’ont pas pu lui être copiés.</translation>
     </message>
     <message>
         <source>The result was saved, but the original could not be deleted. Check that you may change its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat a été enregistré, mais l’original n’a pas pu être supprimé. Vérifiez que vous pouvez modifier son dossier.</translation>
     </message>
     <message>
         <source>The result disappeared before it was finished: another program moved or deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat a disparu avant d’être terminé : un autre programme l’a déplacé ou supprimé.</translation>
     </message>
     <message>
         <source>Another program changed the file while it was converted, so the result was discarded and the file kept. Convert it again once it is no longer being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié le fichier pendant sa conversion : le résultat a été écarté et le fichier gardé. Convertissez-le à nouveau quand il ne sera plus en cours d’écriture.</translation>
     </message>
     <message>
         <source>Copying the metadata did not finish, so the result was discarded. The file&apos;s metadata may be damaged: choose another metadata option.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie des métadonnées n’a pas abouti : le résultat a été écarté. Les métadonnées du fichier sont peut-être endommagées : choisissez une autre option de métadonnées.</translation>
     </message>
     <message>
         <source>The chosen format has no file extension. This is a fault in the program: please report it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format choisi n’a pas d’extension de fichier. C’est un défaut du programme : merci de le signaler.</translation>
     </message>
     <message>
         <source>The file could not be decoded: it is damaged, empty, or in a variant of its format the decoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être décodé : il est endommagé, vide, ou dans une variante de son format que le décodeur ne lit pas. Vérifiez qu’il s’ouvre dans une visionneuse d’images.</translation>
     </message>
     <message>
         <source>The output folder could not be created. Check that you may write to the folder above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de sortie n’a pas pu être créé. Vérifiez que vous pouvez écrire dans le dossier parent.</translation>
     </message>
     <message>
         <source>The size of a file could not be read. Check that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille d’un fichier n’a pas pu être lue. Vérifiez que son disque est toujours connecté.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space or choose another output folder, then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein. Libérez de la place ou choisissez un autre dossier de sortie, puis convertissez à nouveau.</translation>
     </message>
     <message>
         <source>This choice converts JPEG XL files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce choix ne convertit que les fichiers JPEG XL ; le fichier est resté tel quel.</translation>
     </message>
     <message>
         <source>This JPEG XL file holds no data to rebuild a JPEG from: it was not made from a JPEG without loss. Decode it to PNG instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier JPEG XL ne contient pas de quoi reconstruire un JPEG : il n’a pas été fait à partir d’un JPEG sans perte. Décodez-le plutôt en PNG.</translation>
     </message>
     <message>
         <source>This choice converts JPEG files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce choix ne convertit que les fichiers JPEG ; le fichier est resté tel quel.</translation>
     </message>
     <message>
         <source>The image declares more pixels than the program decodes, to keep the computer&apos;s memory safe. A damaged or hostile file can declare such a size.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’image annonce plus de pixels que le programme n’en décode, pour protéger la mémoire de l’ordinateur. Un fichier endommagé ou malveillant peut annoncer une telle taille.</translation>
     </message>
     <message>
         <source>The file could not be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n’a pas pu être lu. Vérifiez que vous pouvez le lire et que son disque est toujours connecté.</translation>
     </message>
     <message>
         <source>Nothing can be written to the output folder. Check that you may write to it, or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être écrit dans le dossier de sortie. Vérifiez que vous pouvez y écrire, ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The file is far larger than its pixels explain, which points to a damaged or hostile file; it was not decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est bien plus gros que ses pixels ne l’expliquent, signe d’un fichier endommagé ou malveillant ; il n’a pas été décodé.</translation>
     </message>
     <message>
         <source>The file holds no picture: it is empty, or it ends before its image data begins (an interrupted download or copy). Look for an intact copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune image : il est vide, ou s’arrête avant le début de ses données d’image (téléchargement ou copie interrompus). Cherchez une copie intacte.</translation>
     </message>
     <message>
         <source>Smallest Lossless has no format to try. Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Plus petit sans perte » n’a aucun format à essayer. Choisissez au moins un format.</translation>
     </message>
     <message>
         <source>The file ends before its image data does: it was cut short (an interrupted download or copy) or is damaged. The missing part is grey in the result: compare it with the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier s’arrête avant la fin de ses données d’image : il a été tronqué (téléchargement ou copie interrompus) ou est endommagé. La partie manquante est grise dans le résultat : comparez-le à l’original.</translation>
     </message>
     <message>
         <source>Another file of this batch has the same result name, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre fichier de ce lot a le même nom de résultat : ce résultat a donc été enregistré sous un autre nom.</translation>
     </message>
     <message>
         <source>WebP stores 8 bits per channel, so the extra precision of this image was lost. Choose JPEG XL, AVIF or PNG to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP stocke 8 bits par canal : la précision supplémentaire de cette image a été perdue. Choisissez JPEG XL, AVIF ou PNG pour la garder.</translation>
     </message>
     <message>
         <source>The target score was not reached even at the highest setting, so the highest setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score cible n’a pas été atteint, même au réglage le plus haut : c’est ce réglage qui a été utilisé.</translation>
     </message>
     <message>
         <source>Target Score does not work with downscaling, so the quality setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le score cible ne fonctionne pas avec la réduction : le réglage de qualité a été utilisé.</translation>
     </message>
     <message>
         <source>The result recorded by an earlier run was missing or changed, so the file was converted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat noté par une exécution précédente manquait ou avait changé : le fichier a été converti à nouveau.</translation>
     </message>
     <message>
         <source>The file is already in the watch&apos;s format, so the watch left it alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est déjà au format de la surveillance : elle l’a laissé tel quel.</translation>
     </message>
     <message>
         <source>The result&apos;s name belongs to another image&apos;s result, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du résultat appartient au résultat d’une autre image : ce résultat a donc été enregistré sous un autre nom.</translation>
     </message>
     <message>
         <source>The result could not be compared with the source to score it. The file may be damaged or unusual: try a fixed quality instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le résultat n’a pas pu être comparé à la source pour le noter. Le fichier est peut-être endommagé ou inhabituel : essayez plutôt une qualité fixe.</translation>
     </message>
     <message>
         <source>A program this conversion needs is missing or does not work. Install the package the message names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un programme dont cette conversion a besoin manque ou ne fonctionne pas. Installez le paquet que nomme le message.</translation>
     </message>
     <message>
         <source>The system refused to handle a file; the message says which and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système a refusé de traiter un fichier ; le message dit lequel et pourquoi.</translation>
     </message>
     <message>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème imprévu est survenu. Merci de le signaler avec le message.</translation>
     </message>
 </context>
 <context>
@@ -1279,31 +1296,31 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>TimeLeft</name>
     <message>
         <source>Calculating time left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du temps restant…</translation>
     </message>
     <message>
         <source>Almost done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque terminé…</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished">%1 s</translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 restantes</translation>
     </message>
 </context>
 <context>
@@ -1581,15 +1598,15 @@ because it&apos;s not available for Smallest Lossless</source>
     <name>WatchLog</name>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers surveillés</translation>
     </message>
     <message>
         <source>Watched files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers surveillés</translation>
     </message>
     <message>
         <source>Show Exceptions</source>
-        <translation type="unfinished">Afficher les exceptions</translation>
+        <translation>Afficher les exceptions</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,8 @@
 #include <QThreadPool>
 
 #include <cmath>
+#include <queue>
+#include <vector>
 
 namespace {
 // Items whose header is read before sampling starts, and the sample's size beyond them: a
@@ -214,11 +216,10 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
     const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
         if (pts.isEmpty())
             return std::nullopt;
-        double minW = pts.first().first, maxW = minW, minT = pts.first().second;
+        double minW = pts.first().first, maxW = minW;
         for (const auto& [w, sec] : pts) {
             minW = std::min(minW, w);
             maxW = std::max(maxW, w);
-            minT = std::min(minT, sec);
         }
         Model m;
         if (pts.size() >= 2 && maxW >= 4 * minW) {
@@ -246,13 +247,14 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
             }
             return m;
         }
-        m.fixed = 0.5 * minT;
-        double sumT = 0, sumW = 0;
-        for (const auto& [w, sec] : pts) {
-            sumT += sec - m.fixed;
-            sumW += w;
-        }
-        m.perWork = sumW > 0 ? std::max(0.0, sumT / sumW) : 0.0;
+        // All of a size: the fixed part and the per-pixel part cannot be told apart. Sizes
+        // far from these are predicted by the square root of the ratio, halfway between "all
+        // fixed" and "all per pixel" (a tile's time says little about a photo's, and the
+        // photo's own run soon says more).
+        double k = 0;
+        for (const auto& [w, sec] : pts)
+            k += sec / std::sqrt(std::max(w, 1.0));
+        m.root = k / double(pts.size());
         return m;
     };
     std::optional<Model> m = solve(points);
@@ -263,7 +265,7 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
     for (const ItemState& s : items)
         if (!s.ended && s.startedAt >= 0 && s.tries == 0) {
             const double ran = t - s.startedAt;
-            if (ran > m->fixed + m->perWork * workOf(s)) {
+            if (ran > m->predict(workOf(s))) {
                 points.append({workOf(s), ran});
                 more = true;
             }
@@ -282,18 +284,19 @@ std::optional<double> TimeLeft::freshEstimate() const
     if (!m)
         return std::nullopt;
     const double t = now();
-    const auto predict = [&](const ItemState& s) { return m->fixed + m->perWork * workOf(s); };
-    double total = 0.0, longest = 0.0;
-    int running = 0, waitingKnown = 0;
-    for (const ItemState& s : items) {
+    QList<double> busy;                     // what each running item still takes
+    QList<std::pair<int, double>> waiting;  // each item not started: its place and time
+    double waitingTotal = 0.0;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        const ItemState& s = it.value();
         if (s.ended)
             continue;
         if (s.startedAt < 0) {
-            ++waitingKnown;
-            total += predict(s);
+            const double time = m->predict(workOf(s));
+            waiting.append({it.key(), time});
+            waitingTotal += time;
             continue;
         }
-        ++running;
         const double ran = t - s.startedAt;
         double left = 0.0;
         if (s.tries > 0) {
@@ -304,17 +307,44 @@ std::optional<double> TimeLeft::freshEstimate() const
             left = std::max(pace * (tries - s.tries) - (t - s.lastStepAt), 0.25 * pace);
         } else {
             // The model; an item past its prediction is given a little more.
-            const double whole = predict(s);
+            const double whole = m->predict(workOf(s));
             left = std::max(whole - ran, 0.15 * whole);
         }
-        total += left;
-        longest = std::max(longest, left);
+        busy.append(left);
     }
-    // Items not heard of yet (their sizes still being read) take the mean.
+    // Items not heard of yet (their sizes still being read) take the mean, after the rest.
     const int unheard = std::max(0, item_count - int(items.size()) - dropped_count);
-    total += unheard * (m->fixed + m->perWork * workOf(ItemState{}));
-    const int waiting = waitingKnown + unheard;
-    const int side = std::max(1, std::min(std::max(most_running, running), waiting + running));
+    const double mean = m->predict(workOf(ItemState{}));
+    const int side = std::max({1, most_running, int(busy.size())});
+    if (waiting.size() + unheard <= 5000) {
+        // Few left: the items in list order, each to the first worker free, as the batch
+        // hands them out; the last to end sets the time.
+        std::sort(waiting.begin(), waiting.end());
+        std::priority_queue<double, std::vector<double>, std::greater<>> free;
+        for (int i = 0; i < side; ++i)
+            free.push(i < busy.size() ? busy[i] : 0.0);
+        double end = 0.0;
+        const auto give = [&](double time) {
+            const double at = free.top() + time;
+            free.pop();
+            free.push(at);
+            end = std::max(end, at);
+        };
+        for (const auto& [n, time] : waiting)
+            give(time);
+        for (int i = 0; i < unheard; ++i)
+            give(mean);
+        for (const double b : busy)
+            end = std::max(end, b);
+        return end;
+    }
+    // Many left: their time shared out over the workers.
+    double total = waitingTotal + unheard * mean;
+    double longest = 0.0;
+    for (const double b : busy) {
+        total += b;
+        longest = std::max(longest, b);
+    }
     return std::max(total / side, longest);
 }
 
