@@ -5,175 +5,175 @@
     <name>AboutTab</name>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>&lt;div style=&quot;line-height: 120%;&quot;&gt;&lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;license&lt;/a&gt; / &lt;a href=&quot;%3&quot;&gt;3rd party&lt;/a&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div style=&quot;line-height: 120%;&quot;&gt;&lt;a href=&quot;mailto:%1&quot;&gt;%1&lt;/a&gt;&lt;br&gt;&lt;a href=&quot;%2&quot;&gt;licentie&lt;/a&gt; / &lt;a href=&quot;%3&quot;&gt;derden&lt;/a&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Handleiding</translation>
     </message>
     <message>
         <source>Report Bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout melden</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Website</translation>
     </message>
     <message>
         <source>Donate</source>
-        <translation type="unfinished"></translation>
+        <translation>Doneren</translation>
     </message>
 </context>
 <context>
     <name>BatchSummary</name>
     <message numerus="yes">
         <source>%1 (%n file(s)): %2</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n bestand): %2</numerusform>
+            <numerusform>%1 (%n bestanden): %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more kind(s) of problem; see Show Exceptions.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n soort probleem; zie ‘Fouten tonen’.</numerusform>
+            <numerusform>en nog %n soorten problemen; zie ‘Fouten tonen’.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 m %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min %2 s</translation>
     </message>
     <message>
         <source>%1 h %2 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map openen</translation>
     </message>
     <message>
         <source>Show Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten tonen</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie voltooid</translation>
     </message>
     <message>
         <source>Files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte:</translation>
     </message>
     <message>
         <source>Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd:</translation>
     </message>
     <message>
         <source>Saved in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen in:</translation>
     </message>
     <message>
         <source>Problems:</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemen:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message numerus="yes">
         <source>%n converted</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n geconverteerd</numerusform>
+            <numerusform>%n geconverteerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source> (%n with warnings)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform> (%n met waarschuwing)</numerusform>
+            <numerusform> (%n met waarschuwingen)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n failed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mislukt</numerusform>
+            <numerusform>%n mislukt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n skipped (result already there)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n overgeslagen (resultaat bestond al)</numerusform>
+            <numerusform>%n overgeslagen (resultaat bestond al)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept as they were (saved too little)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ongewijzigd gelaten (te weinig besparing)</numerusform>
+            <numerusform>%n ongewijzigd gelaten (te weinig besparing)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n canceled</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n geannuleerd</numerusform>
+            <numerusform>%n geannuleerd</numerusform>
         </translation>
     </message>
     <message>
         <source>The file was converted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geconverteerd.</translation>
     </message>
     <message numerus="yes">
         <source>All %n files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het bestand is geconverteerd.</numerusform>
+            <numerusform>Alle %n bestanden zijn geconverteerd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n of %1 files were converted.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n van %1 bestanden is geconverteerd.</numerusform>
+            <numerusform>%n van %1 bestanden zijn geconverteerd.</numerusform>
         </translation>
     </message>
     <message>
         <source>nothing converted</source>
-        <translation type="unfinished"></translation>
+        <translation>niets geconverteerd</translation>
     </message>
     <message>
         <source>no new files</source>
-        <translation type="unfinished"></translation>
+        <translation>geen nieuwe bestanden</translation>
     </message>
     <message numerus="yes">
         <source>%n folders under %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n map onder %1</numerusform>
+            <numerusform>%n mappen onder %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Show Exceptions (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten tonen (%1)</translation>
     </message>
     <message>
         <source>%1
@@ -181,1434 +181,1443 @@ Files: %2
 Size: %3
 Time: %4
 Saved in: %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Bestanden: %2
+Grootte: %3
+Tijd: %4
+Opgeslagen in: %5</translation>
     </message>
 </context>
 <context>
     <name>Choices</name>
     <message>
         <source>Lossless JPEG Recompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Verliesvrije JPEG-hercompressie</translation>
     </message>
     <message>
         <source>JPEG Reconstruction</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-reconstructie</translation>
     </message>
     <message>
         <source>Smallest Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste verliesvrije</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Hernoemen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Encoder - Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder - Wissen</translation>
     </message>
     <message>
         <source>Encoder - Preserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Encoder - Behouden</translation>
     </message>
     <message>
         <source>ExifTool - Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool - Wissen</translation>
     </message>
     <message>
         <source>ExifTool - Preserve</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool - Behouden</translation>
     </message>
     <message>
         <source>ExifTool - Unsafe Wipe</source>
-        <translation type="unfinished"></translation>
+        <translation>ExifTool - Alles wissen</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolutie</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Shortest Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortste zijde</translation>
     </message>
     <message>
         <source>Longest Side</source>
-        <translation type="unfinished"></translation>
+        <translation>Langste zijde</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>To Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar prullenbak</translation>
     </message>
     <message>
         <source>Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Definitief</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
     <name>ExceptionView</name>
     <message>
         <source>Exceptions Occured</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn fouten opgetreden</translation>
     </message>
     <message>
         <source>Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitleg</translation>
     </message>
     <message>
         <source>Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als bestand</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Save Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten opslaan</translation>
     </message>
     <message>
         <source>CSV (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV (*.csv)</translation>
     </message>
     <message>
         <source>Empty List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege lijst</translation>
     </message>
     <message>
         <source>Exception list is empty, there is nothing to save.</source>
-        <translation type="unfinished"></translation>
+        <translation>De foutenlijst is leeg; er valt niets op te slaan.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Failed to save file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand opslaan mislukt</translation>
     </message>
 </context>
 <context>
     <name>FileListModel</name>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconverteerd</translation>
     </message>
     <message>
         <source>Skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd</translation>
     </message>
     <message>
         <source>saves only %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>bespaart maar %1 %</translation>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat bespaarde minder dan ‘Alleen houden bij besparing van ten minste’ vraagt; het is weggegooid en het bestand is ongewijzigd gelaten.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconverteerd, met een waarschuwing (%1)</translation>
     </message>
     <message>
         <source>Converted, with warnings (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geconverteerd, met waarschuwingen (%1)</translation>
     </message>
     <message>
         <source>%1, score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, score %2</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam</translation>
     </message>
     <message>
         <source>Ext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext.</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultaat</translation>
     </message>
 </context>
 <context>
     <name>FileView</name>
     <message>
         <source>Files to convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Te converteren bestanden</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmetingen</translation>
     </message>
     <message>
         <source>Drop images or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep afbeeldingen of mappen hierheen</translation>
     </message>
 </context>
 <context>
     <name>InputTab</name>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst leegmaken</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>Converts the selected file with the current settings into a private folder and shows it beside the original (Space).</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteert het gekozen bestand met de huidige instellingen in een privémap en toont het naast het origineel (spatie).</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>The directory was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map is niet gevonden.</translation>
     </message>
     <message>
         <source>Watch Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map volgen</translation>
     </message>
     <message>
         <source>Converts every image that arrives in a folder, with the current settings, until you stop watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteert elke afbeelding die in een map binnenkomt, met de huidige instellingen, tot u stopt met volgen</translation>
     </message>
     <message>
         <source>Stop Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen met volgen</translation>
     </message>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde bestanden</translation>
     </message>
     <message>
         <source>Each file the watch took, with what became of it and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk bestand dat het volgen oppakte, met wat ermee gebeurde en waarom.</translation>
     </message>
     <message>
         <source>Add Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen toevoegen</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen</translation>
     </message>
     <message>
         <source>Add Images from a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingen uit een map toevoegen</translation>
     </message>
     <message>
         <source>Watch a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map volgen</translation>
     </message>
     <message>
         <source>Adding files… %L1 in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden toevoegen… %L1 in de lijst</translation>
     </message>
     <message>
         <source>%L1 file, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bestand, %2</translation>
     </message>
     <message>
         <source>%L1 files, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 bestanden, %2</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Conversion in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie bezig</translation>
     </message>
     <message>
         <source>Images are being converted. Stop the conversion and close?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er worden afbeeldingen geconverteerd. Conversie stoppen en sluiten?</translation>
     </message>
     <message>
         <source>Stop and Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen en sluiten</translation>
     </message>
     <message>
         <source>Keep Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan met converteren</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren…</translation>
     </message>
     <message>
         <source>%1: try %2, score %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: poging %2, score %3</translation>
     </message>
     <message>
         <source>Stopping after the current files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen na de huidige bestanden…</translation>
     </message>
     <message>
         <source>The report</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport</translation>
     </message>
     <message>
         <source>Ledger</source>
-        <translation type="unfinished"></translation>
+        <translation>Register</translation>
     </message>
     <message>
         <source>Writing the ledger failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Register schrijven mislukt: %1</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoer</translation>
     </message>
     <message>
         <source>Modify</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanpassen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over</translation>
     </message>
     <message>
         <source>Tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladen</translation>
     </message>
     <message>
         <source>System Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgereedschap</translation>
     </message>
     <message>
         <source>Still Adding Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog bestanden aan het toevoegen</translation>
     </message>
     <message>
         <source>The file list is still being filled. Convert when it is complete, or cancel adding on the Input tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandslijst wordt nog gevuld. Converteer als ze compleet is, of annuleer het toevoegen op het tabblad Invoer.</translation>
     </message>
     <message>
         <source>Watching a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Een map volgen</translation>
     </message>
     <message>
         <source>A folder is being watched. Stop watching on the Input tab to convert the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt een map gevolgd. Stop met volgen op het tabblad Invoer om de lijst te converteren.</translation>
     </message>
     <message>
         <source>Checking the ledger...</source>
-        <translation type="unfinished"></translation>
+        <translation>Register controleren…</translation>
     </message>
     <message>
         <source>The ledger could not be used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het register kon niet worden gebruikt: %1</translation>
     </message>
     <message>
         <source>Nothing to Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te converteren</translation>
     </message>
     <message>
         <source>The ledger lists every file as done with these settings (%1 converted before, %2 failed before, %3 results of earlier batches).</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgens het register is elk bestand met deze instellingen al gedaan (%1 eerder geconverteerd, %2 eerder mislukt, %3 resultaten van eerdere reeksen).</translation>
     </message>
     <message>
         <source>Starting the conversion...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie starten…</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>The directory was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map is niet gevonden.</translation>
     </message>
     <message>
         <source>Stopped watching; finishing the files under way...</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgen gestopt; lopende bestanden worden afgemaakt…</translation>
     </message>
     <message>
         <source>Watching %1: %2 converted</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 volgen: %2 geconverteerd</translation>
     </message>
     <message>
         <source>, %1 failed</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 mislukt</translation>
     </message>
     <message>
         <source>, %1 skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 overgeslagen</translation>
     </message>
     <message>
         <source> (converting %1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 bezig)</translation>
     </message>
     <message>
         <source>Stopped watching %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt met volgen van %1.</translation>
     </message>
     <message>
         <source>Converted %1 out of %2 images</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 afbeeldingen geconverteerd</translation>
     </message>
     <message>
         <source>Conversion Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie voltooid</translation>
     </message>
 </context>
 <context>
     <name>ModifyTab</name>
     <message>
         <source>Downscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen</translation>
     </message>
     <message>
         <source>Scale to</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalen naar</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Procent</translation>
     </message>
     <message>
         <source>Max Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. breedte</translation>
     </message>
     <message>
         <source>Max Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. hoogte</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsgrootte</translation>
     </message>
     <message>
         <source>Max Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. grootte</translation>
     </message>
     <message>
         <source>Resample</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbemonstering</translation>
     </message>
     <message>
         <source>Preserve Date &amp;&amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp;&amp; tijd behouden</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Downscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen</translation>
     </message>
     <message>
         <source>Misc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
 </context>
 <context>
     <name>Notices</name>
     <message>
         <source>Empty List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege lijst</translation>
     </message>
     <message>
         <source>File list is empty.
 Drag and drop images (or folders) onto the program to add them.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestandslijst is leeg.
+Sleep afbeeldingen (of mappen) naar het programma om ze toe te voegen.</translation>
     </message>
     <message>
         <source>No Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen uitvoermap</translation>
     </message>
     <message>
         <source>&quot;Custom&quot; is chosen, but no folder is given.
 Enter a folder (or choose one by clicking on the button with 3 dots), or choose &quot;Source Folder&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Eigen’ is gekozen, maar er is geen map opgegeven.
+Voer een map in (of kies er een met de knop met 3 puntjes), of kies ‘Bronmap’.</translation>
     </message>
     <message>
         <source>Access Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangsfout</translation>
     </message>
     <message>
         <source>Make sure the output path is accessible
 and you have write permissions to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorg dat het uitvoerpad bereikbaar is
+en dat u erin mag schrijven.</translation>
     </message>
     <message>
         <source>Path Conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Padconflict</translation>
     </message>
     <message>
         <source>A relative path cannot be combined with &quot;Keep Folder Structure&quot;.
 Enter an absolute path (or choose one by clicking on the button with 3 dots).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een relatief pad gaat niet samen met ‘Mapstructuur behouden’.
+Voer een absoluut pad in (of kies er een met de knop met 3 puntjes).</translation>
     </message>
     <message>
         <source>Format Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaatfout</translation>
     </message>
     <message>
         <source>Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies minstens één formaat.</translation>
     </message>
     <message>
         <source>Downscaling Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen uitgeschakeld</translation>
     </message>
     <message>
         <source>Downscaling was set to disabled,
 because it&apos;s not available for Smallest Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen is uitgeschakeld,
+omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
     </message>
 </context>
 <context>
     <name>OutputTab</name>
     <message>
         <source>Choose Output Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoermap kiezen</translation>
     </message>
     <message>
         <source>Clear File List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst leegmaken</translation>
     </message>
     <message>
         <source>Delete Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel verwijderen</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronmap</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen</translation>
     </message>
     <message>
         <source>Custom output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen uitvoermap</translation>
     </message>
     <message>
         <source>Keep Folder Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapstructuur behouden</translation>
     </message>
     <message>
         <source>Effort</source>
-        <translation type="unfinished"></translation>
+        <translation>Inspanning</translation>
     </message>
     <message>
         <source>Intelligent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligent</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteit</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verliesvrij</translation>
     </message>
     <message>
         <source>Max Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. compressie</translation>
     </message>
     <message>
         <source>Lossy Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus met verlies</translation>
     </message>
     <message>
         <source>Modular</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulair</translation>
     </message>
     <message>
         <source>Chroma Subsampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chroma-subsampling</translation>
     </message>
     <message>
         <source>PNG Fallback</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG als uitwijk</translation>
     </message>
     <message>
         <source>Target Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelscore</translation>
     </message>
     <message>
         <source>Instead of one quality setting for every image, finds for each image the setting whose result scores at least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, WebP and JPEG. Each image is encoded a few times.</source>
-        <translation type="unfinished"></translation>
+        <translation>In plaats van één kwaliteit voor elke afbeelding zoekt dit per afbeelding de instelling waarvan het resultaat minstens zo hoog scoort (SSIMULACRA2: 90 zeer hoog, 80 hoog, 70 gemiddeld) bij de kleinste grootte. JPEG XL, AVIF, WebP en JPEG. Elke afbeelding wordt een paar keer gecodeerd.</translation>
     </message>
     <message>
         <source>Target score</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelscore</translation>
     </message>
     <message>
         <source>Target score presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste doelscores</translation>
     </message>
     <message>
         <source>70 medium, 80 high, 90 very high</source>
-        <translation type="unfinished"></translation>
+        <translation>70 gemiddeld, 80 hoog, 90 zeer hoog</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddeld</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoog</translation>
     </message>
     <message>
         <source>Very High</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeer hoog</translation>
     </message>
     <message>
         <source>Keep only if it saves at least</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen houden bij besparing van ten minste</translation>
     </message>
     <message>
         <source>A result that saves less than this share of its source&apos;s size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een resultaat dat minder bespaart dan dit deel van de grootte van de bron wordt niet geschreven; de bron blijft (ook met ‘Origineel verwijderen’) en het bestand wordt als overgeslagen gemeld.</translation>
     </message>
     <message>
         <source>Least saving in per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale besparing in procent</translation>
     </message>
     <message>
         <source>Save To</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan in</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formaat</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie</translation>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele namen</translation>
     </message>
     <message>
         <source>Threads</source>
-        <translation type="unfinished"></translation>
+        <translation>Threads</translation>
     </message>
     <message>
         <source>After Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Na conversie</translation>
     </message>
     <message>
         <source>How to delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe verwijderen</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden</translation>
     </message>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteren</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheid</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>No temporary folder for the preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tijdelijke map voor het voorbeeld: %1</translation>
     </message>
     <message>
         <source>The file was not converted (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet geconverteerd (%1).</translation>
     </message>
     <message>
         <source>The pictures could not be read for showing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeeldingen konden niet worden gelezen om te tonen.</translation>
     </message>
     <message>
         <source>lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>verliesvrij</translation>
     </message>
     <message>
         <source>q %1</source>
-        <translation type="unfinished"></translation>
+        <translation>k %1</translation>
     </message>
     <message>
         <source> (the batch would skip it: saves only %1 %)</source>
-        <translation type="unfinished"></translation>
+        <translation> (de reeks zou het overslaan: bespaart maar %1 %)</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld</translation>
     </message>
     <message>
         <source>100 %</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>Shows the pictures pixel for pixel (drag to move them), or fitted to the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de afbeeldingen pixel voor pixel (sleep om ze te verschuiven) of passend in het venster.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Passend</translation>
     </message>
     <message>
         <source>Preview - %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld - %1</translation>
     </message>
     <message>
         <source>Converting %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 converteren…</translation>
     </message>
     <message>
         <source>Canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geannuleerd.</translation>
     </message>
     <message>
         <source>The preview failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het voorbeeld is mislukt.</translation>
     </message>
     <message>
         <source>Before: %1   After: %2 (%3%4 %)   Score: %5   %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor: %1   Na: %2 (%3%4 %)   Score: %5   %6</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend</translation>
     </message>
 </context>
 <context>
     <name>ProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>Reasons</name>
     <message>
         <source>A temporary file of the conversion could not be written, read or removed. Check that the output folder has free space and that you may write to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tijdelijk bestand van de conversie kon niet worden geschreven, gelezen of verwijderd. Controleer of de uitvoermap vrije ruimte heeft en of u erin mag schrijven.</translation>
     </message>
     <message>
         <source>The file is no longer there: it was moved, renamed or deleted after it was added to the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is er niet meer: het is verplaatst, hernoemd of verwijderd nadat het aan de lijst was toegevoegd.</translation>
     </message>
     <message>
         <source>No installed program can read this type of file. Install the decoder the message names, or convert the file to another format first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geïnstalleerd programma kan dit soort bestand lezen. Installeer de decoder uit de melding, of converteer het bestand eerst naar een ander formaat.</translation>
     </message>
     <message>
         <source>This type of file cannot be converted to the chosen format. Choose another format for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit soort bestand kan niet naar het gekozen formaat worden geconverteerd. Kies er een ander formaat voor.</translation>
     </message>
     <message>
         <source>Animated images cannot be downscaled. Convert this file with downscaling turned off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geanimeerde afbeeldingen kunnen niet worden verkleind. Converteer dit bestand met verkleinen uit.</translation>
     </message>
     <message>
         <source>The number of pages in the file could not be read: the file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal pagina’s in het bestand kon niet worden gelezen: het bestand is waarschijnlijk beschadigd.</translation>
     </message>
     <message>
         <source>The file holds several pages; only single images can be converted. Split it into single images first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat meerdere pagina’s; alleen losse afbeeldingen kunnen worden geconverteerd. Splits het eerst in losse afbeeldingen.</translation>
     </message>
     <message>
         <source>The image cannot be made as small as the target file size, even at the smallest scale. Choose a larger target size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kan zelfs op de kleinste schaal niet zo klein worden als de gevraagde bestandsgrootte. Kies een grotere grootte.</translation>
     </message>
     <message>
         <source>The encoder stopped before it finished: it crashed or was stopped. The file may be damaged, or too large for the memory available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De encoder stopte voordat hij klaar was: hij crashte of werd gestopt. Het bestand is misschien beschadigd of te groot voor het beschikbare geheugen.</translation>
     </message>
     <message>
         <source>The encoder wrote no result: the file is most likely damaged, or in a variant of its format the encoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De encoder schreef geen resultaat: het bestand is zeer waarschijnlijk beschadigd, of in een variant van het formaat die de encoder niet kan lezen. Controleer of het opent in een afbeeldingsviewer.</translation>
     </message>
     <message>
         <source>The encoder wrote an empty result: the file is most likely damaged. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De encoder schreef een leeg resultaat: het bestand is zeer waarschijnlijk beschadigd. Controleer of het opent in een afbeeldingsviewer.</translation>
     </message>
     <message>
         <source>The encoder reported an error, so its output was not trusted and was removed. The file is probably damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De encoder meldde een fout; de uitvoer was daarom onbetrouwbaar en is verwijderd. Het bestand is waarschijnlijk beschadigd.</translation>
     </message>
     <message>
         <source>The result was saved, but the original&apos;s date or permissions could not be copied to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat is opgeslagen, maar de datum of rechten van het origineel konden er niet op worden overgenomen.</translation>
     </message>
     <message>
         <source>The result was saved, but the original could not be deleted. Check that you may change its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat is opgeslagen, maar het origineel kon niet worden verwijderd. Controleer of u de map mag wijzigen.</translation>
     </message>
     <message>
         <source>The result disappeared before it was finished: another program moved or deleted it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat verdween voordat het klaar was: een ander programma heeft het verplaatst of verwijderd.</translation>
     </message>
     <message>
         <source>Another program changed the file while it was converted, so the result was discarded and the file kept. Convert it again once it is no longer being written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma wijzigde het bestand tijdens het converteren; het resultaat is weggegooid en het bestand bewaard. Converteer het opnieuw als er niet meer in geschreven wordt.</translation>
     </message>
     <message>
         <source>Copying the metadata did not finish, so the result was discarded. The file&apos;s metadata may be damaged: choose another metadata option.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kopiëren van de metadata is niet afgerond; het resultaat is weggegooid. De metadata van het bestand zijn misschien beschadigd: kies een andere metadata-optie.</translation>
     </message>
     <message>
         <source>The chosen format has no file extension. This is a fault in the program: please report it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen formaat heeft geen bestandsextensie. Dit is een fout in het programma: meld het alstublieft.</translation>
     </message>
     <message>
         <source>The file could not be decoded: it is damaged, empty, or in a variant of its format the decoder cannot read. Check that it opens in an image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gedecodeerd: het is beschadigd, leeg, of in een variant van het formaat die de decoder niet kan lezen. Controleer of het opent in een afbeeldingsviewer.</translation>
     </message>
     <message>
         <source>The output folder could not be created. Check that you may write to the folder above it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitvoermap kon niet worden gemaakt. Controleer of u in de bovenliggende map mag schrijven.</translation>
     </message>
     <message>
         <source>The size of a file could not be read. Check that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootte van een bestand kon niet worden gelezen. Controleer of de schijf nog is aangesloten.</translation>
     </message>
     <message>
         <source>The disk is full. Free some space or choose another output folder, then convert again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol. Maak ruimte vrij of kies een andere uitvoermap en converteer opnieuw.</translation>
     </message>
     <message>
         <source>This choice converts JPEG XL files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze keuze converteert alleen JPEG XL-bestanden; het bestand is gelaten zoals het was.</translation>
     </message>
     <message>
         <source>This JPEG XL file holds no data to rebuild a JPEG from: it was not made from a JPEG without loss. Decode it to PNG instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit JPEG XL-bestand bevat geen gegevens om een JPEG terug te zetten: het is niet verliesvrij uit een JPEG gemaakt. Decodeer het in plaats daarvan naar PNG.</translation>
     </message>
     <message>
         <source>This choice converts JPEG files only; the file was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze keuze converteert alleen JPEG-bestanden; het bestand is gelaten zoals het was.</translation>
     </message>
     <message>
         <source>The image declares more pixels than the program decodes, to keep the computer&apos;s memory safe. A damaged or hostile file can declare such a size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding geeft meer pixels op dan het programma decodeert, om het geheugen van de computer te beschermen. Een beschadigd of kwaadwillig bestand kan zo’n grootte opgeven.</translation>
     </message>
     <message>
         <source>The file could not be read. Check that you may read it and that its disk is still connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen. Controleer of u het mag lezen en of de schijf nog is aangesloten.</translation>
     </message>
     <message>
         <source>Nothing can be written to the output folder. Check that you may write to it, or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de uitvoermap kan niets worden geschreven. Controleer of u erin mag schrijven, of kies een andere map.</translation>
     </message>
     <message>
         <source>The file is far larger than its pixels explain, which points to a damaged or hostile file; it was not decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is veel groter dan de pixels verklaren, wat wijst op een beschadigd of kwaadwillig bestand; het is niet gedecodeerd.</translation>
     </message>
     <message>
         <source>The file holds no picture: it is empty, or it ends before its image data begins (an interrupted download or copy). Look for an intact copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen afbeelding: het is leeg, of het eindigt voordat de beeldgegevens beginnen (een onderbroken download of kopie). Zoek een intacte kopie.</translation>
     </message>
     <message>
         <source>Smallest Lossless has no format to try. Select at least one format.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Kleinste verliesvrije’ heeft geen formaat om te proberen. Kies minstens één formaat.</translation>
     </message>
     <message>
         <source>The file ends before its image data does: it was cut short (an interrupted download or copy) or is damaged. The missing part is grey in the result: compare it with the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt vóór het einde van de beeldgegevens: het is afgekapt (een onderbroken download of kopie) of beschadigd. Het ontbrekende deel is grijs in het resultaat: vergelijk het met het origineel.</translation>
     </message>
     <message>
         <source>Another file of this batch has the same result name, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander bestand in deze reeks heeft dezelfde resultaatnaam; dit resultaat is onder een andere naam opgeslagen.</translation>
     </message>
     <message>
         <source>WebP stores 8 bits per channel, so the extra precision of this image was lost. Choose JPEG XL, AVIF or PNG to keep it.</source>
-        <translation type="unfinished"></translation>
+        <translation>WebP slaat 8 bits per kanaal op; de extra precisie van deze afbeelding is verloren gegaan. Kies JPEG XL, AVIF of PNG om die te behouden.</translation>
     </message>
     <message>
         <source>The target score was not reached even at the highest setting, so the highest setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>De doelscore is zelfs met de hoogste instelling niet gehaald; de hoogste instelling is gebruikt.</translation>
     </message>
     <message>
         <source>Target Score does not work with downscaling, so the quality setting was used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doelscore werkt niet samen met verkleinen; de kwaliteitsinstelling is gebruikt.</translation>
     </message>
     <message>
         <source>The result recorded by an earlier run was missing or changed, so the file was converted again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat dat een eerdere run vastlegde ontbrak of was gewijzigd; het bestand is opnieuw geconverteerd.</translation>
     </message>
     <message>
         <source>The file is already in the watch&apos;s format, so the watch left it alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand heeft al het formaat van het volgen; het volgen liet het ongemoeid.</translation>
     </message>
     <message>
         <source>The result&apos;s name belongs to another image&apos;s result, so this result was saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van het resultaat hoort bij het resultaat van een andere afbeelding; dit resultaat is onder een andere naam opgeslagen.</translation>
     </message>
     <message>
         <source>The result could not be compared with the source to score it. The file may be damaged or unusual: try a fixed quality instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het resultaat kon niet met de bron worden vergeleken om het te scoren. Het bestand is misschien beschadigd of ongebruikelijk: probeer een vaste kwaliteit.</translation>
     </message>
     <message>
         <source>A program this conversion needs is missing or does not work. Install the package the message names.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een programma dat deze conversie nodig heeft ontbreekt of werkt niet. Installeer het pakket uit de melding.</translation>
     </message>
     <message>
         <source>The system refused to handle a file; the message says which and why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het systeem weigerde een bestand te verwerken; de melding zegt welk en waarom.</translation>
     </message>
     <message>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ging iets mis dat het programma niet voorzag. Meld het alstublieft samen met de melding.</translation>
     </message>
 </context>
 <context>
     <name>SettingsTab</name>
     <message>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker thema</translation>
     </message>
     <message>
         <source>Downscaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen</translation>
     </message>
     <message>
         <source>Delete Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Origineel verwijderen</translation>
     </message>
     <message>
         <source>Disable Exception Popups</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen foutvensters</translation>
     </message>
     <message>
         <source>Input - Disable Sorting</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoer - Niet sorteren</translation>
     </message>
     <message>
         <source>JPEG XL - Enable Effort 10</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG XL - Inspanning 10 toestaan</translation>
     </message>
     <message>
         <source>JPEGLI - Disable Progressive Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEGLI - Geen progressieve opbouw</translation>
     </message>
     <message>
         <source>Downscaling - Custom Resampling</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinen - Eigen herbemonstering</translation>
     </message>
     <message>
         <source>Quality Slider - Snap to Individual Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Kwaliteitsschuif - Per waarde verspringen</translation>
     </message>
     <message>
         <source>JPEG XL - Automatic JPEG Recompression</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG XL - Automatische JPEG-hercompressie</translation>
     </message>
     <message>
         <source>Play Sound When Conversion Finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluid na afloop van conversie</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>JPEG Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-encoder</translation>
     </message>
     <message>
         <source>Additional Encoder Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra encoderparameters</translation>
     </message>
     <message>
         <source>Ledger - Skip Files Converted Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Register - Eerder geconverteerde overslaan</translation>
     </message>
     <message>
         <source>Remembers every file&apos;s outcome in an SQLite file. A file converted before with the same settings, and every result listed there, is left out of later batches and folder watches, whatever the Duplicates choice. Keep the ledger on a local disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onthoudt de uitkomst van elk bestand in een SQLite-bestand. Een bestand dat eerder met dezelfde instellingen is geconverteerd, en elk resultaat dat erin staat, blijft buiten latere reeksen en gevolgde mappen, wat de keuze bij dubbele namen ook is. Bewaar het register op een lokale schijf.</translation>
     </message>
     <message>
         <source>Ledger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerbestand</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladeren</translation>
     </message>
     <message>
         <source>Ledger File</source>
-        <translation type="unfinished"></translation>
+        <translation>Registerbestand</translation>
     </message>
     <message>
         <source>SQLite (*.sqlite *.db);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>SQLite (*.sqlite *.db);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conversie</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geavanceerd</translation>
     </message>
     <message>
         <source>Reset to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardwaarden</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Disable on Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen bij starten</translation>
     </message>
 </context>
 <context>
     <name>SplitView</name>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Na</translation>
     </message>
 </context>
 <context>
     <name>TimeLeft</name>
     <message>
         <source>Calculating time left...</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tijd berekenen…</translation>
     </message>
     <message>
         <source>Almost done...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijna klaar…</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>%1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>nog %1</translation>
     </message>
 </context>
 <context>
     <name>Tooltips</name>
     <message>
         <source>How many images convert at once. More is faster; fewer leaves the computer free for other work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel afbeeldingen tegelijk converteren. Meer is sneller; minder laat de computer vrij voor ander werk.</translation>
     </message>
     <message>
         <source>When a result&apos;s name is taken: &quot;Rename&quot; adds (1), (2)…; &quot;Replace&quot; overwrites; &quot;Skip&quot; leaves the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de naam van een resultaat al bestaat: ‘Hernoemen’ voegt (1), (2)… toe; ‘Vervangen’ overschrijft; ‘Overslaan’ laat het bestand zoals het is.</translation>
     </message>
     <message>
         <source>Empties the file list when a batch ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt de bestandslijst leeg na een reeks.</translation>
     </message>
     <message>
         <source>Removes each source once its result is safely in place. Use it when you want only the new files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert elke bron zodra het resultaat veilig op zijn plaats staat. Gebruik dit als u alleen de nieuwe bestanden wilt.</translation>
     </message>
     <message>
         <source>&quot;To Trash&quot; can be undone from the trash; &quot;Permanently&quot; cannot.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘Naar prullenbak’ kunt u vanuit de prullenbak ongedaan maken; ‘Definitief’ niet.</translation>
     </message>
     <message>
         <source>Puts each result next to its source image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet elk resultaat naast de bronafbeelding.</translation>
     </message>
     <message>
         <source>Puts the results into one folder of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de resultaten in één map naar keuze.</translation>
     </message>
     <message>
         <source>The folder the results go into (created when missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>De map voor de resultaten (wordt gemaakt als hij ontbreekt).</translation>
     </message>
     <message>
         <source>Chooses the output folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiest de uitvoermap.</translation>
     </message>
     <message>
         <source>Rebuilds the added folders&apos; sub-folders inside the output folder, instead of putting every result side by side.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouwt de submappen van de toegevoegde mappen na in de uitvoermap, in plaats van alle resultaten naast elkaar te zetten.</translation>
     </message>
     <message>
         <source>The format of the results. JPEG XL and AVIF are the smallest; JPEG and PNG open everywhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het formaat van de resultaten. JPEG XL en AVIF zijn het kleinst; JPEG en PNG openen overal.</translation>
     </message>
     <message>
         <source>How hard the encoder works: higher gives smaller files and takes longer. The quality stays the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe hard de encoder werkt: hoger geeft kleinere bestanden en duurt langer. De kwaliteit blijft gelijk.</translation>
     </message>
     <message>
         <source>Tries two efforts and keeps the smaller result. Slower; use it for archives where every byte counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeert twee inspanningen en houdt het kleinste resultaat. Trager; voor archieven waar elke byte telt.</translation>
     </message>
     <message>
         <source>Visual quality: higher looks better and gives larger files. 70–90 suits most photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beeldkwaliteit: hoger ziet er beter uit en geeft grotere bestanden. 70–90 past bij de meeste foto’s.</translation>
     </message>
     <message>
         <source>Keeps every pixel exactly. Use it for screenshots, drawings and masters; photos get much larger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Behoudt elke pixel precies. Voor schermafbeeldingen, tekeningen en masters; foto’s worden veel groter.</translation>
     </message>
     <message>
         <source>Spends much more time for slightly smaller lossless files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Besteedt veel meer tijd aan iets kleinere verliesvrije bestanden.</translation>
     </message>
     <message>
         <source>JPEG XL&apos;s modular mode for lossy images: can suit drawings and flat colours better than photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>De modulaire modus van JPEG XL voor afbeeldingen met verlies: past soms beter bij tekeningen en vlakke kleuren dan bij foto’s.</translation>
     </message>
     <message>
         <source>Includes lossless PNG among the formats tried; the smallest result is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt verliesvrije PNG mee in de geprobeerde formaten; het kleinste resultaat blijft.</translation>
     </message>
     <message>
         <source>Includes lossless WebP among the formats tried; the smallest result is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt verliesvrije WebP mee in de geprobeerde formaten; het kleinste resultaat blijft.</translation>
     </message>
     <message>
         <source>Includes lossless JPEG XL among the formats tried; the smallest result is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neemt verliesvrije JPEG XL mee in de geprobeerde formaten; het kleinste resultaat blijft.</translation>
     </message>
     <message>
         <source>How finely colour is stored. 4:4:4 keeps sharp coloured edges; 4:2:0 is smaller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe fijn kleur wordt opgeslagen. 4:4:4 houdt gekleurde randen scherp; 4:2:0 is kleiner.</translation>
     </message>
     <message>
         <source>When a JPEG XL file holds no JPEG to rebuild, decodes it to PNG instead of failing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als een JPEG XL-bestand geen JPEG bevat om terug te zetten, decodeert het naar PNG in plaats van te mislukken.</translation>
     </message>
     <message>
         <source>Makes large images smaller before converting. Smaller images never grow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt grote afbeeldingen kleiner vóór het converteren. Kleinere afbeeldingen worden nooit groter.</translation>
     </message>
     <message>
         <source>How the new size is chosen: a percentage, a box to fit, the longest or shortest side, or a file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de nieuwe grootte wordt gekozen: een percentage, een kader, de langste of kortste zijde, of een bestandsgrootte.</translation>
     </message>
     <message>
         <source>The new size as a percentage of the original.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe grootte als percentage van het origineel.</translation>
     </message>
     <message>
         <source>The widest an image may be; the aspect ratio is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootste breedte van een afbeelding; de verhouding blijft.</translation>
     </message>
     <message>
         <source>The tallest an image may be; the aspect ratio is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootste hoogte van een afbeelding; de verhouding blijft.</translation>
     </message>
     <message>
         <source>The largest a result may be; the image is made smaller until it fits.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootste grootte van een resultaat; de afbeelding wordt verkleind tot het past.</translation>
     </message>
     <message>
         <source>The length the longer side may have at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootste lengte van de langste zijde.</translation>
     </message>
     <message>
         <source>The length the shorter side may have at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grootste lengte van de kortste zijde.</translation>
     </message>
     <message>
         <source>The filter used to shrink images. &quot;Default&quot; suits photos; others may suit drawings or pixel art.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het filter om afbeeldingen te verkleinen. ‘Standaard’ past bij foto’s; andere passen soms beter bij tekeningen of pixelart.</translation>
     </message>
     <message>
         <source>Gives each result the date and time of its source file, so photo apps sort it as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft elk resultaat de datum en tijd van het bronbestand, zodat fotoprogramma’s het sorteren zoals voorheen.</translation>
     </message>
     <message>
         <source>What happens to camera data, location and colour profile: the encoder&apos;s default, or ExifTool copying or removing it. &quot;Unsafe Wipe&quot; also removes the colour profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er gebeurt met cameragegevens, locatie en kleurprofiel: wat de encoder standaard doet, of ExifTool dat ze kopieert of verwijdert. ‘Alles wissen’ verwijdert ook het kleurprofiel.</translation>
     </message>
     <message>
         <source>Switches between the dark and the light theme.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselt tussen het donkere en het lichte thema.</translation>
     </message>
     <message>
         <source>Turns &quot;Downscale&quot; off each time the program starts, so no batch shrinks images by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet ‘Verkleinen’ uit bij elke start van het programma, zodat geen reeks per ongeluk afbeeldingen verkleint.</translation>
     </message>
     <message>
         <source>Turns &quot;Delete Original&quot; off each time the program starts, so no batch removes sources by accident.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet ‘Origineel verwijderen’ uit bij elke start van het programma, zodat geen reeks per ongeluk bronnen verwijdert.</translation>
     </message>
     <message>
         <source>Does not open the Exceptions table by itself after a batch; the summary still counts the errors.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de foutentabel niet vanzelf na een reeks; de samenvatting telt de fouten nog steeds.</translation>
     </message>
     <message>
         <source>Keeps the file list in the order files were added, which is also the order they convert in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdt de lijst in de volgorde waarin bestanden zijn toegevoegd, wat ook de volgorde van converteren is.</translation>
     </message>
     <message>
         <source>Allows JPEG XL&apos;s effort 10: very slow, for the last few bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Staat inspanning 10 van JPEG XL toe: heel traag, voor de laatste bytes.</translation>
     </message>
     <message>
         <source>Writes JPEGs that load top to bottom instead of blurry-to-sharp; some old devices need it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft JPEG’s die van boven naar beneden laden in plaats van wazig naar scherp; sommige oude apparaten hebben dat nodig.</translation>
     </message>
     <message>
         <source>Shows the choice of resampling filter on the Modify tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de keuze van het herbemonsteringsfilter op het tabblad Aanpassen.</translation>
     </message>
     <message>
         <source>Makes the quality slider move one step at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laat de kwaliteitsschuif per stap bewegen.</translation>
     </message>
     <message>
         <source>Converts JPEG sources to JPEG XL losslessly (about 20 % smaller and reversible), whatever the quality setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Converteert JPEG-bronnen verliesvrij naar JPEG XL (ongeveer 20 % kleiner en omkeerbaar), ongeacht de kwaliteitsinstelling.</translation>
     </message>
     <message>
         <source>Plays a sound when a batch ends, for long batches you leave running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speelt een geluid af na een reeks, voor lange reeksen die u laat lopen.</translation>
     </message>
     <message>
         <source>The volume of the end sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het volume van het eindgeluid.</translation>
     </message>
     <message>
         <source>The JPEG encoder: JPEGLI gives smaller files at the same quality; libjpeg is the classic one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De JPEG-encoder: JPEGLI geeft kleinere bestanden bij dezelfde kwaliteit; libjpeg is de klassieke.</translation>
     </message>
     <message>
         <source>Passes extra arguments to the encoders below. For experts: wrong arguments make conversions fail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geeft extra argumenten door aan de encoders hieronder. Voor experts: verkeerde argumenten laten conversies mislukken.</translation>
     </message>
     <message>
         <source>Extra arguments for cjxl (JPEG XL), separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argumenten voor cjxl (JPEG XL), gescheiden door spaties.</translation>
     </message>
     <message>
         <source>Extra arguments for avifenc (AVIF), separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argumenten voor avifenc (AVIF), gescheiden door spaties.</translation>
     </message>
     <message>
         <source>Extra arguments for cjpegli (JPEG), separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argumenten voor cjpegli (JPEG), gescheiden door spaties.</translation>
     </message>
     <message>
         <source>Extra arguments for ImageMagick (WebP, JPEG with libjpeg), separated by spaces.</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra argumenten voor ImageMagick (WebP, JPEG met libjpeg), gescheiden door spaties.</translation>
     </message>
 </context>
 <context>
     <name>UpdateChecker</name>
     <message>
         <source>New version is available (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een nieuwe versie beschikbaar (%1).</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>This version is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versie is actueel.</translation>
     </message>
     <message>
         <source>JSON is missing &apos;latest_version&apos; key</source>
-        <translation type="unfinished"></translation>
+        <translation>De sleutel &apos;latest_version&apos; ontbreekt in de JSON</translation>
     </message>
     <message>
         <source>Read More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer lezen</translation>
     </message>
 </context>
 <context>
     <name>UpdateDialog</name>
     <message>
         <source>Open Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Link openen</translation>
     </message>
     <message>
         <source>Update Checker</source>
-        <translation type="unfinished"></translation>
+        <translation>Updatecontrole</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>UpdateRunner</name>
     <message>
         <source>Version file not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versiebestand niet gevonden.</translation>
     </message>
     <message>
         <source>Internal server error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne serverfout.</translation>
     </message>
     <message>
         <source>Error, status code: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout, statuscode: %1</translation>
     </message>
 </context>
 <context>
     <name>UpdateWorker</name>
     <message>
         <source>Parsing JSON failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON lezen mislukt.</translation>
     </message>
     <message>
         <source>Couldn&apos;t connect to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon geen verbinding maken met de server.</translation>
     </message>
 </context>
 <context>
     <name>WatchLog</name>
     <message>
         <source>Watched Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde bestanden</translation>
     </message>
     <message>
         <source>Watched files</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevolgde bestanden</translation>
     </message>
     <message>
         <source>Show Exceptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fouten tonen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>KESTROVA_TOOLS is &quot;%1&quot;; it can be &quot;bundled&quot; or &quot;system&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>KESTROVA_TOOLS is ‘%1’; het kan ‘bundled’ of ‘system’ zijn.</translation>
     </message>
     <message>
         <source>System Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemgereedschap</translation>
     </message>
 </context>
 </TS>

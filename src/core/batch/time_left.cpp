@@ -22,6 +22,8 @@ constexpr int kHeadersInOrder = 2000;
 constexpr int kHeaderSample = 20000;
 // Target Score's median tries per image, until this batch's own searches say otherwise.
 constexpr double kTriesPrior = 4.5;
+// What starting an item's tools costs, in seconds, whatever the image's size.
+constexpr double kStartCost = 0.05;
 }  // namespace
 
 TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
@@ -201,8 +203,6 @@ double TimeLeft::workOf(const ItemState& s) const
 
 // The item's time as a fixed part plus a part per pixel, fitted to what the ended items
 // took, each weighed by its own size (relative errors: a tile counts as much as a photo).
-// Where the items seen are all of a size the two parts cannot be told apart: half of the
-// quickest item is taken as the fixed part.
 std::optional<TimeLeft::Model> TimeLeft::fit() const
 {
     QList<std::pair<double, double>> points = samples;
@@ -247,14 +247,19 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
             }
             return m;
         }
-        // All of a size: the fixed part and the per-pixel part cannot be told apart. Sizes
-        // far from these are predicted by the square root of the ratio, halfway between "all
-        // fixed" and "all per pixel" (a tile's time says little about a photo's, and the
-        // photo's own run soon says more).
-        double k = 0;
+        // All of a size: the fixed part and the per-pixel part cannot be told apart. The
+        // fixed part is taken as what starting the tools costs (kStartCost, at most most of
+        // the quickest item), the rest as work per pixel.
+        double minT = pts.first().second;
         for (const auto& [w, sec] : pts)
-            k += sec / std::sqrt(std::max(w, 1.0));
-        m.root = k / double(pts.size());
+            minT = std::min(minT, sec);
+        m.fixed = std::min(kStartCost, 0.9 * minT);
+        double sumT = 0, sumW = 0;
+        for (const auto& [w, sec] : pts) {
+            sumT += sec - m.fixed;
+            sumW += w;
+        }
+        m.perWork = sumW > 0 ? std::max(0.0, sumT / sumW) : 0.0;
         return m;
     };
     std::optional<Model> m = solve(points);
@@ -266,7 +271,8 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
         if (!s.ended && s.startedAt >= 0 && s.tries == 0) {
             const double ran = t - s.startedAt;
             if (ran > m->predict(workOf(s))) {
-                points.append({workOf(s), ran});
+                // It has run this long and is not done: half as long again is as likely as not.
+                points.append({workOf(s), 1.5 * ran});
                 more = true;
             }
         }

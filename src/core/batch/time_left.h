@@ -72,11 +72,10 @@ private:
     struct Model {
         double fixed = 0.0;     // seconds an item takes whatever its size
         double perWork = 0.0;   // seconds per unit of work (a pixel)
-        double root = 0.0;      // else: seconds per square root of the work
         double tries = 0.0;     // Target Score: tries an item takes (0: no search seen)
         double predict(double work) const
         {
-            return root > 0 ? root * std::sqrt(std::max(work, 1.0)) : fixed + perWork * work;
+            return fixed + perWork * work;
         }
     };
 
