@@ -346,7 +346,7 @@ Salvati in: %5</translation>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation>Il risultato risparmiava meno di quanto chiede «Tieni solo se risparmia almeno»: è stato scartato e il file è rimasto com&apos;era.</translation>
+        <translation>Il risultato risparmiava meno di quanto chiede «Tieni se risparmia almeno»: è stato scartato e il file è rimasto com&apos;era.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
@@ -862,7 +862,7 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
     </message>
     <message>
         <source>Keep only if it saves at least</source>
-        <translation>Tieni solo se risparmia almeno</translation>
+        <translation>Tieni se risparmia almeno</translation>
     </message>
     <message>
         <source>A result that saves less than this share of its source&apos;s size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
@@ -1206,11 +1206,11 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
     </message>
     <message>
         <source>Downscaling - Custom Resampling</source>
-        <translation>Riduzione - Ricampionamento personalizzato</translation>
+        <translation>Riduzione - Ricampionamento scelto</translation>
     </message>
     <message>
         <source>Quality Slider - Snap to Individual Values</source>
-        <translation>Cursore qualità - Scatta sui singoli valori</translation>
+        <translation>Cursore qualità - Valori singoli</translation>
     </message>
     <message>
         <source>JPEG XL - Automatic JPEG Recompression</source>

@@ -357,7 +357,7 @@ Zapisano w: %5</translation>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation>Wynik oszczędzał mniej, niż wymaga „Zachowaj tylko przy oszczędności co najmniej”, więc go odrzucono, a plik pozostał bez zmian.</translation>
+        <translation>Wynik oszczędzał mniej, niż wymaga „Zachowaj przy oszczędności od”, więc go odrzucono, a plik pozostał bez zmian.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
@@ -873,7 +873,7 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
     </message>
     <message>
         <source>Keep only if it saves at least</source>
-        <translation>Zachowaj tylko przy oszczędności co najmniej</translation>
+        <translation>Zachowaj przy oszczędności od</translation>
     </message>
     <message>
         <source>A result that saves less than this share of its source&apos;s size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
@@ -1245,7 +1245,7 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
     </message>
     <message>
         <source>Ledger - Skip Files Converted Before</source>
-        <translation>Rejestr - Pomijaj wcześniej przekonwertowane</translation>
+        <translation>Rejestr - Pomijaj już gotowe</translation>
     </message>
     <message>
         <source>Remembers every file&apos;s outcome in an SQLite file. A file converted before with the same settings, and every result listed there, is left out of later batches and folder watches, whatever the Duplicates choice. Keep the ledger on a local disk.</source>

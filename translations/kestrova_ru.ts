@@ -357,7 +357,7 @@ Saved in: %5</source>
     </message>
     <message>
         <source>The result saved less than &quot;Keep only if it saves at least&quot; asks, so it was dropped and the file kept as it was.</source>
-        <translation>Результат экономил меньше, чем требует «Оставлять, только если экономия не меньше»; он отброшен, а файл оставлен как был.</translation>
+        <translation>Результат экономил меньше, чем требует «Оставлять при экономии от»; он отброшен, а файл оставлен как был.</translation>
     </message>
     <message>
         <source>Converted, with a warning (%1)</source>
@@ -427,11 +427,11 @@ Saved in: %5</source>
     </message>
     <message>
         <source>Clear List</source>
-        <translation>Очистить список</translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Предпросмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>Converts the selected file with the current settings into a private folder and shows it beside the original (Space).</source>
@@ -751,7 +751,7 @@ and you have write permissions to it.</source>
     <message>
         <source>A relative path cannot be combined with &quot;Keep Folder Structure&quot;.
 Enter an absolute path (or choose one by clicking on the button with 3 dots).</source>
-        <translation>Относительный путь нельзя сочетать с «Сохранять структуру папок».
+        <translation>Относительный путь нельзя сочетать с «Структура папок».
 Введите абсолютный путь (или выберите его кнопкой с 3 точками).</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Keep Folder Structure</source>
-        <translation>Сохранять структуру папок</translation>
+        <translation>Структура папок</translation>
     </message>
     <message>
         <source>Effort</source>
@@ -833,7 +833,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Chroma Subsampling</source>
-        <translation>Субдискретизация цвета</translation>
+        <translation>Цветность</translation>
     </message>
     <message>
         <source>PNG Fallback</source>
@@ -841,7 +841,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Target Score</source>
-        <translation>Целевая оценка</translation>
+        <translation>Цель оценки</translation>
     </message>
     <message>
         <source>Instead of one quality setting for every image, finds for each image the setting whose result scores at least this much (SSIMULACRA2: 90 very high, 80 high, 70 medium) at the smallest size. JPEG XL, AVIF, WebP and JPEG. Each image is encoded a few times.</source>
@@ -849,7 +849,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Target score</source>
-        <translation>Целевая оценка</translation>
+        <translation>Цель оценки</translation>
     </message>
     <message>
         <source>Target score presets</source>
@@ -873,7 +873,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Keep only if it saves at least</source>
-        <translation>Оставлять, только если экономия не меньше</translation>
+        <translation>Оставлять при экономии от</translation>
     </message>
     <message>
         <source>A result that saves less than this share of its source&apos;s size is not written; the source stays (also with Delete Original) and the file is reported as skipped.</source>
@@ -897,7 +897,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Duplicates</source>
-        <translation>Совпадения имён</translation>
+        <translation>Дубликаты</translation>
     </message>
     <message>
         <source>Threads</source>
@@ -956,7 +956,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Предпросмотр</translation>
+        <translation>Просмотр</translation>
     </message>
     <message>
         <source>100 %</source>
@@ -1221,7 +1221,7 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Quality Slider - Snap to Individual Values</source>
-        <translation>Ползунок качества - Шаг по одному значению</translation>
+        <translation>Ползунок качества - Шаг 1</translation>
     </message>
     <message>
         <source>JPEG XL - Automatic JPEG Recompression</source>
@@ -1245,11 +1245,11 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Ledger - Skip Files Converted Before</source>
-        <translation>Журнал - Пропускать уже преобразованные</translation>
+        <translation>Журнал - Пропускать готовые</translation>
     </message>
     <message>
         <source>Remembers every file&apos;s outcome in an SQLite file. A file converted before with the same settings, and every result listed there, is left out of later batches and folder watches, whatever the Duplicates choice. Keep the ledger on a local disk.</source>
-        <translation>Запоминает итог каждого файла в файле SQLite. Файл, уже преобразованный с теми же настройками, и каждый записанный там результат не попадают в последующие пакеты и слежения, какой бы ни был выбор для совпадений имён. Храните журнал на локальном диске.</translation>
+        <translation>Запоминает итог каждого файла в файле SQLite. Файл, уже преобразованный с теми же настройками, и каждый записанный там результат не попадают в последующие пакеты и слежения, какой бы ни был выбор для дубликатов. Храните журнал на локальном диске.</translation>
     </message>
     <message>
         <source>Ledger file</source>

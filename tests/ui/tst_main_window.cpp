@@ -3,6 +3,8 @@
 #include "core/batch/task_status.h"
 #include "engine_support.h"
 #include "ui/exception_view.h"
+#include "ui/batch_summary.h"
+#include "core/batch/time_left.h"
 #include "core/engine/reasons.h"
 #include "ui/input_tab.h"
 #include "model/constants.h"
@@ -64,6 +66,8 @@ private slots:
     void previewFollowsSettings();
     void germanAndFrenchWindows_data();
     void germanAndFrenchWindows();
+    void windowSpeaksItsLanguage_data();
+    void windowSpeaksItsLanguage();
     void systemToolsAndCommandLineFiles();
 
 private:
@@ -629,6 +633,20 @@ void TestMainWindow::germanAndFrenchWindows_data()
                         << "Verlustfreie JPEG-Rekompression";
     QTest::newRow("fr") << "fr" << QStringList{"Entrée", "Sortie", "Modifier", "Réglages", "À propos"}
                         << "Recompression JPEG sans perte";
+    QTest::newRow("es") << "es" << QStringList{"Entrada", "Salida", "Modificar", "Ajustes", "Acerca de"}
+                        << "Recompresión JPEG sin pérdida";
+    QTest::newRow("it") << "it" << QStringList{"Ingresso", "Uscita", "Modifica", "Impostazioni", "Informazioni"}
+                        << "Ricompressione JPEG senza perdita";
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"Entrada", "Saída", "Modificar", "Configurações", "Sobre"}
+                           << "Recompressão JPEG sem perdas";
+    QTest::newRow("pl") << "pl" << QStringList{"Wejście", "Wyjście", "Modyfikacja", "Ustawienia", "O programie"}
+                        << "Bezstratna rekompresja JPEG";
+    QTest::newRow("nl") << "nl" << QStringList{"Invoer", "Uitvoer", "Aanpassen", "Instellingen", "Over"}
+                        << "Verliesvrije JPEG-hercompressie";
+    QTest::newRow("ru") << "ru" << QStringList{"Ввод", "Вывод", "Изменение", "Настройки", "О программе"}
+                        << "Пересжатие JPEG без потерь";
+    QTest::newRow("ja") << "ja" << QStringList{"入力", "出力", "加工", "設定", "情報"} << "JPEG のロスレス再圧縮";
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"输入", "输出", "调整", "设置", "关于"} << "JPEG 无损再压缩";
 }
 
 // The window in each language: every tab's texts fit their widgets, and the choices show
@@ -638,7 +656,7 @@ void TestMainWindow::germanAndFrenchWindows()
     QFETCH(QString, language);
     QFETCH(QStringList, tabs);
     QFETCH(QString, recompression);
-    QCOMPARE(loadTranslations(QLocale(language)), language == "en" ? QString() : language);
+    QCOMPARE(loadTranslations(QLocale(language)), language == "en" ? QString() : language.section('_', 0, 0));
     const auto english = qScopeGuard([] { loadTranslations(QLocale(QLocale::English)); });
     const QString config = Constants::get().CONFIG_LOCATION;
     // The window saves its tabs and its size on closing; nothing of that outlives this test.
@@ -656,7 +674,7 @@ void TestMainWindow::germanAndFrenchWindows()
         for (int i = 0; i < w.tabWidget()->count(); ++i)
             titles << w.tabWidget()->tabText(i);
         QCOMPARE(titles, tabs);
-        QVERIFY(w.width() <= 825);
+        QVERIFY2(w.width() <= 825, qPrintable(QString::number(w.width())));
         // No text is cut: every label and button is as wide as its text asks.
         for (int i = 0; i < w.tabWidget()->count(); ++i) {
             w.tabWidget()->setCurrentIndex(i);
@@ -687,6 +705,87 @@ void TestMainWindow::germanAndFrenchWindows()
     const QByteArray json = state.readAll();
     QVERIFY2(json.contains("\"Lossless JPEG Recompression\""), json.constData());
     QVERIFY(!json.contains(recompression.toUtf8()) || language == "en");
+}
+
+void TestMainWindow::windowSpeaksItsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("failed");     // the Result column's word for a failure
+    QTest::addColumn<QString>("emptyList");  // the refusal of an empty list
+    QTest::newRow("de") << "de" << "Fehlgeschlagen" << "Leere Liste";
+    QTest::newRow("fr") << "fr" << "Échec" << "Liste vide";
+}
+
+// The window's own words and the engine's come in the window's language: the refusal of an
+// empty list, the time left, the Result column with its reasons, the Exceptions table, the
+// summary; numbers and sizes with the language's decimal comma. The ids and the program's
+// messages stay as they are.
+void TestMainWindow::windowSpeaksItsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, failed);
+    QFETCH(QString, emptyList);
+    QCOMPARE(loadTranslations(QLocale(language)), language);
+    QLocale::setDefault(QLocale(language));
+    const auto english = qScopeGuard([] {
+        loadTranslations(QLocale(QLocale::English));
+        QLocale::setDefault(QLocale::c());
+    });
+    const QString dir = makeImages(m_tmp.filePath("speaks_" + language), 1, "300x200");
+    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, dir + "/img00.png", dir + "/whole.jpg"});
+    QFile whole(dir + "/whole.jpg");
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.remove();
+    QFile cut(dir + "/cut.jpg");
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(bytes.indexOf("\xFF\xDA")));
+    cut.close();
+
+    MainWindow w;
+    w.show();
+    auto seen = ui_support::autoDismissBoxes();
+    w.convert();
+    QTRY_COMPARE(seen->size(), 1);
+    QCOMPARE(seen->at(0).title, emptyList);
+    QVERIFY2(!seen->at(0).text.contains("File list is empty"), qPrintable(seen->at(0).text));
+    QVERIFY2(!TimeLeft::formatOutput(125).contains("left"), qPrintable(TimeLeft::formatOutput(125)));
+
+    drop(w, {QUrl::fromLocalFile(dir)});
+    QVERIFY(ui_support::waitForList(w.inputTab()));
+    setWidgets(w.outputTab()->wm, {{"format_cmb", "WebP"}, {"effort_sb", 4}, {"threads_sl", 2}});
+    QSignalSpy ended(&w, &MainWindow::batchEnded);
+    w.convert();
+    QVERIFY(ended.wait(60000));
+    // The Result column: the word, the sizes with a decimal comma, the reason in the tooltip.
+    FileListModel* list = w.inputTab()->file_view->listModel();
+    QStringList results;
+    for (int r = 0; r < list->count(); ++r)
+        results << list->text(r, FileListModel::ResultColumn);
+    results.sort();
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results.filter(failed + " (S11)").size(), 1);
+    const QString converted = results.filter(QRegularExpression("\\d,\\d")).value(0);
+    QVERIFY2(!converted.isEmpty() && !converted.contains("Converted"), qPrintable(results.join(" | ")));
+    for (int r = 0; r < list->count(); ++r) {
+        if (!list->text(r, FileListModel::ResultColumn).contains("S11"))
+            continue;
+        const QString tip = list->data(list->index(r, FileListModel::ResultColumn), Qt::ToolTipRole).toString();
+        QVERIFY2(tip.startsWith(reasonFor("S11")) && !tip.startsWith("The file holds no picture"), qPrintable(tip));
+        QVERIFY(tip.contains("[S11] No image data"));  // the id and the program's message stay
+    }
+    // The Exceptions table: translated headers and reason, the program's message as it is.
+    ExceptionView* view = w.exceptionView();
+    QCOMPARE(view->rows().size(), 1);
+    QCOMPARE(view->rows()[0].id, QString("S11"));
+    QVERIFY(view->table()->horizontalHeaderItem(3)->text() != "Reason");
+    QCOMPARE(view->table()->item(0, 3)->text(), reasonFor("S11"));
+    QVERIFY(!view->table()->item(0, 3)->text().contains("picture"));
+    // The summary: no English words of its own.
+    const QString summary = w.batchSummary()->text();
+    for (const char* word : {"converted", "failed", "Files:", "Problems:", "file(s)"})
+        QVERIFY2(!summary.contains(QLatin1String(word)), qPrintable(summary));
+    QVERIFY2(summary.contains(QRegularExpression("\\d,\\d")), qPrintable(summary));  // "8,9 kB"
 }
 
 #include "tst_main_window.moc"
