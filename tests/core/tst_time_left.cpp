@@ -78,8 +78,8 @@ void TestTimeLeft::failuresTeachNothing()
     QCOMPARE(qRound(*t.freshEstimate()), 30);  // three more of 10 s, not "almost done"
 }
 
-// A Target Score search under way gives the estimate before any item ends: its time so far
-// over its share of the tries (4.5 until searches of this batch ended).
+// A Target Score search under way gives the estimate before any item ends: its first try,
+// then the pace of the later ones, for 4.5 tries until searches of this batch ended.
 void TestTimeLeft::targetScoreTries()
 {
     TimeLeft t;
@@ -89,16 +89,18 @@ void TestTimeLeft::targetScoreTries()
     t.setItemWork(0, 2'000'000, -1);
     t.setItemWork(1, 2'000'000, -1);
     t.itemStarted(0);
-    clock = 6;
+    clock = 4;
     QVERIFY(!t.freshEstimate());
-    t.searchStep(0, 2);  // 6 s for 2 of 4.5 tries: 13.5 s in all, 7.5 s left
-    QCOMPARE(*t.freshEstimate(), 7.5 + 13.5);
+    t.searchStep(0, 1);  // the first try prepares the reference too: 4 s
+    clock = 6;
+    t.searchStep(0, 2);  // then 2 s a try: 4 + 3.5 × 2 = 11 s of 4.5 tries, 5 s left
+    QCOMPARE(*t.freshEstimate(), 5.0 + 11.0);
     clock = 12;
     t.itemEnded(ended(0, 12.0, OutcomeStatus::Converted, 3));  // 3 tries in 12 s
     t.itemStarted(1);
     clock = 16;
-    t.searchStep(1, 1);  // 4 s a try, 3 tries: 12 s, 8 left
-    QCOMPARE(*t.freshEstimate(), 8.0);
+    t.searchStep(1, 1);  // one try says little: the items that ended say 12 s, 8 left
+    QCOMPARE(qRound(*t.freshEstimate() * 100), 800);
 }
 
 // Items running side by side share the rest; at the end, the last item alone sets it.

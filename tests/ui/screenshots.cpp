@@ -1,9 +1,11 @@
 // Takes screenshots of the window in a real X server: the main window with a file list, the
 // progress dialog during a real batch, and the summary with the exception view afterwards.
-// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs|watch|about|preview]
+// Usage (under Xvfb): kestrova-screenshots OUT_DIR IMAGE_FOLDER [list|tabs|watch|watchlog|about|preview|refusal]
 // ("list": the window only; "tabs": every tab in the dark and the light theme; "watch": the
-// Input tab watching IMAGE_FOLDER; "preview": the first file's preview as JPEG XL at a target
-// score of 70, fitted with the line dragged, then at 100 %)
+// Input tab watching IMAGE_FOLDER; "watchlog": a watch of an empty folder that gets the folder's
+// first image and a JPEG cut before its data, its list of arrivals and its summary; "preview":
+// the first file's preview as JPEG XL at a target score of 70 where the window opens it,
+// fitted with the line dragged, then at 100 %; "refusal": Convert with an empty list)
 
 #include "core/batch/batch_driver.h"
 #include "ui/fonts.h"
@@ -22,9 +24,14 @@
 #include "ui/theme.h"
 #include "ui/update_checker.h"
 #include "ui/widget_manager.h"
+#include "ui/watch_log.h"
 
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QThread>
 
@@ -87,7 +94,6 @@ int main(int argc, char* argv[])
             w.inputTab()->file_view->setCurrentRow(0);
             w.showPreview(w.inputTab()->file_view->listModel()->path(0));
             PreviewWindow* p = w.previewWindow();
-            p->move(60, 30);
             QObject::connect(p, &PreviewWindow::previewReady, [&, p] {
                 QTimer::singleShot(300, [&, p] {
                     p->view()->setSplit(0.35);
@@ -96,6 +102,58 @@ int main(int argc, char* argv[])
                         p->setFit(false);
                         QTimer::singleShot(200, [&] {
                             shot("preview-100.png");
+                            app.quit();
+                        });
+                    });
+                });
+            });
+        });
+        return app.exec();
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "refusal") {
+        QTimer::singleShot(500, [&] {
+            w.inputTab()->clearInput();
+            QTimer::singleShot(700, [&] {
+                shot("refusal.png");
+                if (QWidget* box = QApplication::activeModalWidget())
+                    box->close();
+                app.quit();
+            });
+            w.convert();
+        });
+        return app.exec();
+    }
+    if (argc > 3 && QByteArray(argv[3]) == "watchlog") {
+        static QTemporaryDir watched;
+        QTimer::singleShot(500, [&] {
+            w.setWatchTiming(300, 100);
+            w.startWatch(watched.path());
+            QDir source(images);
+            const QStringList pngs = source.entryList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+            if (!pngs.isEmpty())
+                QFile::copy(source.filePath(pngs.first()), watched.filePath(pngs.first()));
+            QFile cut(watched.filePath(QStringLiteral("cut-download.jpg")));
+            cut.open(QIODevice::WriteOnly);
+            cut.write(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 20));
+            cut.close();
+            QTimer::singleShot(6000, [&] {
+                w.inputTab()->findChild<QPushButton*>(QStringLiteral("watch_log_btn"))->click();
+                QTimer::singleShot(500, [&] {
+                    WatchLog* log = w.watchLog();
+                    QTableView* table = log->table();
+                    for (int r = 0; r < log->model()->count(); ++r)
+                        if (log->model()->text(r, FileListModel::ResultColumn).contains(QLatin1Char('('))) {
+                            const QRect cell = table->visualRect(log->model()->index(r, FileListModel::ResultColumn));
+                            QToolTip::showText(table->viewport()->mapToGlobal(cell.center()),
+                                               log->model()->data(log->model()->index(r, FileListModel::ResultColumn), Qt::ToolTipRole).toString(),
+                                               table);
+                        }
+                    QTimer::singleShot(600, [&] {
+                        shot("watch-log.png");
+                        QToolTip::hideText();
+                        w.inputTab()->findChild<QPushButton*>(QStringLiteral("stop_watching_btn"))->click();
+                        QTimer::singleShot(1500, [&] {
+                            shot("watch-summary.png");
                             app.quit();
                         });
                     });
@@ -169,7 +227,21 @@ int main(int argc, char* argv[])
                 w.exceptionView()->close();
                 QTimer::singleShot(400, [&] {
                     shot("list-results.png");
-                    app.quit();
+                    // A failed or warned row's tooltip: the reason, then the id and message.
+                    FileView* view = w.inputTab()->file_view;
+                    FileListModel* model = view->listModel();
+                    for (int r = 0; r < model->count(); ++r)
+                        if (model->text(r, FileListModel::ResultColumn).contains(QLatin1Char('('))) {
+                            const QModelIndex at = model->index(r, FileListModel::ResultColumn);
+                            view->scrollTo(at);
+                            QToolTip::showText(view->viewport()->mapToGlobal(view->visualRect(at).center()),
+                                               model->data(at, Qt::ToolTipRole).toString(), view);
+                            break;
+                        }
+                    QTimer::singleShot(600, [&] {
+                        shot("result-tooltip.png");
+                        app.quit();
+                    });
                 });
             });
         });

@@ -23,7 +23,12 @@ constexpr int kHeaderSample = 20000;
 // Target Score's median tries per image, until this batch's own searches say otherwise.
 constexpr double kTriesPrior = 4.5;
 // What starting an item's tools costs, in seconds, whatever the image's size.
-constexpr double kStartCost = 0.05;
+constexpr double kStartCost = 0.1;
+// Images smaller than this (pixels) take mostly the start cost.
+constexpr double kSmallImage = 200'000;
+// Seconds per pixel of a typical encode on one of a batch's workers (JPEG XL at effort 7 on
+// a 2-core machine), the guess until the batch's own larger images say otherwise.
+constexpr double kPixelPrior = 0.4e-6;
 }  // namespace
 
 TimeLeft::TimeLeft(QObject* parent) : QObject(parent)
@@ -180,14 +185,26 @@ void TimeLeft::itemEnded(const Outcome& o)
 void TimeLeft::searchStep(int n, int tries)
 {
     if (start_time && items.contains(n)) {
-        items[n].tries = tries;
-        items[n].lastStepAt = now();
+        ItemState& s = items[n];
+        s.tries = tries;
+        s.lastStepAt = now();
+        if (tries == 1 || s.firstStepAt < 0)  // a first try not heard of: as long as the others
+            s.firstStepAt = s.startedAt + (s.lastStepAt - s.startedAt) / tries;
     }
 }
 
 void TimeLeft::itemsDropped(int count)
 {
     dropped_count += count;
+}
+
+// A search's whole time from its tries so far: the first (which also prepares the scorer's
+// reference, so it takes longer) as it went, the others at the pace of those after it.
+double TimeLeft::searchTime(const ItemState& s, double tries) const
+{
+    const double first = s.firstStepAt - s.startedAt;
+    const double pace = s.tries > 1 ? (s.lastStepAt - s.firstStepAt) / (s.tries - 1) : first;
+    return first + pace * std::max(0.0, tries - 1);
 }
 
 double TimeLeft::workOf(const ItemState& s) const
@@ -208,11 +225,11 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
     QList<std::pair<double, double>> points = samples;
     const double t = now();
     const double triesExpected = tries_items > 0 ? tries_sum / tries_items : kTriesPrior;
-    // A search under way says how long its item takes: the pace of its tries so far, times
-    // the tries a search takes.
+    // A search under way says how long its item takes: its first try (which also prepares
+    // the scorer's reference) and the pace of the later ones, for the tries a search takes.
     for (const ItemState& s : items)
-        if (!s.ended && s.startedAt >= 0 && s.tries > 0)
-            points.append({workOf(s), (s.lastStepAt - s.startedAt) / s.tries * std::max(triesExpected, double(s.tries))});
+        if (!s.ended && s.startedAt >= 0 && s.tries > 0 && (samples.isEmpty() || s.tries > 1))
+            points.append({workOf(s), searchTime(s, triesExpected)});
     const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
         if (pts.isEmpty())
             return std::nullopt;
@@ -247,19 +264,24 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
             }
             return m;
         }
-        // All of a size: the fixed part and the per-pixel part cannot be told apart. The
-        // fixed part is taken as what starting the tools costs (kStartCost, at most most of
-        // the quickest item), the rest as work per pixel.
-        double minT = pts.first().second;
-        for (const auto& [w, sec] : pts)
-            minT = std::min(minT, sec);
-        m.fixed = std::min(kStartCost, 0.9 * minT);
+        // All of a size: the fixed part and the per-pixel part cannot be told apart. Small
+        // images take what starting the tools takes, so their time is all fixed part and the
+        // per-pixel part is a typical encoder's (kPixelPrior) until a larger image says more;
+        // for larger ones the fixed part is at most the start cost, the rest per pixel.
         double sumT = 0, sumW = 0;
         for (const auto& [w, sec] : pts) {
-            sumT += sec - m.fixed;
+            sumT += sec;
             sumW += w;
         }
-        m.perWork = sumW > 0 ? std::max(0.0, sumT / sumW) : 0.0;
+        const double meanT = sumT / double(pts.size());
+        const double meanW = sumW / double(pts.size());
+        if (meanW < kSmallImage) {
+            m.fixed = meanT;
+            m.perWork = kPixelPrior;
+        } else {
+            m.fixed = std::min(kStartCost, 0.5 * meanT);
+            m.perWork = std::max(0.0, meanT - m.fixed) / meanW;
+        }
         return m;
     };
     std::optional<Model> m = solve(points);
@@ -305,12 +327,11 @@ std::optional<double> TimeLeft::freshEstimate() const
         }
         const double ran = t - s.startedAt;
         double left = 0.0;
-        if (s.tries > 0) {
+        if (s.tries > 1 || (s.tries == 1 && samples.isEmpty())) {
             // A search under way: the tries it is expected to take still (one at least) at the
             // pace of its own, less the time the current try has run.
-            const double pace = (s.lastStepAt - s.startedAt) / s.tries;
-            const double tries = std::max(m->tries, double(s.tries + 1));
-            left = std::max(pace * (tries - s.tries) - (t - s.lastStepAt), 0.25 * pace);
+            const double whole = searchTime(s, std::max(m->tries, double(s.tries + 1)));
+            left = std::max(whole - (t - s.startedAt), 0.25 * (whole - (s.firstStepAt - s.startedAt)) / std::max(1.0, m->tries - 1));
         } else {
             // The model; an item past its prediction is given a little more.
             const double whole = m->predict(workOf(s));

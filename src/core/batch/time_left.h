@@ -66,6 +66,7 @@ private:
         qint64 bytes = -1;
         double startedAt = -1.0;
         int tries = 0;
+        double firstStepAt = -1.0;
         double lastStepAt = -1.0;
         bool ended = false;
     };
@@ -83,6 +84,7 @@ private:
     void updateEstimationTimer();
     void emitEstimationUpdated();
     double workOf(const ItemState& s) const;
+    double searchTime(const ItemState& s, double tries) const;
     std::optional<Model> fit() const;
 
     std::optional<double> est_time_left_s;
