@@ -5,7 +5,7 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
-cmake --build "$BUILD" --target bench_file_list bench_startup bench_ledger kestrova-cli >/dev/null
+cmake --build "$BUILD" --target bench_file_list bench_startup bench_ledger bench_time_left kestrova-cli >/dev/null
 out="${KESTROVA_BENCH_RESULTS:-$TOP/bench/results.txt}"
 quick=${1:-}
 {
@@ -18,6 +18,7 @@ quick=${1:-}
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 60
         "$BUILD/bench/bench_ledger" 20000
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 2000
+        "$BUILD/bench/bench_time_left" "$TOP/bin/linux" --quick
     else
         "$BUILD/bench/bench_file_list" 100000
         "$BUILD/bench/bench_file_list" 1000000
@@ -31,6 +32,7 @@ quick=${1:-}
         "$BUILD/bench/bench_ledger" 10000000
         bash "$TOP/bench/exactly_once_cases.sh" "$TOP/bin/linux" "$BUILD/src/kestrova-cli"
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 1000000
+        "$BUILD/bench/bench_time_left" "$TOP/bin/linux"
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null
 } | tee -a "$out"

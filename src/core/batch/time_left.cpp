@@ -225,10 +225,12 @@ std::optional<TimeLeft::Model> TimeLeft::fit() const
     QList<std::pair<double, double>> points = samples;
     const double t = now();
     const double triesExpected = tries_items > 0 ? tries_sum / tries_items : kTriesPrior;
-    // A search under way says how long its item takes: its first try (which also prepares
-    // the scorer's reference) and the pace of the later ones, for the tries a search takes.
+    // Until an item ended, a search under way says how long its item takes: its first try
+    // (which also prepares the scorer's reference) and the pace of the later ones, for the
+    // tries a search takes. Once items ended, they say it better: a search's tries differ
+    // (the settings near the target take longest).
     for (const ItemState& s : items)
-        if (!s.ended && s.startedAt >= 0 && s.tries > 0 && (samples.isEmpty() || s.tries > 1))
+        if (!s.ended && s.startedAt >= 0 && s.tries > 0 && samples.isEmpty())
             points.append({workOf(s), searchTime(s, triesExpected)});
     const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
         if (pts.isEmpty())
@@ -327,7 +329,7 @@ std::optional<double> TimeLeft::freshEstimate() const
         }
         const double ran = t - s.startedAt;
         double left = 0.0;
-        if (s.tries > 1 || (s.tries == 1 && samples.isEmpty())) {
+        if (s.tries > 0 && samples.isEmpty()) {
             // A search under way: the tries it is expected to take still (one at least) at the
             // pace of its own, less the time the current try has run.
             const double whole = searchTime(s, std::max(m->tries, double(s.tries + 1)));
