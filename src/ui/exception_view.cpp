@@ -90,6 +90,22 @@ void ExceptionView::addItem(const QString& id, const QString& exception, const Q
     m_table->setItem(row, 3, reason);
 }
 
+void ExceptionView::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    // The reasons wrap: rows follow the Reason column's width (a long table keeps one height,
+    // measuring every row would hold the window up).
+    if (m_table->rowCount() <= 2000)
+        m_table->resizeRowsToContents();
+}
+
+void ExceptionView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_table->rowCount() <= 2000)
+        m_table->resizeRowsToContents();
+}
+
 void ExceptionView::clear()
 {
     while (m_table->rowCount() > 0)
@@ -108,7 +124,10 @@ void ExceptionView::resizeToContent()
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
     m_table->setColumnWidth(1, 260);
-    m_table->resizeRowsToContents();
+    if (m_table->rowCount() > 2000)
+        m_table->verticalHeader()->setDefaultSectionSize(3 * m_table->fontMetrics().lineSpacing());
+    else
+        m_table->resizeRowsToContents();
 }
 
 bool ExceptionView::isEmpty() const

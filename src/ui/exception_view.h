@@ -39,6 +39,10 @@ public:
     // Tests replace the file dialog with this.
     std::function<QUrl()> askForFile;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
     std::function<QString(const QString&)> m_refuse;
     QTableWidget* m_table;
