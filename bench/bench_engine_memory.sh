@@ -29,7 +29,8 @@ first_n=""; first_kb=""; first_list=""
 for n in $sizes; do
     rm -rf "$work/in"; mkdir -p "$work/in"
     for ((d = 0; d * 1000 < n; d++)); do mkdir "$work/in/$d"; done
-    for ((i = 0; i < n; i++)); do : > "$work/in/$((i / 1000))/$i.png"; done
+    # One byte each: an empty file holds no image data and is refused before any tool runs.
+    for ((i = 0; i < n; i++)); do printf x > "$work/in/$((i / 1000))/$i.png"; done
     list=$( { /usr/bin/time -f %M "$CLI" --tools-dir "$work/tools" --dry-run "$work/in" 2>&1 >/dev/null; } | tail -n 1)
     start=$(date +%s.%N)
     kb=$( { /usr/bin/time -f %M "$CLI" --tools-dir "$work/tools" --threads 2 --results "$work/results.csv" \

@@ -14,7 +14,7 @@ for t in cjxl djxl jxlinfo cjpegli magick avifenc avifdec oxipng exiftool/exifto
 done
 for ((d = 0; d * 1000 < n; d++)); do mkdir -p "$work/in/$d"; done
 for ((d = 0; d * 1000 < n; d++)); do
-    (cd "$work/in/$d" && for ((i = d * 1000; i < (d + 1) * 1000 && i < n; i++)); do : > "$i.png"; done)
+    (cd "$work/in/$d" && for ((i = d * 1000; i < (d + 1) * 1000 && i < n; i++)); do printf x > "$i.png"; done)
 done
 "$CLI" --tools-dir "$work/tools" --threads 2 --json --report "$work/report.csv" "$work/in" > "$work/events" 2> "$work/err" &
 pid=$!

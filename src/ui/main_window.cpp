@@ -98,12 +98,7 @@ void MainWindow::createBatchSide()
         return checkRecordFiles({{tr("The report"), path, false}}, input_tab->file_view->listModel()->items(), {});
     });
     m_summary = new BatchSummary(this);
-    connect(m_summary, &BatchSummary::showExceptions, this, [this] {
-        exception_view->resizeToContent();
-        exception_view->show();
-        exception_view->raise();
-        placeBeside(exception_view, m_summary);
-    });
+    connect(m_summary, &BatchSummary::showExceptions, this, [this] { showExceptionsBeside(m_summary); });
 }
 
 // The Settings tab comes first: its record configures the other tabs.
@@ -493,12 +488,7 @@ WatchLog* MainWindow::watchLog()
 {
     if (!m_watchLog) {
         m_watchLog = new WatchLog(this);
-        connect(m_watchLog, &WatchLog::showExceptions, this, [this] {
-            exception_view->resizeToContent();
-            exception_view->show();
-            exception_view->raise();
-            placeBeside(exception_view, m_watchLog);
-        });
+        connect(m_watchLog, &WatchLog::showExceptions, this, [this] { showExceptionsBeside(m_watchLog); });
     }
     return m_watchLog;
 }
@@ -598,6 +588,14 @@ void MainWindow::showSummary()
         exception_view->show();
         placeBeside(exception_view, m_summary);
     }
+}
+
+void MainWindow::showExceptionsBeside(const QWidget* other)
+{
+    exception_view->resizeToContent();
+    exception_view->show();
+    exception_view->raise();
+    placeBeside(exception_view, other);
 }
 
 // Moves `second` next to `first`: to its right where the screen has room, else below it.

@@ -105,6 +105,8 @@ private:
     void startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items);
     void showWatchState();
     void showWatchSummary();
+    // The Exceptions table, sized to its rows, beside `other`.
+    void showExceptionsBeside(const QWidget* other);
     LedgerKeeper& ledger();
 
     std::unique_ptr<BatchDriver> m_driver;

@@ -73,6 +73,8 @@ private slots:
 private:
     void drop(MainWindow& w, const QList<QUrl>& urls);
     QString makeImages(const QString& dir, int count, const QString& size = "48x32");
+    // A JPEG of `image` cut before its image data, as an interrupted download leaves it.
+    bool writeCutJpeg(const QString& image, const QString& cut);
     QTemporaryDir m_tmp;
     ToolRunner m_run{ToolRegistry::forToolsFolder(toolsDir(), "Linux")};
 };
@@ -89,6 +91,17 @@ QString TestMainWindow::makeImages(const QString& dir, int count, const QString&
         m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, "-size", size, "plasma:", "-seed", QString::number(i + 1),
                           QString("%1/img%2.png").arg(dir).arg(i, 2, 10, QChar('0'))});
     return dir;
+}
+
+bool TestMainWindow::writeCutJpeg(const QString& image, const QString& cut)
+{
+    QTemporaryDir work;
+    const QString whole = work.filePath("whole.jpg");
+    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, image, whole});
+    const QByteArray bytes = readFile(whole);
+    const qsizetype scan = bytes.indexOf("\xFF\xDA");
+    QFile out(cut);
+    return scan > 0 && out.open(QIODevice::WriteOnly) && out.write(bytes.left(scan)) == scan;
 }
 
 void TestMainWindow::drop(MainWindow& w, const QList<QUrl>& urls)
@@ -343,14 +356,7 @@ void TestMainWindow::watchFolder()
     QTRY_COMPARE(seen->size(), 1);
     QCOMPARE(seen->at(0).title, QString("Watching a Folder"));
     // A JPEG cut before its image data arrives: it fails, and the watch's own list says why.
-    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, staging + "/img00.png", staging + "/whole.jpg"});
-    QFile whole(staging + "/whole.jpg");
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QByteArray bytes = whole.readAll();
-    QFile cut(dir + "/cut.jpg");
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(bytes.indexOf("\xFF\xDA")));
-    cut.close();
+    QVERIFY(writeCutJpeg(staging + "/img00.png", dir + "/cut.jpg"));
     QTRY_VERIFY_WITH_TIMEOUT(w.inputTab()->watchText().contains("1 failed"), 30000);
     QTest::mouseClick(w.inputTab()->findChild<QPushButton*>("watch_log_btn"), Qt::LeftButton);
     WatchLog* log = w.watchLog();
@@ -732,15 +738,7 @@ void TestMainWindow::windowSpeaksItsLanguage()
         QLocale::setDefault(QLocale::c());
     });
     const QString dir = makeImages(m_tmp.filePath("speaks_" + language), 1, "300x200");
-    m_run.runProcess({m_run.registry().IMAGE_MAGICK_PATH, dir + "/img00.png", dir + "/whole.jpg"});
-    QFile whole(dir + "/whole.jpg");
-    QVERIFY(whole.open(QIODevice::ReadOnly));
-    const QByteArray bytes = whole.readAll();
-    whole.remove();
-    QFile cut(dir + "/cut.jpg");
-    QVERIFY(cut.open(QIODevice::WriteOnly));
-    cut.write(bytes.left(bytes.indexOf("\xFF\xDA")));
-    cut.close();
+    QVERIFY(writeCutJpeg(dir + "/img00.png", dir + "/cut.jpg"));
 
     MainWindow w;
     w.show();
