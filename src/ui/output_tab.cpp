@@ -74,6 +74,7 @@ void OutputTab::createWidgets(int maxThreads)
     format_cmb->setMinimumWidth(220);
     effort_l = wm.addWidget(QStringLiteral("effort_l"), new QLabel(tr("Effort"), this), {QStringLiteral("effort")});
     effort_sb = wm.addWidget(QStringLiteral("effort_sb"), new SpinBox(this));
+    effort_sb->setAccessibleName(tr("Effort"));  // its label sits apart from it in the layout
     int_effort_cb = wm.addWidget(QStringLiteral("int_effort_cb"), new QCheckBox(tr("Intelligent"), this), {QStringLiteral("effort")});
     wm.addTag(QStringLiteral("effort"), QStringLiteral("effort_sb"));
     quality_l = wm.addWidget(QStringLiteral("quality_l"), new QLabel(tr("Quality"), this), {QStringLiteral("quality_all")});
