@@ -7,10 +7,13 @@
 #include "test_support.h"
 #include "ui/exception_view.h"
 #include "ui/notifications.h"
+#include "ui/preview_window.h"
 #include "ui/progress_dialog.h"
 #include "ui_support.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QSoundEffect>
@@ -40,6 +43,7 @@ private slots:
     void fonts();
     void missingFontIsLogged();
     void soundWithoutDevice();
+    void previewLeftoversRemoved();
 };
 
 void TestFeedback::labelLines_data()
@@ -237,4 +241,27 @@ void TestFeedback::soundWithoutDevice()
 }
 
 QTEST_MAIN(TestFeedback)
+// A preview's private folder carries its program's process number: the next start removes
+// those of programs that are gone (and an older version's, which carry none), with what the
+// tools left inside, and leaves a running program's alone.
+void TestFeedback::previewLeftoversRemoved()
+{
+    QTemporaryDir tmp;
+    const auto make = [&](const QString& name) {
+        QVERIFY(QDir().mkpath(tmp.filePath(name + "/magick-cache")));
+        QFile f(tmp.filePath(name + "/magick-cache/pixels"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    };
+    const QString mine = QString("kestrova-preview-%1-abcdef").arg(QCoreApplication::applicationPid());
+    make(mine);
+    make("kestrova-preview-999999999-ghijkl");  // no such process
+    make("kestrova-preview-mnopqr");            // an older version's
+    make("kestrova-previewer");                 // not a preview folder at all
+    preview::removeLeftovers(tmp.path());
+    QStringList left = QDir(tmp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    QCOMPARE(left, (QStringList{mine, "kestrova-previewer"}));
+}
+
 #include "tst_feedback.moc"
