@@ -122,6 +122,7 @@ void TimeLeft::stopCounting()
     ended_count = 0;
     dropped_count = 0;
     most_running = 0;
+    running_count = 0;
     items.clear();
     done_seconds.clear();
     known_pixels = known_bytes = sized_work = 0.0;
@@ -152,11 +153,11 @@ void TimeLeft::itemStarted(int n)
 {
     if (!start_time)
         return;
-    items[n].startedAt = now();
-    int running = 0;
-    for (const ItemState& s : std::as_const(items))
-        running += s.startedAt >= 0 && !s.ended;
-    most_running = std::max(most_running, running);
+    ItemState& s = items[n];
+    if (s.startedAt < 0 && !s.ended)
+        ++running_count;
+    s.startedAt = now();
+    most_running = std::max(most_running, running_count);
 }
 
 void TimeLeft::itemEnded(const Outcome& o)
@@ -168,6 +169,8 @@ void TimeLeft::itemEnded(const Outcome& o)
         return;
     s.ended = true;
     ++ended_count;
+    if (s.startedAt >= 0)
+        --running_count;
     // A failure says little about what a conversion takes (most fail at once); everything
     // else that ran teaches the model.
     if (o.status == OutcomeStatus::Failed)
@@ -315,15 +318,18 @@ std::optional<double> TimeLeft::freshEstimate() const
         return std::nullopt;
     const double t = now();
     QList<double> busy;                     // what each running item still takes
-    QList<std::pair<int, double>> waiting;  // each item not started: its place and time
+    QList<std::pair<int, double>> waiting;  // each item not started: its place and time (few)
     double waitingTotal = 0.0;
+    const int unheard = std::max(0, item_count - int(items.size()) - dropped_count);
+    const bool few = item_count - ended_count - dropped_count <= 5000;
     for (auto it = items.cbegin(); it != items.cend(); ++it) {
         const ItemState& s = it.value();
         if (s.ended)
             continue;
         if (s.startedAt < 0) {
             const double time = m->predict(workOf(s));
-            waiting.append({it.key(), time});
+            if (few)
+                waiting.append({it.key(), time});
             waitingTotal += time;
             continue;
         }
@@ -342,10 +348,9 @@ std::optional<double> TimeLeft::freshEstimate() const
         busy.append(left);
     }
     // Items not heard of yet (their sizes still being read) take the mean, after the rest.
-    const int unheard = std::max(0, item_count - int(items.size()) - dropped_count);
     const double mean = m->predict(workOf(ItemState{}));
     const int side = std::max({1, most_running, int(busy.size())});
-    if (waiting.size() + unheard <= 5000) {
+    if (few && waiting.size() + unheard <= 5000) {
         // Few left: the items in list order, each to the first worker free, as the batch
         // hands them out; the last to end sets the time.
         std::sort(waiting.begin(), waiting.end());

@@ -94,6 +94,7 @@ private:
     int ended_count = 0;
     int dropped_count = 0;
     int most_running = 0;
+    int running_count = 0;  // items started and not ended
     QHash<int, ItemState> items;  // only items with something known
     QHash<int, double> done_seconds;
     // Sums over items whose pixels and bytes are both known, for items that only have bytes.
