@@ -168,16 +168,6 @@ QString statusWord(OutcomeStatus status)
 }
 }  // namespace
 
-namespace {
-// A row's reason, then its id and the program's message: "The file ends …\n[W1] Source is damaged …".
-QString explained(const ErrorRow& row)
-{
-    const QString reason = reasonFor(row.id);
-    const QString raw = QStringLiteral("[%1] %2").arg(row.id, row.message);
-    return reason.isEmpty() ? raw : reason + QLatin1Char('\n') + raw;
-}
-}  // namespace
-
 void FileListModel::setOutcome(const Outcome& o)
 {
     const QString source = o.source;
@@ -204,7 +194,7 @@ void FileListModel::setOutcome(const Outcome& o)
                                : tr("Converted, with warnings (%1)").arg(ids.join(QStringLiteral(", ")));
     }
     for (const ErrorRow& row : outcome::rows(o))
-        tips << explained(row);
+        tips << explained(row.id, row.message);
     const qint64 resultBytes = o.status == OutcomeStatus::Converted ? o.resultBytes : -1;
     if (resultBytes >= 0 && o.sourceBytes > 0)
         text = QStringLiteral("%1, %2 (%3%4 %)")

@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/placement.h"
 #include "ui/translations.h"
 
 #include "ui/accessibility.h"
@@ -34,7 +35,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMimeData>
-#include <QScreen>
 #include <QTableWidget>
 #include <QShortcut>
 #include <QTabWidget>
@@ -157,7 +157,7 @@ void MainWindow::connectBatchReports()
     connect(input_tab, &InputTab::showWatchLog, this, [this] {
         watchLog()->show();
         watchLog()->raise();
-        placeBeside(watchLog(), this);
+        placement::beside(watchLog(), this);
     });
 }
 
@@ -356,7 +356,7 @@ void MainWindow::showPreview(const QString& path)
         m_preview = new PreviewWindow(
             [this] { return currentParams(); },
             [this] { return settings_tab->getSettings(); }, this);
-        m_preview->placeBeside(this);
+        placement::beside(m_preview, this, true);
     }
     m_preview->showFile(path);
 }
@@ -586,7 +586,7 @@ void MainWindow::showSummary()
     if (!exception_view->isEmpty() && !settings_tab->getSettings().no_exceptions) {
         exception_view->resizeToContent();
         exception_view->show();
-        placeBeside(exception_view, m_summary);
+        placement::beside(exception_view, m_summary);
     }
 }
 
@@ -595,24 +595,9 @@ void MainWindow::showExceptionsBeside(const QWidget* other)
     exception_view->resizeToContent();
     exception_view->show();
     exception_view->raise();
-    placeBeside(exception_view, other);
+    placement::beside(exception_view, other);
 }
 
-// Moves `second` next to `first`: to its right where the screen has room, else below it.
-void MainWindow::placeBeside(QWidget* second, const QWidget* first)
-{
-    const QScreen* screen = first->screen();
-    if (!screen)
-        return;
-    const QRect room = screen->availableGeometry();
-    const QRect a = first->frameGeometry();
-    QPoint at(a.right() + 8, a.top());
-    if (at.x() + second->frameGeometry().width() > room.right())
-        at = QPoint(a.left(), a.bottom() + 8);
-    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - second->frameGeometry().width())));
-    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - second->frameGeometry().height())));
-    second->move(at);
-}
 
 void MainWindow::setUIEnabled(bool enabled)
 {

@@ -101,7 +101,6 @@ private:
     void onBatchFinished(int completed, int canceled);
     void endBatch();
     void showSummary();
-    void placeBeside(QWidget* second, const QWidget* first);
     void startBatch(const ConversionParams& params, const AppSettings& settings, const QList<Item>& items);
     void showWatchState();
     void showWatchSummary();

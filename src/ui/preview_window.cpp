@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLocale>
-#include <QScreen>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -216,13 +215,7 @@ PreviewResult runPreview(const QString& file, ConversionParams p, const AppSetti
     w.run();
     if (o.status != OutcomeStatus::Converted || o.result.isEmpty()) {
         const QList<ErrorRow> rows = outcome::rows(o);
-        QString firstError;
-        if (!rows.isEmpty()) {
-            const QString reason = reasonFor(rows.last().id);
-            firstError = QStringLiteral("[%1] %2").arg(rows.last().id, rows.last().message);
-            if (!reason.isEmpty())
-                firstError = reason + QLatin1Char('\n') + firstError;
-        }
+        const QString firstError = rows.isEmpty() ? QString() : explained(rows.last().id, rows.last().message);
         out.error = firstError.isEmpty() ? QCoreApplication::translate("PreviewWindow", "The file was not converted (%1).").arg(outcome::statusText(o.status))
                                          : firstError;
         return out;
@@ -321,30 +314,6 @@ void PreviewWindow::showSource(int generation, const QString& file)
             },
             Qt::QueuedConnection);
     });
-}
-
-void PreviewWindow::placeBeside(const QWidget* main)
-{
-    // Beside the main window, never over its settings: to its right where the screen has
-    // room, else to its left, else as much of the screen's free side as there is.
-    if (!main)
-        return;
-    const QScreen* screen = main->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QRect frame = main->frameGeometry();
-    const int gap = 8;
-    const int right = area.right() - frame.right() - gap;
-    const int left = frame.left() - area.left() - gap;
-    const int room = std::max(right, left);
-    const int wanted = 900;
-    const int w = std::clamp(room, 360, wanted);
-    const int h = std::min(640, area.height() - 40);
-    resize(w, h);
-    const int x = right >= left ? frame.right() + gap : frame.left() - gap - w;
-    const int y = std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - h));
-    move(std::clamp(x, area.left(), std::max(area.left(), area.right() - w)), y);
 }
 
 namespace preview {

@@ -66,8 +66,6 @@ public:
                   QWidget* parent = nullptr);
     ~PreviewWindow() override;
     void showFile(const QString& path);
-    // Sizes and moves the window beside `main` (the first time it opens).
-    void placeBeside(const QWidget* main);
     bool busy() const { return m_running > 0 && !m_shown; }
     const PreviewResult& result() const { return m_result; }
     SplitView* view() const { return m_view; }

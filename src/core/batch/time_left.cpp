@@ -122,12 +122,12 @@ void TimeLeft::stopCounting()
     ended_count = 0;
     dropped_count = 0;
     most_running = 0;
-    running_count = 0;
     items.clear();
     done_seconds.clear();
     known_pixels = known_bytes = sized_work = 0.0;
     sized_count = 0;
-    samples.clear();
+    samples = {};
+    running.clear();
     tries_sum = 0.0;
     tries_items = 0;
 }
@@ -154,10 +154,10 @@ void TimeLeft::itemStarted(int n)
     if (!start_time)
         return;
     ItemState& s = items[n];
-    if (s.startedAt < 0 && !s.ended)
-        ++running_count;
+    if (!s.ended)
+        running.insert(n);
     s.startedAt = now();
-    most_running = std::max(most_running, running_count);
+    most_running = std::max(most_running, int(running.size()));
 }
 
 void TimeLeft::itemEnded(const Outcome& o)
@@ -169,8 +169,7 @@ void TimeLeft::itemEnded(const Outcome& o)
         return;
     s.ended = true;
     ++ended_count;
-    if (s.startedAt >= 0)
-        --running_count;
+    running.remove(o.n);
     // A failure says little about what a conversion takes (most fail at once); everything
     // else that ran teaches the model.
     if (o.status == OutcomeStatus::Failed)
@@ -178,7 +177,7 @@ void TimeLeft::itemEnded(const Outcome& o)
     const double seconds = o.seconds > 0 ? o.seconds : (s.startedAt >= 0 ? now() - s.startedAt : 0.0);
     if (seconds <= 0)
         return;
-    samples.append({workOf(s), seconds});
+    samples.add(workOf(s), seconds);
     if (o.encodes > 1 || s.tries > 0) {
         tries_sum += double(std::max(o.encodes, s.tries));
         ++tries_items;
@@ -221,88 +220,91 @@ double TimeLeft::workOf(const ItemState& s) const
     return s.bytes > 0 ? double(s.bytes) : 1.0;
 }
 
-// The item's time as a fixed part plus a part per pixel, fitted to what the ended items
-// took, each weighed by its own size (relative errors: a tile counts as much as a photo).
+// The item's time as a fixed part plus a part per pixel, from the sums of what items took.
+std::optional<TimeLeft::Model> TimeLeft::solve(const Sums& pts)
+{
+    if (pts.n == 0)
+        return std::nullopt;
+    Model m;
+    if (pts.n >= 2 && pts.maxW >= 4 * pts.minW) {
+        // Weighted least squares of sec = a + c w, weights 1 / sec² (relative errors: a tile
+        // counts as much as a photo).
+        const double det = pts.s00 * pts.s11 - pts.s01 * pts.s01;
+        if (det > 0) {
+            m.fixed = (pts.b0 * pts.s11 - pts.b1 * pts.s01) / det;
+            m.perWork = (pts.s00 * pts.b1 - pts.s01 * pts.b0) / det;
+        }
+        if (det <= 0 || m.fixed < 0) {
+            m.fixed = 0;
+            m.perWork = pts.b1 / pts.s11;
+        } else if (m.perWork < 0) {
+            m.perWork = 0;
+            m.fixed = pts.b0 / pts.s00;
+        }
+        return m;
+    }
+    // All of a size: the fixed part and the per-pixel part cannot be told apart. Small
+    // images take what starting the tools takes, so their time is all fixed part and the
+    // per-pixel part is a typical encoder's (kPixelPrior) until a larger image says more;
+    // for larger ones the fixed part is at most the start cost, the rest per pixel.
+    const double meanT = pts.sumT / pts.n;
+    const double meanW = pts.sumW / pts.n;
+    if (meanW < kSmallImage) {
+        m.fixed = meanT;
+        m.perWork = kPixelPrior;
+    } else {
+        m.fixed = std::min(kStartCost, 0.5 * meanT);
+        m.perWork = std::max(0.0, meanT - m.fixed) / meanW;
+    }
+    return m;
+}
+
+void TimeLeft::Sums::add(double w, double sec)
+{
+    const double k = 1.0 / (sec * sec);
+    ++n;
+    s00 += k;
+    s01 += k * w;
+    s11 += k * w * w;
+    b0 += k * sec;
+    b1 += k * sec * w;
+    sumT += sec;
+    sumW += w;
+    minW = n == 1 ? w : std::min(minW, w);
+    maxW = n == 1 ? w : std::max(maxW, w);
+}
+
+// The model of an item's time now: the sums of what the ended items took (kept as they end,
+// so a tick costs the running items only), with what the items still running add.
 std::optional<TimeLeft::Model> TimeLeft::fit() const
 {
-    QList<std::pair<double, double>> points = samples;
+    Sums points = samples;
     const double t = now();
     const double triesExpected = tries_items > 0 ? tries_sum / tries_items : kTriesPrior;
     // Until an item ended, a search under way says how long its item takes: its first try
     // (which also prepares the scorer's reference) and the pace of the later ones, for the
     // tries a search takes. Once items ended, they say it better: a search's tries differ
     // (the settings near the target take longest).
-    for (const ItemState& s : items)
-        if (!s.ended && s.startedAt >= 0 && s.tries > 0 && samples.isEmpty())
-            points.append({workOf(s), searchTime(s, triesExpected)});
-    const auto solve = [](const QList<std::pair<double, double>>& pts) -> std::optional<Model> {
-        if (pts.isEmpty())
-            return std::nullopt;
-        double minW = pts.first().first, maxW = minW;
-        for (const auto& [w, sec] : pts) {
-            minW = std::min(minW, w);
-            maxW = std::max(maxW, w);
+    if (samples.n == 0)
+        for (const int n : running) {
+            const ItemState& s = *items.constFind(n);
+            if (s.tries > 0)
+                points.add(workOf(s), searchTime(s, triesExpected));
         }
-        Model m;
-        if (pts.size() >= 2 && maxW >= 4 * minW) {
-            // Weighted least squares of sec = a + c w, weights 1 / sec².
-            double s00 = 0, s01 = 0, s11 = 0, b0 = 0, b1 = 0;
-            for (const auto& [w, sec] : pts) {
-                const double k = 1.0 / (sec * sec);
-                s00 += k;
-                s01 += k * w;
-                s11 += k * w * w;
-                b0 += k * sec;
-                b1 += k * sec * w;
-            }
-            const double det = s00 * s11 - s01 * s01;
-            if (det > 0) {
-                m.fixed = (b0 * s11 - b1 * s01) / det;
-                m.perWork = (s00 * b1 - s01 * b0) / det;
-            }
-            if (det <= 0 || m.fixed < 0) {
-                m.fixed = 0;
-                m.perWork = b1 / s11;
-            } else if (m.perWork < 0) {
-                m.perWork = 0;
-                m.fixed = b0 / s00;
-            }
-            return m;
-        }
-        // All of a size: the fixed part and the per-pixel part cannot be told apart. Small
-        // images take what starting the tools takes, so their time is all fixed part and the
-        // per-pixel part is a typical encoder's (kPixelPrior) until a larger image says more;
-        // for larger ones the fixed part is at most the start cost, the rest per pixel.
-        double sumT = 0, sumW = 0;
-        for (const auto& [w, sec] : pts) {
-            sumT += sec;
-            sumW += w;
-        }
-        const double meanT = sumT / double(pts.size());
-        const double meanW = sumW / double(pts.size());
-        if (meanW < kSmallImage) {
-            m.fixed = meanT;
-            m.perWork = kPixelPrior;
-        } else {
-            m.fixed = std::min(kStartCost, 0.5 * meanT);
-            m.perWork = std::max(0.0, meanT - m.fixed) / meanW;
-        }
-        return m;
-    };
     std::optional<Model> m = solve(points);
     if (!m)
         return std::nullopt;
     // Items running longer than the model says are evidence too (a large one among small).
     bool more = false;
-    for (const ItemState& s : items)
-        if (!s.ended && s.startedAt >= 0 && s.tries == 0) {
-            const double ran = t - s.startedAt;
-            if (ran > m->predict(workOf(s))) {
-                // It has run this long and is not done: half as long again is as likely as not.
-                points.append({workOf(s), 1.5 * ran});
-                more = true;
-            }
+    for (const int n : running) {
+        const ItemState& s = *items.constFind(n);
+        const double ran = t - s.startedAt;
+        if (s.tries == 0 && ran > m->predict(workOf(s))) {
+            // It has run this long and is not done: half as long again is as likely as not.
+            points.add(workOf(s), 1.5 * ran);
+            more = true;
         }
+    }
     if (more)
         m = solve(points);
     m->tries = triesExpected;
@@ -335,7 +337,7 @@ std::optional<double> TimeLeft::freshEstimate() const
         }
         const double ran = t - s.startedAt;
         double left = 0.0;
-        if (s.tries > 0 && samples.isEmpty()) {
+        if (s.tries > 0 && samples.n == 0) {
             // A search under way: the tries it is expected to take still (one at least) at the
             // pace of its own, less the time the current try has run.
             const double whole = searchTime(s, std::max(m->tries, double(s.tries + 1)));

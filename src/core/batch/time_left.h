@@ -4,6 +4,7 @@
 #include "model/outcome.h"
 
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QTimer>
 
@@ -83,6 +84,14 @@ private:
     void updateEstimation();
     void updateEstimationTimer();
     void emitEstimationUpdated();
+    // The sums a fit of an item's time needs, over (work, seconds) pairs.
+    struct Sums {
+        int n = 0;
+        double s00 = 0, s01 = 0, s11 = 0, b0 = 0, b1 = 0;  // weighted least squares, 1 / sec²
+        double sumT = 0, sumW = 0, minW = 0, maxW = 0;
+        void add(double w, double sec);
+    };
+    static std::optional<Model> solve(const Sums& sums);
     double workOf(const ItemState& s) const;
     double searchTime(const ItemState& s, double tries) const;
     std::optional<Model> fit() const;
@@ -94,7 +103,7 @@ private:
     int ended_count = 0;
     int dropped_count = 0;
     int most_running = 0;
-    int running_count = 0;  // items started and not ended
+    QSet<int> running;  // items started and not ended
     QHash<int, ItemState> items;  // only items with something known
     QHash<int, double> done_seconds;
     // Sums over items whose pixels and bytes are both known, for items that only have bytes.
@@ -102,8 +111,8 @@ private:
     double known_bytes = 0.0;
     double sized_work = 0.0;  // work of the items whose size is known, and their number
     int sized_count = 0;
-    // What the ended items took: seconds and work of each (converted, kept or skipped).
-    QList<std::pair<double, double>> samples;
+    // What the ended items took: their work and seconds (converted, kept or skipped).
+    Sums samples;
     double tries_sum = 0.0;
     int tries_items = 0;
     std::shared_ptr<std::atomic<bool>> reader_stop;

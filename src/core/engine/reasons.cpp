@@ -137,3 +137,10 @@ QString reasonFor(const QString& id)
             return QCoreApplication::translate("Reasons", r.text);
     return {};
 }
+
+QString explained(const QString& id, const QString& message)
+{
+    const QString reason = reasonFor(id);
+    const QString raw = QStringLiteral("[%1] %2").arg(id, message);
+    return reason.isEmpty() ? raw : reason + QLatin1Char('\n') + raw;
+}

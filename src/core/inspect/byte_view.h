@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <cstring>
+#include <optional>
 
 // A file's bytes, as mapped or read, with the few reads the structure walks need.
 struct ByteView {
@@ -15,4 +17,11 @@ struct ByteView {
         const auto len = qint64(std::strlen(magic));
         return at + len <= n && std::memcmp(p + at, magic, size_t(len)) == 0;
     }
+};
+
+// What one walk over a file's structure found: what is wrong with it ("premature end of
+// data"), or nothing; and whether its image data begins in the file at all.
+struct StructureWalk {
+    std::optional<QString> damage;
+    bool imageData = false;
 };

@@ -32,20 +32,30 @@ quint32 crc32(const uchar* data, qint64 len)
     return c ^ 0xFFFFFFFFu;
 }
 
-std::optional<QString> pngDamage(const Bytes& b)
+StructureWalk pngWalk(const Bytes& b)
 {
+    StructureWalk walk;
     qint64 i = 8;
     while (true) {
-        if (i + 12 > b.n)
-            return kTruncated;
+        // Image data has begun once an IDAT (or an APNG's fdAT) has a byte in the file.
+        if (i + 8 <= b.n && (b.startsWith("IDAT", i + 4) || b.startsWith("fdAT", i + 4)) && b.be32(i) > 0 && i + 8 < b.n)
+            walk.imageData = true;
+        if (i + 12 > b.n) {
+            walk.damage = kTruncated;
+            return walk;
+        }
         const qint64 length = b.be32(i);
-        if (length > 0x7FFFFFFF || i + 12 + length > b.n)
-            return kTruncated;
+        if (length > 0x7FFFFFFF || i + 12 + length > b.n) {
+            walk.damage = kTruncated;
+            return walk;
+        }
         const QString type = QString::fromLatin1(reinterpret_cast<const char*>(b.p + i + 4), 4);
-        if (crc32(b.p + i + 4, length + 4) != b.be32(i + 8 + length))
-            return QStringLiteral("bad checksum in PNG chunk %1").arg(type);
+        if (crc32(b.p + i + 4, length + 4) != b.be32(i + 8 + length)) {
+            walk.damage = QStringLiteral("bad checksum in PNG chunk %1").arg(type);
+            return walk;
+        }
         if (type == QLatin1String("IEND"))
-            return std::nullopt;
+            return walk;
         i += 12 + length;
     }
 }
@@ -65,6 +75,7 @@ qint64 skipSubBlocks(const Bytes& b, qint64 i)
 // The GIF's blocks up to its trailer: how many frames (image blocks), and how the walk ended.
 struct GifWalk {
     int frames = 0;
+    bool imageData = false;  // an image block's first data sub-block has a byte in the file
     enum { Whole, CutShort, UnknownBlock } end = CutShort;
 };
 
@@ -92,6 +103,7 @@ GifWalk walkGif(const Bytes& b)
             i += 10;
             if (flags & 0x80)
                 i += 3 * (qint64(1) << ((flags & 0x07) + 1));
+            walk.imageData = walk.imageData || (i + 2 < b.n && b.p[i + 1] > 0);
             i = skipSubBlocks(b, i + 1);  // after the LZW code size
         } else {
             walk.end = GifWalk::UnknownBlock;
@@ -101,21 +113,41 @@ GifWalk walkGif(const Bytes& b)
     return walk;
 }
 
-std::optional<QString> gifDamage(const Bytes& b)
+StructureWalk gifStructure(const Bytes& b)
 {
     const GifWalk walk = walkGif(b);
+    StructureWalk out;
+    out.imageData = walk.imageData;
     if (walk.end == GifWalk::UnknownBlock)
-        return QStringLiteral("unknown GIF block");
-    if (walk.end == GifWalk::CutShort)
-        return kTruncated;
-    return std::nullopt;
+        out.damage = QStringLiteral("unknown GIF block");
+    else if (walk.end == GifWalk::CutShort)
+        out.damage = kTruncated;
+    return out;
 }
 
-std::optional<QString> webpDamage(const Bytes& b)
+// A WebP's chunks in order: the position of the first one whose name `match` accepts, or -1.
+template <typename Match>
+qint64 findWebpChunk(const Bytes& b, Match match)
 {
+    for (qint64 i = 12; i + 8 <= b.n;) {
+        if (match(i))
+            return i;
+        const qint64 size = b.le32(i + 4);
+        i += 8 + size + (size & 1);
+    }
+    return -1;
+}
+
+StructureWalk webpWalk(const Bytes& b)
+{
+    StructureWalk walk;
     if (b.n < 12 || qint64(b.le32(4)) + 8 > b.n)
-        return kTruncated;
-    return std::nullopt;
+        walk.damage = kTruncated;
+    const qint64 image = findWebpChunk(b, [&](qint64 i) {
+        return b.startsWith("VP8 ", i) || b.startsWith("VP8L", i) || b.startsWith("ANMF", i);
+    });
+    walk.imageData = image >= 0 && b.le32(image + 4) > 0 && image + 8 < b.n;
+    return walk;
 }
 }  // namespace
 
@@ -189,13 +221,7 @@ bool pngColour(const Bytes& b)
 
 bool webpColour(const Bytes& b)
 {
-    for (qint64 i = 12; i + 8 <= b.n;) {
-        if (b.startsWith("ICCP", i))
-            return true;
-        const qint64 size = b.le32(i + 4);
-        i += 8 + size + (size & 1);
-    }
-    return false;
+    return findWebpChunk(b, [&](qint64 i) { return b.startsWith("ICCP", i); }) >= 0;
 }
 }  // namespace
 
@@ -223,68 +249,19 @@ int exifOrientation(const QString& path)
 }
 
 namespace {
-// The first bytes of image data are in the file: a PNG's IDAT, a GIF's image block data, a
-// WebP's VP8, VP8L or ANMF payload, a JPEG's scan data. True for every other type.
-bool hasImageData(const Bytes& b)
+// One walk over the structure of a JPEG, PNG, GIF or WebP (told by its first bytes, not
+// its name); every other type is taken as whole and holding image data.
+StructureWalk structureOf(const Bytes& b)
 {
     if (b.startsWith("\xFF\xD8\xFF"))
-        return jpegHasScanData(b);
-    if (b.startsWith("\x89PNG\r\n\x1A\n")) {
-        for (qint64 i = 8; i + 8 <= b.n;) {
-            const qint64 length = b.be32(i);
-            if (b.startsWith("IDAT", i + 4) || b.startsWith("fdAT", i + 4))
-                return length > 0 && i + 8 < b.n;
-            if (length > 0x7FFFFFFF)
-                return false;
-            i += 12 + length;
-        }
-        return false;
-    }
-    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) {
-        qint64 i = 13;
-        if (b.n < 13)
-            return false;
-        if (b.p[10] & 0x80)
-            i += 3 * (qint64(1) << ((b.p[10] & 0x07) + 1));
-        while (i >= 0 && i < b.n) {
-            if (b.p[i] == 0x2C) {
-                if (i + 10 > b.n)
-                    return false;
-                const uchar flags = b.p[i + 9];
-                i += 10;
-                if (flags & 0x80)
-                    i += 3 * (qint64(1) << ((flags & 0x07) + 1));
-                return i + 2 < b.n && b.p[i + 1] > 0;  // the LZW code size, then a first sub-block
-            }
-            if (b.p[i] != 0x21)
-                return false;
-            i = skipSubBlocks(b, i + 2);
-        }
-        return false;
-    }
-    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8)) {
-        for (qint64 i = 12; i + 8 <= b.n;) {
-            if (b.startsWith("VP8 ", i) || b.startsWith("VP8L", i) || b.startsWith("ANMF", i))
-                return b.le32(i + 4) > 0 && i + 8 < b.n;
-            const qint64 size = b.le32(i + 4);
-            i += 8 + size + (size & 1);
-        }
-        return false;
-    }
-    return true;
-}
-
-std::optional<QString> damageOf(const Bytes& b)
-{
-    if (b.startsWith("\xFF\xD8\xFF"))
-        return jpegDamage(b);
+        return jpegWalk(b);
     if (b.startsWith("\x89PNG\r\n\x1A\n"))
-        return pngDamage(b);
+        return pngWalk(b);
     if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
-        return gifDamage(b);
+        return gifStructure(b);
     if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-        return webpDamage(b);
-    return std::nullopt;
+        return webpWalk(b);
+    return {std::nullopt, true};
 }
 }  // namespace
 
@@ -297,8 +274,9 @@ SourceFacts readSourceFacts(const QString& path)
     }
     return withBytes(path, [](const Bytes& b) -> std::optional<SourceFacts> {
                SourceFacts facts;
-               facts.damage = damageOf(b);
-               facts.noImageData = !hasImageData(b);
+               StructureWalk walk = structureOf(b);
+               facts.damage = std::move(walk.damage);
+               facts.noImageData = !walk.imageData;
                if (b.startsWith("\x89PNG\r\n\x1A\n"))
                    facts.frames = pngFrames(b);
                else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))

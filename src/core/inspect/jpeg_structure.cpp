@@ -47,8 +47,13 @@ int exifSegmentOrientation(const ByteView& b, qint64 tiff)
 
 // Segments up to each scan, then the scan's entropy-coded data up to the next marker, until
 // the end-of-image marker. Restart markers and stuffed bytes belong to the data.
-std::optional<QString> jpegDamage(const ByteView& b)
+StructureWalk jpegWalk(const ByteView& b)
 {
+    StructureWalk walk;
+    const auto cut = [&walk] {
+        walk.damage = kTruncated;
+        return walk;
+    };
     qint64 i = 2;
     while (true) {
         while (i < b.n && b.p[i] != 0xFF)  // stray bytes before a marker, as libjpeg skips them
@@ -56,26 +61,27 @@ std::optional<QString> jpegDamage(const ByteView& b)
         while (i < b.n && b.p[i] == 0xFF)  // fill bytes before a marker
             ++i;
         if (i >= b.n)
-            return kTruncated;
+            return cut();
         const uchar marker = b.p[i++];
         if (marker == 0xD9)
-            return std::nullopt;
+            return walk;
         if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
             continue;
         if (i + 2 > b.n)
-            return kTruncated;
+            return cut();
         const qint64 length = qint64(b.p[i]) << 8 | b.p[i + 1];
         if (length < 2 || i + length > b.n)
-            return kTruncated;
+            return cut();
         i += length;
         if (marker != 0xDA)
             continue;
+        walk.imageData = walk.imageData || i < b.n;
         // Entropy-coded data: ends at a marker other than a restart or a stuffed 0xFF00.
         while (true) {
             while (i < b.n && b.p[i] != 0xFF)
                 ++i;
             if (i + 1 >= b.n)
-                return kTruncated;
+                return cut();
             const uchar next = b.p[i + 1];
             if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF) {
                 i += next == 0xFF ? 1 : 2;
@@ -83,30 +89,6 @@ std::optional<QString> jpegDamage(const ByteView& b)
             }
             break;  // i is at the 0xFF of the next marker
         }
-    }
-}
-
-bool jpegHasScanData(const ByteView& b)
-{
-    qint64 i = 2;
-    while (true) {
-        while (i < b.n && b.p[i] != 0xFF)
-            ++i;
-        while (i < b.n && b.p[i] == 0xFF)
-            ++i;
-        if (i + 2 >= b.n)
-            return false;
-        const uchar marker = b.p[i++];
-        if (marker == 0xD9)
-            return false;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue;
-        const qint64 length = qint64(b.p[i]) << 8 | b.p[i + 1];
-        if (length < 2)
-            return false;
-        if (marker == 0xDA)
-            return i + length < b.n;
-        i += length;
     }
 }
 

@@ -10,12 +10,9 @@
 #include <optional>
 
 // Segments up to each scan, then each scan's data up to the next marker, until the end of
-// the image: what is wrong ("premature end of data"), or nothing.
-std::optional<QString> jpegDamage(const ByteView& b);
-
-// Whether a JPEG holds any entropy-coded data: a start-of-scan segment with at least one
-// byte after it. A file cut before its first scan holds none and decodes as flat grey.
-bool jpegHasScanData(const ByteView& b);
+// the image: what is wrong ("premature end of data"), or nothing; and whether any scan's
+// data begins in the file (a file cut before it holds none and decodes as flat grey).
+StructureWalk jpegWalk(const ByteView& b);
 
 // Whether a JPEG carries an ICC profile (APP2 ICC_PROFILE).
 bool jpegColour(const ByteView& b);
