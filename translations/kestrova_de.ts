@@ -1173,6 +1173,26 @@ da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Etwas Unvorhergesehenes ist schiefgegangen. Bitte melden Sie es zusammen mit der Meldung.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Das JPEG ist in weit mehr Durchgänge aufgeteilt, als eine Kamera oder ein Programm schreibt; es zu decodieren würde Minuten dauern. So ist eine beschädigte oder feindselige Datei gebaut; sie wurde nicht decodiert.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Die Datei gibt weit mehr Pixel an, als ihre Bytes fassen können: Kein echtes Bild lässt sich so stark komprimieren. So ist eine beschädigte oder feindselige Datei gebaut; sie wurde nicht decodiert.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>Das Bild ist zu klein, um bewertet zu werden, daher wurde die Qualitätseinstellung verwendet.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Ein Konvertierungsprogramm hat ein Problem mit der Datei gemeldet, aber fertig gearbeitet. Das Ergebnis ist wahrscheinlich in Ordnung; die Meldung sagt, was es gefunden hat.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score misst ein einzelnes Bild, eine Animation hat viele. Konvertieren Sie Animationen mit ausgeschaltetem Target Score.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

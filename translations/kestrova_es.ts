@@ -1173,6 +1173,26 @@ porque no está disponible para «Sin pérdida más pequeño».</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Algo falló de un modo que el programa no preveía. Por favor, infórmenos con el mensaje.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>El JPEG está dividido en muchas más pasadas de las que escribe cualquier cámara o programa, y decodificarlo llevaría minutos. Así está construido un archivo dañado u hostil; no se decodificó.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>El archivo declara muchos más píxeles de los que caben en sus bytes: ninguna imagen real se comprime tanto. Así está construido un archivo dañado u hostil; no se decodificó.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>La imagen es demasiado pequeña para puntuarla, así que se usó el ajuste de calidad.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Un programa de conversión informó de un problema con el archivo, pero terminó. Lo más probable es que el resultado esté bien; el mensaje dice qué encontró.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score mide una sola imagen, y una animación tiene muchas. Convierta las animaciones con Target Score desactivado.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

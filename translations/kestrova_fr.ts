@@ -1173,6 +1173,26 @@ car elle n’existe pas pour « Plus petit sans perte ».</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Un problème imprévu est survenu. Merci de le signaler avec le message.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Le JPEG est découpé en bien plus de passes qu’aucun appareil ou programme n’en écrit, et le décoder prendrait des minutes. C’est ainsi qu’est construit un fichier endommagé ou malveillant ; il n’a pas été décodé.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Le fichier déclare bien plus de pixels que ses octets ne peuvent en contenir : aucune vraie image ne se compresse autant. C’est ainsi qu’est construit un fichier endommagé ou malveillant ; il n’a pas été décodé.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>L’image est trop petite pour être notée, le réglage de qualité a donc été utilisé.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Un programme de conversion a signalé un problème avec le fichier, mais a terminé. Le résultat est probablement correct ; le message dit ce qu’il a trouvé.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score mesure une seule image, et une animation en a plusieurs. Convertissez les animations avec Target Score désactivé.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1173,6 +1173,26 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Qualcosa è andato storto in un modo che il programma non prevedeva. Per favore segnalalo insieme al messaggio.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Il JPEG è diviso in molti più passaggi di quanti ne scriva qualsiasi fotocamera o programma, e decodificarlo richiederebbe minuti. Un file danneggiato o ostile è fatto così; non è stato decodificato.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Il file dichiara molti più pixel di quanti i suoi byte possano contenere: nessuna immagine reale si comprime tanto. Un file danneggiato o ostile è fatto così; non è stato decodificato.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>L’immagine è troppo piccola per essere valutata, quindi è stata usata l’impostazione di qualità.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Un programma di conversione ha segnalato un problema con il file, ma ha finito. Il risultato è probabilmente corretto; il messaggio dice cosa ha trovato.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score misura un’immagine sola, e un’animazione ne ha molte. Converti le animazioni con Target Score disattivato.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1162,6 +1162,26 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>プログラムが想定していない問題が起きました。メッセージを添えて報告してください。</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>この JPEG は、カメラやプログラムが書き出すよりはるかに多くのパスに分割されており、デコードに数分かかります。破損したファイルや悪意のあるファイルはこのように作られています。デコードしませんでした。</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>このファイルは、そのバイト数では到底収まらない画素数を宣言しています。実際の画像がここまで圧縮されることはありません。破損したファイルや悪意のあるファイルはこのように作られています。デコードしませんでした。</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>画像が小さすぎて評価できないため、品質設定を使いました。</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>変換プログラムがファイルの問題を報告しましたが、処理は完了しました。結果はおそらく問題ありません。メッセージに見つかった内容が書かれています。</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score は 1 枚の画像を評価しますが、アニメーションには多数の画像があります。アニメーションは Target Score をオフにして変換してください。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1173,6 +1173,26 @@ omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Er ging iets mis dat het programma niet voorzag. Meld het alstublieft samen met de melding.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>De JPEG is opgedeeld in veel meer doorgangen dan een camera of programma ooit schrijft, en decoderen zou minuten duren. Zo is een beschadigd of vijandig bestand gebouwd; het is niet gedecodeerd.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Het bestand geeft veel meer pixels op dan zijn bytes kunnen bevatten: geen echte afbeelding comprimeert zo sterk. Zo is een beschadigd of vijandig bestand gebouwd; het is niet gedecodeerd.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>De afbeelding is te klein om te scoren, dus is de kwaliteitsinstelling gebruikt.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Een conversieprogramma meldde een probleem met het bestand, maar werd voltooid. Het resultaat is waarschijnlijk in orde; de melding zegt wat het vond.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score meet één afbeelding, en een animatie heeft er vele. Converteer animaties met Target Score uitgeschakeld.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1184,6 +1184,26 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Wystąpił nieprzewidziany błąd. Prosimy zgłosić go razem z komunikatem.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>JPEG jest podzielony na znacznie więcej przebiegów, niż zapisuje jakikolwiek aparat czy program, a jego dekodowanie trwałoby minuty. Tak zbudowany jest plik uszkodzony lub złośliwy; nie został zdekodowany.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Plik deklaruje znacznie więcej pikseli, niż mieszczą jego bajty: żaden prawdziwy obraz nie kompresuje się tak mocno. Tak zbudowany jest plik uszkodzony lub złośliwy; nie został zdekodowany.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>Obraz jest za mały, by go ocenić, więc użyto ustawienia jakości.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Program konwertujący zgłosił problem z plikiem, ale zakończył pracę. Wynik jest najpewniej dobry; komunikat mówi, co znalazł.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score mierzy jeden obraz, a animacja ma ich wiele. Konwertuj animacje z wyłączonym Target Score.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

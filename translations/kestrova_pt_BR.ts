@@ -1173,6 +1173,26 @@ porque não está disponível para &quot;Menor sem perdas&quot;.</translation>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Algo deu errado de um jeito que o programa não previa. Por favor, relate junto com a mensagem.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>O JPEG está dividido em muito mais passagens do que qualquer câmera ou programa grava, e decodificá-lo levaria minutos. Um arquivo danificado ou hostil é feito assim; ele não foi decodificado.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>O arquivo declara muito mais pixels do que seus bytes podem conter: nenhuma imagem real se comprime tanto. Um arquivo danificado ou hostil é feito assim; ele não foi decodificado.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>A imagem é pequena demais para ser pontuada, então foi usada a configuração de qualidade.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Um programa de conversão relatou um problema com o arquivo, mas terminou. O resultado provavelmente está bom; a mensagem diz o que ele encontrou.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score mede uma única imagem, e uma animação tem várias. Converta animações com o Target Score desligado.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

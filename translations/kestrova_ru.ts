@@ -1184,6 +1184,26 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>Произошла непредвиденная ошибка. Пожалуйста, сообщите о ней вместе с текстом сообщения.</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>JPEG разбит на гораздо большее число проходов, чем записывает любая камера или программа, и его декодирование заняло бы минуты. Так устроен повреждённый или вредоносный файл; он не декодировался.</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Файл заявляет гораздо больше пикселей, чем могут вместить его байты: ни одно настоящее изображение так не сжимается. Так устроен повреждённый или вредоносный файл; он не декодировался.</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>Изображение слишком мало для оценки, поэтому использована настройка качества.</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>Программа конвертации сообщила о проблеме с файлом, но завершила работу. Результат, скорее всего, в порядке; в сообщении сказано, что она нашла.</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score оценивает одно изображение, а в анимации их много. Конвертируйте анимации с выключенным Target Score.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

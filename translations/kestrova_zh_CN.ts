@@ -1162,6 +1162,26 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Something went wrong that the program did not foresee. Please report it with the message.</source>
         <translation>出现了程序未预料到的问题。请连同消息一起报告。</translation>
     </message>
+    <message>
+        <source>The JPEG is split into far more passes than any camera or program writes, and decoding it would take minutes. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>该 JPEG 被分成的扫描遍数远多于任何相机或程序会写入的数量，解码需要数分钟。损坏或恶意的文件就是这样构造的；它未被解码。</translation>
+    </message>
+    <message>
+        <source>The file declares far more pixels than its bytes can hold: no real picture compresses that much. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>该文件声明的像素远多于其字节所能容纳的：真实的图片不可能压缩到这种程度。损坏或恶意的文件就是这样构造的；它未被解码。</translation>
+    </message>
+    <message>
+        <source>The image is too small to be scored, so the quality setting was used.</source>
+        <translation>图片太小，无法评分，因此使用了质量设置。</translation>
+    </message>
+    <message>
+        <source>A conversion program reported a problem with the file but finished. The result is probably fine; the message says what it found.</source>
+        <translation>转换程序报告了文件的问题，但已完成。结果很可能没有问题；消息说明了它发现的内容。</translation>
+    </message>
+    <message>
+        <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
+        <translation>Target Score 只评估一张图片，而动画包含多张。请关闭 Target Score 后再转换动画。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -19,6 +19,7 @@ class TestCli : public QObject {
 private slots:
     void initTestCase();
     void mixedFolderWithRealTools();
+    void toolWarningsInTheRow();
     void resultsAndRetryOfTheFailed();
     void refusals_data();
     void refusals();
@@ -103,6 +104,30 @@ void TestCli::mixedFolderWithRealTools()
                                     R"("if_file_exists":"Skip","custom_output_dir_path":"%1"})").arg(out).toUtf8();
     QCOMPARE(cli({dir}, skip).code, 1);
     QCOMPARE(filesIn(out).size(), 2);
+}
+
+// A tool's warning about the file (ImageMagick on an XMP packet cut short) goes into the row,
+// never raw to the terminal.
+void TestCli::toolWarningsInTheRow()
+{
+    const QString dir = m_tmp.filePath("warned");
+    QDir().mkpath(dir);
+    const QString plain = dir + "/plain.jpg";
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "64x48", "gradient:red-blue", plain});
+    QByteArray jpeg = readFile(plain);
+    const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29)
+                           + "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='x'><rdf:Description rdf:about=''";
+    const int length = int(xmp.size()) + 2;
+    jpeg.insert(2, QByteArray("\xFF\xE1", 2) + char(length >> 8) + char(length & 255) + xmp);
+    QVERIFY(QFile::remove(plain));
+    QVERIFY(touch(dir + "/xmp.jpg", jpeg));
+    const QString results = m_tmp.filePath("warned.csv");
+    const Result r = cli({"--results", results, dir + "/xmp.jpg"},
+                         R"({"format":"PNG","downscaling":{"enabled":true,"mode":"Percent","percent":50}})");
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.err.startsWith("[W10] " + dir + "/xmp.jpg: ImageMagick warned: ParseError missing"), qPrintable(r.err));
+    QCOMPARE(r.err.count("ParseError"), 1);
+    QVERIFY(QString::fromUtf8(readFile(results)).contains(",W10: ImageMagick warned: ParseError missing"));
 }
 
 // Good, broken and duplicate names in two folders: the end line counts bytes, --results has

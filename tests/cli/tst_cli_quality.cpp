@@ -25,6 +25,7 @@ private slots:
     void targetReachedWithRealTools_data();
     void targetReachedWithRealTools();
     void targetOutOfReachKeepsTheHighest();
+    void animationsAndTinyImages();
     void gateKeepsTheSource();
 
 private:
@@ -214,6 +215,36 @@ void TestCliQuality::targetOutOfReachKeepsTheHighest()
     QVERIFY2(rows[0]["warnings"].startsWith("W4: Target score 100 not reached: the highest setting (100) scores "),
              qPrintable(rows[0]["warnings"]));
     QVERIFY(QFileInfo::exists(m_tmp.filePath("far.jpg")));
+}
+
+// What the scorer cannot compare: an animation is refused with a reason that says so, before
+// any frame is decoded into the output folder; an image under 8 x 8 pixels takes the quality
+// setting, with a warning.
+void TestCliQuality::animationsAndTinyImages()
+{
+    const QString in = m_tmp.filePath("odd");
+    const QString out = m_tmp.filePath("odd-out");
+    QDir().mkpath(in);
+    QDir().mkpath(out);
+    QProcess::execute(toolsDir() + "/magick", {"-delay", "10", "-size", "40x30", "plasma:", "-seed", "3", "plasma:",
+                                               "-loop", "0", in + "/anim.gif"});
+    QProcess::execute(toolsDir() + "/magick", {"-size", "5x7", "plasma:", in + "/tiny.png"});
+    const QString csv = m_tmp.filePath("odd.csv");
+    const QByteArray params = QString(R"({"format":"WebP","quality":77,"quality_target":80,"custom_output_dir":true,"custom_output_dir_path":"%1"})")
+                                  .arg(out).toUtf8();
+    const CliResult r = runCli(m_exe, {"--tools-dir", toolsDir(), "--results", csv, in}, params, m_tmp.path());
+    QVERIFY2(r.code != 0, qPrintable(r.err));  // one item failed
+    QHash<QString, QHash<QString, QString>> by;
+    for (const auto& row : results(csv))
+        by[QFileInfo(row["source"]).fileName()] = row;
+    QCOMPARE(by["anim.gif"]["status"], QString("failed"));
+    QCOMPARE(by["anim.gif"]["id"], QString("Q2"));
+    QCOMPARE(by["anim.gif"]["message"], QString("Target Score does not apply to animations (2 frames)."));
+    QCOMPARE(by["tiny.png"]["status"], QString("converted"));
+    QCOMPARE(by["tiny.png"]["setting"], QString());
+    QCOMPARE(by["tiny.png"]["warnings"],
+             QString("W9: Target Score needs at least 8 x 8 pixels; the 5 x 7 image was converted at quality 77."));
+    QCOMPARE(filesIn(out), QStringList{"tiny.webp"});
 }
 
 // A result larger than its source: not written, the source stays even with Delete Original,

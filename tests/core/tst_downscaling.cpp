@@ -170,14 +170,15 @@ void TestDownscaling::fileSizeSearch_data()
     QTest::addColumn<QString>("tried");  // scales given to ImageMagick, in order
     QTest::addColumn<QString>("row");
     // The fake encoder writes header + 4 × scale² bytes, as an image's size grows with its
-    // area: 66 % → 17424, 33 % → 4356 bytes without a header. Every result is at most the
-    // target, and the largest try that fits is kept.
-    QTest::newRow("fits at once") << 3 << 0 << "66 33 27" << "";
-    QTest::newRow("small target") << 1 << 0 << "66 33 15" << "";
-    QTest::newRow("above the first sample") << 31 << 0 << "66 33 87" << "";
-    QTest::newRow("unscaled when the whole image fits") << 45 << 0 << "66 33" << "";
-    QTest::newRow("a miss, then a closer law") << 3 << 2000 << "66 33 20 16" << "";
-    QTest::newRow("floor at 1 %") << 0 << 0 << "66 33 1" << "D20";
+    // area: 66 % → 17424 bytes without a header. Every result is at most the target, and the
+    // largest try that fits is kept; the search ends on one that uses 90 % of the target, or
+    // after four encodes.
+    QTest::newRow("fits at once") << 3 << 0 << "66 27" << "";                 // 95 % of the target
+    QTest::newRow("small target") << 1 << 0 << "66 15 16" << "";             // 88 %, then 100 %
+    QTest::newRow("above the first sample") << 31 << 0 << "66 87" << "";     // 95 %
+    QTest::newRow("unscaled when the whole image fits") << 45 << 0 << "66" << "";  // then 100 %, unscaled
+    QTest::newRow("a miss, then a closer law") << 3 << 2000 << "66 25 19 16" << "";
+    QTest::newRow("floor at 1 %") << 0 << 0 << "66 1" << "D20";
 }
 
 void TestDownscaling::fileSizeSearch()
@@ -214,7 +215,8 @@ void TestDownscaling::fileSizeSearch()
         QVERIFY2(size <= targetKiB * 1024, qPrintable(QString::number(size)));
         // The kept result is the largest try that fits.
         const int last = tried.section(' ', -1).toInt();
-        QCOMPARE(size, headerBytes + 4 * qint64(tried == "66 33" ? 100 : last) * (tried == "66 33" ? 100 : last));
+        const qint64 kept = tried == "66" ? 100 : last;
+        QCOMPARE(size, headerBytes + 4 * kept * kept);
     } else {
         QCOMPARE(r.rows.size(), 1);
         QVERIFY2(r.rows[0].startsWith(row + "|Cannot reach the target file size"), qPrintable(r.rows[0]));

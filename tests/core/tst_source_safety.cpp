@@ -292,9 +292,22 @@ void TestSourceSafety::bombsEndBeforeDecoding_data()
     QTest::newRow("sparse 3 GB jpeg of 8 x 8 pixels")
         << "bomb_sparse.jpg" << R"({"format":"JPEG XL"})"
         << "S10|File too large: 3221225472 bytes for 64 pixels (the limit is 268436480 bytes).";
-    // Within the pixel limit: ImageMagick's memory limits end it at once.
+    // Within the pixel limit, but a few bytes hold no gigapixel: refused before any decoder.
     QTest::newRow("tiff declaring 30000 x 30000 16-bit RGB")
-        << "bomb_30000.tiff" << R"({"format":"JPEG XL"})" << "Proxy1|Generating proxy failed. Output not found.";
+        << "bomb_30000.tiff" << R"({"format":"JPEG XL"})"
+        << "S13|Implausible image: 30000 x 30000 pixels in 138 bytes (at most 1000000 pixels per byte).";
+    QTest::newRow("tiff declaring 30000 x 30000 8-bit grey")
+        << "bomb_30000_grey.tiff" << R"({"format":"AVIF"})"
+        << "S13|Implausible image: 30000 x 30000 pixels in 138 bytes (at most 1000000 pixels per byte).";
+    QTest::newRow("jpeg 2000 declaring 30000 x 30000")
+        << "bomb_30000.jp2" << R"({"format":"JPEG XL"})"
+        << "S13|Implausible image: 30000 x 30000 pixels in 187 bytes (at most 1000000 pixels per byte).";
+    // A decoder would make 20,000 passes over four million pixels.
+    QTest::newRow("progressive jpeg of 20001 scans")
+        << "bomb_scans.jpg" << R"({"format":"JPEG XL"})" << "S12|Too many scans: 20001 (the limit is 500).";
+    QTest::newRow("sparse 2 GB jpeg of a start marker")
+        << "bomb_sparse_marker.jpg" << R"({"format":"WebP"})"
+        << "S10|File too large: 2147483648 bytes for an image without a readable header (the limit is 268435456 bytes).";
     // ExifTool runs out of its memory limit: the result without the metadata asked for is
     // not kept.
     QTest::newRow("png with a 1 GB zTXt, metadata preserved")

@@ -140,30 +140,54 @@ void TestWorkerPipeline::oversizedSourcesRefused_data()
         return QByteArray("\xFF\xD8", 2) + app1 + QByteArray("\xFF\xC2\x00\x11\x08", 5)
                + bytes({h >> 8, h & 255, w >> 8, w & 255}) + QByteArray(10, '\0');
     };
+    // An 8 x 8 grey JPEG of `scans` scans: one flat block, then the same scan again and again.
+    auto scans = [&](int count) {
+        QByteArray out("\xFF\xD8", 2);
+        out += bytes({0xFF, 0xDB, 0, 67, 0}) + QByteArray(64, 1);
+        out += bytes({0xFF, 0xC0, 0, 11, 8, 0, 8, 0, 8, 1, 1, 0x11, 0});
+        for (int table : {0x00, 0x10})
+            out += bytes({0xFF, 0xC4, 0, 20, table, 1}) + QByteArray(15, 0) + bytes({0});
+        for (int i = 0; i < count; ++i)
+            out += bytes({0xFF, 0xDA, 0, 8, 1, 1, 0, 0, 63, 0, 0});
+        return out + bytes({0xFF, 0xD9});
+    };
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<qint64>("size");  // the file's size, its end a hole (0: the data's)
     QTest::addColumn<QString>("row");  // empty: handed to the encoder
-    QTest::newRow("png bomb") << "bomb.png" << png(50000, 50000)
+    QTest::newRow("png bomb") << "bomb.png" << png(50000, 50000) << qint64(0)
                               << "S6|Image too large: 50000 x 50000 pixels (the limit is 1000000000 pixels).|bomb.png";
-    // Within the limit, but without image data: refused before any encoder too.
-    QTest::newRow("png at the limit") << "big.png" << png(40000, 25000) << "S11|No image data: premature end of data.|big.png";
-    QTest::newRow("png named jpg") << "bomb.jpg" << png(100000, 20000)
+    // Within the limit, but 33 bytes cannot hold a gigapixel.
+    QTest::newRow("png at the limit") << "big.png" << png(40000, 25000) << qint64(0)
+                                      << "S13|Implausible image: 40000 x 25000 pixels in 29 bytes (at most 1000000 pixels "
+                                         "per byte).|big.png";
+    QTest::newRow("jpeg of 500 scans") << "scans.jpg" << scans(500) << qint64(0) << "";
+    QTest::newRow("jpeg of 501 scans") << "scans.jpg" << scans(501) << qint64(0)
+                                       << "S12|Too many scans: 501 (the limit is 500).|scans.jpg";
+    // A start marker, then a hole of 300 MB: refused on its size, before anything reads it.
+    QTest::newRow("sparse jpeg without a frame") << "sparse.jpg" << QByteArray("\xFF\xD8", 2) << (qint64(300) << 20)
+                                                 << "S10|File too large: 314572800 bytes for an image without a readable "
+                                                    "header (the limit is 268435456 bytes).|sparse.jpg";
+    QTest::newRow("png named jpg") << "bomb.jpg" << png(100000, 20000) << qint64(0)
                                    << "S6|Image too large: 100000 x 20000 pixels (the limit is 1000000000 pixels).|bomb.jpg";
-    QTest::newRow("progressive jpeg after exif") << "wide.jpg" << jpeg(65000, 65000)
+    QTest::newRow("progressive jpeg after exif") << "wide.jpg" << jpeg(65000, 65000) << qint64(0)
                                                  << "S6|Image too large: 65000 x 65000 pixels (the limit is 1000000000 pixels).|wide.jpg";
-    QTest::newRow("jpeg small") << "ok.jpg" << jpeg(6000, 4000) << "S11|No image data: premature end of data.|ok.jpg";
-    QTest::newRow("gif") << "anim.gif" << QByteArray("GIF89a\xFF\xFF\xFF\xFF", 10)
+    QTest::newRow("jpeg small") << "ok.jpg" << jpeg(6000, 4000) << qint64(0) << "S11|No image data: premature end of data.|ok.jpg";
+    QTest::newRow("gif") << "anim.gif" << QByteArray("GIF89a\xFF\xFF\xFF\xFF", 10) << qint64(0)
                          << "S6|Image too large: 65535 x 65535 pixels (the limit is 1000000000 pixels).|anim.gif";
-    QTest::newRow("unknown header") << "odd.png" << QByteArray("not a png at all") << "";
+    QTest::newRow("unknown header") << "odd.png" << QByteArray("not a png at all") << qint64(0) << "";
 }
 
 void TestWorkerPipeline::oversizedSourcesRefused()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, data);
+    QFETCH(qint64, size);
     QFETCH(QString, row);
     const QString src = m_work.filePath(name);
     QVERIFY(touch(src, data));
+    if (size)
+        QVERIFY(QFile::resize(src, size));
     const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
     const int encoderCalls = int(m_tools.calls(m_tools.reg.CJXL_PATH).size());
     if (row.isEmpty()) {

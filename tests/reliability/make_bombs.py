@@ -110,6 +110,46 @@ def jpeg_small():
     return b"\xff\xd8" + dqt + sof + dht_dc + dht_ac + sos + data + b"\xff\xd9"
 
 
+def jpeg_scans(side, repeats):
+    """A progressive grey JPEG of side x side pixels (every block flat) whose AC scan comes
+    `repeats` times: each scan is a few bytes (one end-of-band run covers the picture), yet
+    a decoder makes a pass over every block for each."""
+    blocks = (side // 8) ** 2
+    q = bytes([1] * 64)
+    dqt = b"\xff\xdb" + struct.pack(">H", 67) + b"\x00" + q
+    sof = b"\xff\xc2" + struct.pack(">HBHHB", 11, 8, side, side, 1) + b"\x01\x11\x00"
+    # DC: category 0 is the code "0". AC: EOB14 (runs of 16384-32767 blocks) is "0", EOB0 "10".
+    dht_dc = b"\xff\xc4" + struct.pack(">H", 20) + b"\x00" + bytes([1] + [0] * 15) + b"\x00"
+    dht_ac = b"\xff\xc4" + struct.pack(">H", 21) + b"\x10" + bytes([1, 1] + [0] * 14) + b"\xe0\x00"
+    dc_scan = b"\xff\xda" + struct.pack(">HB", 8, 1) + b"\x01\x00" + b"\x00\x00\x00" + bytes((blocks + 7) // 8)
+    bits = ""
+    left = blocks
+    while left >= 16384:
+        run = min(left, 32767)
+        bits += "0" + format(run - 16384, "014b")
+        left -= run
+    bits += "10" * left
+    bits += "1" * (-len(bits) % 8)
+    data = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8)).replace(b"\xff", b"\xff\x00")
+    ac_scan = b"\xff\xda" + struct.pack(">HB", 8, 1) + b"\x01\x00" + b"\x01\x3f\x00" + data
+    return b"\xff\xd8" + dqt + sof + dht_dc + dht_ac + dc_scan + ac_scan * repeats + b"\xff\xd9"
+
+
+def jp2_declaring(side):
+    """A JPEG 2000 file (JP2 boxes around a codestream) declaring side x side pixels in one
+    tile, with no tile data behind its headers."""
+    ihdr = b"ihdr" + struct.pack(">IIHBBBB", side, side, 3, 7, 7, 0, 0)
+    colr = b"colr" + bytes([1, 0, 0]) + struct.pack(">I", 16)
+    jp2h = b"jp2h" + struct.pack(">I", 4 + len(ihdr)) + ihdr + struct.pack(">I", 4 + len(colr)) + colr
+    siz = b"\xff\x51" + struct.pack(">HHIIIIIIIIH", 47, 0, side, side, 0, 0, side, side, 0, 0, 3) + bytes([7, 1, 1] * 3)
+    cod = b"\xff\x52" + struct.pack(">HBBHBBBBBB", 12, 0, 0, 1, 1, 5, 4, 4, 0, 1)
+    qcd = b"\xff\x5c" + struct.pack(">HB", 19, 0x40) + bytes([0x88] * 16)
+    sot = b"\xff\x90" + struct.pack(">HHIBB", 10, 0, 0, 0, 1)
+    stream = b"\xff\x4f" + siz + cod + qcd + sot + b"\xff\x93" + b"\xff\xd9"
+    return (struct.pack(">I", 12) + b"jP  \r\n\x87\n" + struct.pack(">I", 20) + b"ftypjp2 \0\0\0\0jp2 "
+            + struct.pack(">I", 4 + len(jp2h)) + jp2h + struct.pack(">I", 8 + len(stream)) + b"jp2c" + stream)
+
+
 def png_with_ztxt(text_bytes):
     ihdr = png_chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 0, 0, 0, 0))
     idat = png_chunk(b"IDAT", zlib.compress(b"\0" * 17 * 16))
@@ -140,6 +180,14 @@ def main():
     write("bomb_5000_frames.gif", gif_frames(1000, 1000, 5000), "GIF, 1000x1000, 5000 frames")
     write("bomb_5000_pages.tiff", tiff_pages([(1, 1, b"\0")] * 5000), "TIFF, 5000 pages")
     write("bomb_ztxt.png", png_with_ztxt(1 << 30), "PNG with a 1 GB zTXt")
+    write("bomb_scans.jpg", jpeg_scans(2048, 20000), "progressive JPEG, 2048x2048, one scan 20000 times")
+    write("bomb_30000.jp2", jp2_declaring(30000), "JPEG 2000 declaring 30000x30000 in 200 bytes")
+    write("bomb_30000_grey.tiff", tiff_pages([(30000, 30000, b"\0" * 16)], 8, 1), "TIFF declaring 30000x30000, 8-bit grey")
+    marker = os.path.join(out, "bomb_sparse_marker.jpg")
+    with open(marker, "wb") as f:
+        f.write(b"\xff\xd8")
+        f.truncate(2 << 30)
+    made.append(("bomb_sparse_marker.jpg", "sparse 2 GB .jpg holding only a start marker"))
     sparse = os.path.join(out, "bomb_sparse.jpg")
     with open(sparse, "wb") as f:
         f.write(jpeg_small())

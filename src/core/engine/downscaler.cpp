@@ -20,9 +20,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double SAMPLE_1 = 66;
-constexpr double SAMPLE_2 = 33;
-// The search aims this far below the target, so that the first predicted try usually fits.
+// The search aims this far below the target, so that a predicted try usually fits.
 constexpr double AIM = 0.97;
+// A result that fits and uses this share of the target ends the search; a smaller one is
+// improved on while the encodes allow.
+constexpr double ENOUGH = 0.9;
+constexpr int MAX_ENCODES = 4;
 
 QStringList filterOption(const QString& resample)
 {
@@ -145,11 +148,12 @@ void Downscaler::downscaleToPercent(const QString& src, const QString& dst, long
                      filterOption(resample) + QStringList{QStringLiteral("-resize %1%").arg(clipped)}, n);
 }
 
-// The largest scale whose result is at most the target: two samples (66 % and 33 %), then
-// scales predicted from the two latest tries by a power law (a file grows roughly with a
-// power of its scale), aimed a little below the target. Every try is encoded into a file of
-// its own, so the largest that fits is kept whatever came after it. Usually one encode
-// beyond the samples.
+// The largest scale whose result is at most the target: a sample at 66 %, then scales
+// predicted by a power law (a file grows roughly with a power of its scale) through the
+// tries nearest the target on either side, aimed a little below it. It ends when a result
+// fits and uses 90 % of the target, or after four encodes with one that fits; without one,
+// it goes on down to 1 %. Every try is encoded into a file of its own, so the largest that
+// fits is kept whatever came after it.
 void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
 {
     const double target = double(params.max_size) * 1024.0;
@@ -162,6 +166,7 @@ void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
     QList<std::pair<long long, double>> tries;  // scale, bytes
     QString best;  // the file of the largest try that fits
     long long bestScale = 0;
+    double bestBytes = 0;
     long long ceiling = 100;  // the largest scale not yet known to be too big
     long long sampled = -1;   // the scale `sample` holds
     QString error;
@@ -192,6 +197,7 @@ void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
             dropAll({best}, cleanupId);
             best = out;
             bestScale = scale;
+            bestBytes = double(*size);
         } else {
             removeOrThrow(out, cleanupId);
         }
@@ -205,15 +211,14 @@ void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
     };
 
     attempt(qRound64(SAMPLE_1), errid::D6, errid::D7);
-    attempt(qRound64(SAMPLE_2), errid::D11, errid::D10);
-    bool lastFailed = false;
-    while (ceiling >= 1 && ceiling > bestScale && !(lastFailed && !best.isEmpty())) {
+    while (ceiling >= 1 && ceiling > bestScale
+           && (best.isEmpty() || (tries.size() < MAX_ENCODES && bestBytes < ENOUGH * target))) {
         const long long next = std::clamp(predictScale(tries, target * AIM), bestScale + 1, ceiling);
         klog::info(QStringLiteral("[Worker #%1 - Downscale] trying %2 %").arg(params.n).arg(next));
-        const bool fits = attempt(next, errid::D16, errid::D17);
-        if (fits)
-            break;
-        lastFailed = true;
+        if (tries.size() == 1)
+            attempt(next, errid::D11, errid::D10);
+        else
+            attempt(next, errid::D16, errid::D17);
     }
 
     if (best.isEmpty()) {
@@ -234,17 +239,34 @@ void Downscaler::downscaleToFileSizeStepAuto(ScalingParams& params)
     dropAll({sample}, errid::D19);
 }
 
-// The scale at which the latest two tries' power law (size = a × scale^b) reaches `size`;
-// with fewer tries, or a law that does not grow, the area law (b = 2) through the try nearest
-// to `size`.
+// The scale at which a power law (size = a × scale^b) through two tries reaches `size`: the
+// largest below `size` and the smallest above it, or the two nearest to it when all lie on
+// one side. With one try, or a law that does not grow, the area law (b = 2) through the try
+// nearest to `size`.
 long long Downscaler::predictScale(const QList<std::pair<long long, double>>& tries, double size)
 {
     if (tries.isEmpty())
         return 100;
     double b = 2;
     if (tries.size() >= 2) {
-        const auto& [p1, s1] = tries[tries.size() - 1];
-        const auto& [p2, s2] = tries[tries.size() - 2];
+        const auto distance = [size](const std::pair<long long, double>& t) {
+            return std::abs(std::log(std::max(t.second, 1.0) / size));
+        };
+        QList<std::pair<long long, double>> below, above;
+        for (const auto& t : tries)
+            (t.second <= size ? below : above) << t;
+        std::pair<long long, double> t1, t2;
+        if (!below.isEmpty() && !above.isEmpty()) {
+            t1 = *std::max_element(below.cbegin(), below.cend(), [](auto& x, auto& y) { return x.second < y.second; });
+            t2 = *std::min_element(above.cbegin(), above.cend(), [](auto& x, auto& y) { return x.second < y.second; });
+        } else {
+            QList<std::pair<long long, double>> sorted = tries;
+            std::sort(sorted.begin(), sorted.end(), [&](auto& x, auto& y) { return distance(x) < distance(y); });
+            t1 = sorted[0];
+            t2 = sorted[1];
+        }
+        const auto& [p1, s1] = t1;
+        const auto& [p2, s2] = t2;
         if (p1 != p2 && s1 > 0 && s2 > 0) {
             const double fitted = std::log(s1 / s2) / std::log(double(p1) / double(p2));
             if (std::isfinite(fitted) && fitted >= 0.5)

@@ -74,6 +74,8 @@ inline constexpr ErrorEntry S8{"S8", "Cannot write to the output folder. %1"};
 inline constexpr ErrorEntry S9{"S9", "Image too large: %1 %2 of up to %3 x %4 pixels, %5 pixels in all (the limit is %6 pixels)."};
 inline constexpr ErrorEntry S10{"S10", "File too large: %1 bytes for %2 (the limit is %3 bytes)."};
 inline constexpr ErrorEntry S11{"S11", "No image data: %1."};
+inline constexpr ErrorEntry S12{"S12", "Too many scans: %1 (the limit is %2)."};
+inline constexpr ErrorEntry S13{"S13", "Implausible image: %1 x %2 pixels in %3 bytes (at most %4 pixels per byte)."};
 
 // Smallest Lossless.
 inline constexpr ErrorEntry SL0{"SL0", "No formats selected."};
@@ -92,8 +94,11 @@ inline constexpr ErrorEntry W3{"W3", "WebP holds 8 bits per channel; the %1-bit 
 
 // Target Score and the savings gate.
 inline constexpr ErrorEntry Q1{"Q1", "Target Score: the scorer could not compare the result with the source. %1"};
+inline constexpr ErrorEntry Q2{"Q2", "Target Score does not apply to animations (%1 frames)."};
 inline constexpr ErrorEntry W4{"W4", "Target score %1 not reached: the highest setting (%2) scores %3."};
 inline constexpr ErrorEntry W5{"W5", "Target Score does not apply to downscaled images; quality %1 was used."};
+inline constexpr ErrorEntry W9{"W9", "Target Score needs at least 8 x 8 pixels; the %1 x %2 image was converted at quality %3."};
+inline constexpr ErrorEntry W10{"W10", "%1 warned: %2"};
 
 // A tool this file needs cannot be used (the system's tools): which, and the package to install.
 inline constexpr ErrorEntry T1{"T1", "%1"};

@@ -29,6 +29,9 @@ struct Result {
     bool reached = false;
 };
 
+// The smallest width and height the scorer compares.
+inline constexpr quint64 kMinSide = 8;
+
 // Whether the format has a setting the search can turn (a lossy encode of one of the four).
 bool applies(Format format, bool lossless);
 

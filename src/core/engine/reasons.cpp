@@ -96,6 +96,12 @@ constexpr std::array kReasons{
     Reason{"S11", QT_TRANSLATE_NOOP("Reasons", "The file holds no picture: it is empty, or it ends before its image "
                                                "data begins (an interrupted download or copy). Look for an intact "
                                                "copy.")},
+    Reason{"S12", QT_TRANSLATE_NOOP("Reasons", "The JPEG is split into far more passes than any camera or program "
+                                               "writes, and decoding it would take minutes. A damaged or hostile file "
+                                               "is built that way; it was not decoded.")},
+    Reason{"S13", QT_TRANSLATE_NOOP("Reasons", "The file declares far more pixels than its bytes can hold: no real "
+                                               "picture compresses that much. A damaged or hostile file is built that "
+                                               "way; it was not decoded.")},
     Reason{"SL0", QT_TRANSLATE_NOOP("Reasons", "Smallest Lossless has no format to try. Select at least one "
                                                "format.")},
     Reason{"SL1", kTrialFiles},
@@ -119,8 +125,14 @@ constexpr std::array kReasons{
                                               "alone.")},
     Reason{"W8", QT_TRANSLATE_NOOP("Reasons", "The result's name belongs to another image's result, so this result "
                                               "was saved under another name.")},
+    Reason{"W9", QT_TRANSLATE_NOOP("Reasons", "The image is too small to be scored, so the quality setting was "
+                                              "used.")},
+    Reason{"W10", QT_TRANSLATE_NOOP("Reasons", "A conversion program reported a problem with the file but finished. "
+                                               "The result is probably fine; the message says what it found.")},
     Reason{"Q1", QT_TRANSLATE_NOOP("Reasons", "The result could not be compared with the source to score it. The file "
                                               "may be damaged or unusual: try a fixed quality instead.")},
+    Reason{"Q2", QT_TRANSLATE_NOOP("Reasons", "Target Score measures one picture, and an animation has many. Convert "
+                                              "animations with Target Score turned off.")},
     Reason{"T1", QT_TRANSLATE_NOOP("Reasons", "A program this conversion needs is missing or does not work. Install "
                                               "the package the message names.")},
     Reason{"OSError", QT_TRANSLATE_NOOP("Reasons", "The system refused to handle a file; the message says which and "

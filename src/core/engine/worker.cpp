@@ -63,6 +63,7 @@ void Worker::run()
         return;
     }
     emit m_signals->started(m_index);
+    takeToolWarnings();  // what an earlier item's tools said is not this item's
 
     if (const auto note = m_ctx->notes.constFind(m_sourcePath); note != m_ctx->notes.cend())
         m_warnings.append(*note);
@@ -111,6 +112,8 @@ void Worker::run()
     }
     releaseTemps();
     removeAliases();
+    for (const QString& said : takeToolWarnings())
+        m_warnings.append(errorRow(errid::W10, QStringLiteral("ImageMagick"), said));
 
     finishOutcome(outcome, canceled);
     outcome.seconds = double(clock.nsecsElapsed()) / 1e9;

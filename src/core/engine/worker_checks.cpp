@@ -5,7 +5,9 @@
 #include "core/engine/downscaler.h"
 #include "core/engine/errors.h"
 #include "core/files/fs_utils.h"
+#include "core/inspect/image_header.h"
 #include "core/inspect/image_structure.h"
+#include "core/inspect/resource_guard.h"
 #include "core/files/native_names.h"
 #include "core/files/pathing.h"
 #include "model/allowed_input.h"
@@ -67,14 +69,25 @@ void Worker::runChecks()
     // structure-only answers for the rest.
     // One read of the source's structure serves the frame count (GIF, PNG), the orientation
     // and the damage check.
-    m_declared = declaredImageSize(m_sourcePath);
+    // The file's size is judged before its structure is walked: a sparse file of gigabytes
+    // behind a few header bytes is refused without reading it.
+    bool ownType = false;
+    m_declared = declaredImageSize(m_sourcePath, &ownType);
+    const quint64 bytes = quint64(std::max<qint64>(0, src.size()));
+    if (m_declared && m_declared->components > 0)  // a JPEG: one frame, whatever its structure
+        checkSourceBudget(DeclaredWork::of(m_declared->width, m_declared->height, 1), bytes);
+    else if (!m_declared && ownType)
+        checkSourceBudget(std::nullopt, bytes, true);
     const SourceFacts facts = readSourceFacts(m_sourcePath);
     m_tools = askTools(m_ctx->runner, m_ext, m_sourcePath);
     const std::optional<DeclaredWork> work =
         m_declared ? DeclaredWork::of(m_declared->width, m_declared->height, quint64(std::max(1, facts.frames.value_or(1))))
                    : m_tools.work;
     m_work = work;
-    checkSourceBudget(work, quint64(std::max<qint64>(0, src.size())));
+    checkSourceBudget(work, bytes);
+    checkPlausibleSize(m_ext, work, bytes);
+    if (facts.scans > MAX_JPEG_SCANS)
+        throw FileException(errid::S12, QString::number(facts.scans), QString::number(MAX_JPEG_SCANS));
     checkForConflicts(m_ext, m_params.format, m_params.downscaling.enabled, facts.frames);
     checkForJxlAnimation(m_tools.jxlinfo, m_ext, m_params.format);
     checkForMultipage(m_ext, m_tools.pages);

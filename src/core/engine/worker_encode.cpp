@@ -34,9 +34,24 @@ void Worker::convert()
     const QString& tool = cmd.program;
     QStringList args = cmd.args;
 
-    const bool target = m_params.quality_target > 0 && quality_target::applies(format, m_params.lossless);
+    bool target = m_params.quality_target > 0 && quality_target::applies(format, m_params.lossless);
     if (target && m_params.downscaling.enabled)
         m_warnings.append(errorRow(errid::W5, QString::number(m_params.quality)));
+    // The scorer compares one picture of at least 8 x 8 pixels: an animation is refused
+    // before anything is decoded (its frames would each become a file), a tiny image takes
+    // the quality setting.
+    if (target && !m_params.downscaling.enabled && m_work) {
+        // (A still JPEG XL may hold several layers, which jxlinfo lists as frames.)
+        const bool animation = m_work->frames > 1
+                               && (m_ext != QLatin1String("jxl") || m_tools.jxlinfo.contains("JPEG XL animation"));
+        if (animation)
+            throw FileException(errid::Q2, QString::number(m_work->frames));
+        if (m_work->width < quality_target::kMinSide || m_work->height < quality_target::kMinSide) {
+            m_warnings.append(errorRow(errid::W9, QString::number(m_work->width), QString::number(m_work->height),
+                                       QString::number(m_params.quality)));
+            target = false;
+        }
+    }
     if (m_params.downscaling.enabled) {
         m_scaling->enc = tool;
         m_scaling->args = &args;

@@ -24,4 +24,5 @@ struct ByteView {
 struct StructureWalk {
     std::optional<QString> damage;
     bool imageData = false;
+    int scans = 0;  // a JPEG's scans (start-of-scan markers)
 };

@@ -45,13 +45,18 @@ std::optional<DeclaredSize> jpegSize(QFile& f)
 }
 }  // namespace
 
-std::optional<DeclaredSize> declaredImageSize(const QString& path)
+std::optional<DeclaredSize> declaredImageSize(const QString& path, bool* ownType)
 {
+    if (ownType)
+        *ownType = false;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray head = f.read(32);
     const auto* p = reinterpret_cast<const uchar*>(head.constData());
+    if (ownType)
+        *ownType = head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("GIF87a") || head.startsWith("GIF89a")
+                   || head.startsWith("\xFF\xD8");  // as libjpeg tells a JPEG
     if (head.size() >= 25 && head.startsWith("\x89PNG\r\n\x1a\n") && head.mid(12, 4) == "IHDR")
         return DeclaredSize{be32(p + 16), be32(p + 20), 0, p[24]};
     if (head.size() >= 10 && (head.startsWith("GIF87a") || head.startsWith("GIF89a")))

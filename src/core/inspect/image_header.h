@@ -14,7 +14,8 @@ struct DeclaredSize {
     int bitDepth = 0;    // PNG only: bits per sample (1, 2, 4, 8 or 16)
     quint64 pixels() const { return quint64(width) * height; }
 };
-std::optional<DeclaredSize> declaredImageSize(const QString& path);
+// `ownType`, when given, tells whether the file's first bytes are those of one of the three.
+std::optional<DeclaredSize> declaredImageSize(const QString& path, bool* ownType = nullptr);
 
 // Largest image, in pixels, the program hands to an encoder. The encoders hold a whole image
 // in memory as floating-point planes (over 12 bytes per pixel), so a file declaring more

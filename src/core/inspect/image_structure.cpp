@@ -152,6 +152,9 @@ StructureWalk webpWalk(const Bytes& b)
 }  // namespace
 
 namespace {
+// The most bytes read into memory where a file cannot be mapped.
+constexpr qint64 kMaxUnmappedRead = qint64(64) << 20;
+
 // Maps the file (or reads it, where mapping fails) and hands its bytes to `fn`.
 template <typename Fn>
 auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
@@ -162,6 +165,9 @@ auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
     const qint64 size = file.size();
     if (const uchar* p = file.map(0, size))
         return fn(Bytes{p, size});
+    // A file system that cannot map files: read, but never a whole large file into memory.
+    if (size > kMaxUnmappedRead)
+        return std::nullopt;
     const QByteArray copy = file.readAll();
     return fn(Bytes{reinterpret_cast<const uchar*>(copy.constData()), copy.size()});
 }
@@ -253,7 +259,7 @@ namespace {
 // its name); every other type is taken as whole and holding image data.
 StructureWalk structureOf(const Bytes& b)
 {
-    if (b.startsWith("\xFF\xD8\xFF"))
+    if (b.startsWith("\xFF\xD8"))  // libjpeg skips what stands between this and a marker
         return jpegWalk(b);
     if (b.startsWith("\x89PNG\r\n\x1A\n"))
         return pngWalk(b);
@@ -277,6 +283,7 @@ SourceFacts readSourceFacts(const QString& path)
                StructureWalk walk = structureOf(b);
                facts.damage = std::move(walk.damage);
                facts.noImageData = !walk.imageData;
+               facts.scans = walk.scans;
                if (b.startsWith("\x89PNG\r\n\x1A\n"))
                    facts.frames = pngFrames(b);
                else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))

@@ -34,5 +34,6 @@ struct SourceFacts {
     bool noImageData = false;
     std::optional<int> frames;
     int orientation = 0;
+    int scans = 0;  // a JPEG's scans: one for a baseline JPEG, about ten for a progressive one
 };
 SourceFacts readSourceFacts(const QString& path);

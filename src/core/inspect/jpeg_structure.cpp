@@ -75,6 +75,7 @@ StructureWalk jpegWalk(const ByteView& b)
         i += length;
         if (marker != 0xDA)
             continue;
+        ++walk.scans;
         walk.imageData = walk.imageData || i < b.n;
         // Entropy-coded data: ends at a marker other than a restart or a stuffed 0xFF00.
         while (true) {

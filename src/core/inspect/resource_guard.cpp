@@ -86,7 +86,7 @@ quint64 maxSourceBytes(std::optional<quint64> pixels)
     return (quint64(256) << 20) + 16 * std::min(pixels.value_or(MAX_SOURCE_PIXELS), MAX_SOURCE_PIXELS);
 }
 
-void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileBytes)
+void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileBytes, bool headerUnread)
 {
     if (work) {
         if (work->width * work->height > MAX_SOURCE_PIXELS)
@@ -98,9 +98,24 @@ void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileByte
                                 QString::number(work->width), QString::number(work->height),
                                 QString::number(work->pixels), QString::number(MAX_SOURCE_PIXELS));
     }
-    const quint64 limit = maxSourceBytes(work ? std::optional<quint64>(work->pixels) : std::nullopt);
+    const quint64 limit = maxSourceBytes(work ? std::optional<quint64>(work->pixels)
+                                              : headerUnread ? std::optional<quint64>(0) : std::nullopt);
     if (fileBytes > limit)
         throw FileException(errid::S10, QString::number(fileBytes),
-                            work ? QStringLiteral("%1 pixels").arg(work->pixels) : QStringLiteral("an image of unknown size"),
+                            work           ? QStringLiteral("%1 pixels").arg(work->pixels)
+                            : headerUnread ? QStringLiteral("an image without a readable header")
+                                           : QStringLiteral("an image of unknown size"),
                             QString::number(limit));
+}
+
+void checkPlausibleSize(const QString& ext, const std::optional<DeclaredWork>& work, quint64 fileBytes)
+{
+    static const QStringList judged{QStringLiteral("png"), QStringLiteral("apng"), QStringLiteral("gif"),
+                                    QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("jp2"),
+                                    QStringLiteral("bmp"), QStringLiteral("ico")};
+    if (!work || !(judged.contains(ext) || JPEG_ALIASES.contains(ext)))
+        return;
+    if (work->pixels / MAX_PIXELS_PER_BYTE >= std::max<quint64>(fileBytes, 1))
+        throw FileException(errid::S13, QString::number(work->width), QString::number(work->height),
+                            QString::number(fileBytes), QString::number(MAX_PIXELS_PER_BYTE));
 }

@@ -46,5 +46,23 @@ std::optional<DeclaredWork> workFromPing(const QByteArray& out, int* pages = nul
 quint64 maxSourceBytes(std::optional<quint64> pixels);
 
 // Throws FileException "S6" (one image over the pixel limit), "S9" (frames or pages
-// together over it) or "S10" (a file too large for what it declares).
-void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileBytes);
+// together over it) or "S10" (a file too large for what it declares). `headerUnread`: the
+// file is of a type whose header the program reads itself (PNG, GIF, JPEG) and the size was
+// not in it; such a file holds no image a decoder will find, so it gets only the allowance
+// for metadata, and no decoder or walk reads gigabytes of it.
+void checkSourceBudget(const std::optional<DeclaredWork>& work, quint64 fileBytes, bool headerUnread = false);
+
+// The most pixels a file may declare per byte it holds. Flat images are the most
+// compressible there are; at 8000 x 8000 they measured, in pixels per byte: BMP 120, JPEG
+// 255, GIF 1,452, PNG 3,742, TIFF 29,330 (fax coding), JPEG 2000 240,601. A few hundred bytes
+// declaring a gigapixel are no picture, yet a decoder allocates for what they declare.
+inline constexpr quint64 MAX_PIXELS_PER_BYTE = 1'000'000;
+
+// Throws FileException "S13" when the source (of extension `ext`, lower case) declares more
+// pixels than its bytes can hold. JPEG XL, WebP, AVIF and HEIF code a flat picture in a few
+// bytes at any size and are not judged (their sizes stay under the pixel limit).
+void checkPlausibleSize(const QString& ext, const std::optional<DeclaredWork>& work, quint64 fileBytes);
+
+// The most scans a JPEG may have: a progressive JPEG from a camera or an encoder has about
+// ten, and each scan is another pass over the whole picture.
+inline constexpr int MAX_JPEG_SCANS = 500;

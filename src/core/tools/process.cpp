@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+
+#include <utility>
 #include <QThread>
 
 #include <atomic>
@@ -263,6 +265,29 @@ QString utf8DecodeError(const QByteArray& bytes)
     return {};
 }
 
+namespace {
+thread_local QStringList t_toolWarnings;
+
+void keepWarnings(const QByteArray& err)
+{
+    for (const QByteArray& line : err.split('\n')) {
+        const qsizetype at = line.indexOf(" @ warning/");
+        if (at < 0)
+            continue;
+        QString text = QString::fromUtf8(line.left(at)).trimmed();
+        if (const qsizetype colon = text.indexOf(QLatin1String(": ")); colon > 0 && colon < 24)
+            text = text.mid(colon + 2);  // "magick: "
+        if (!text.isEmpty() && !t_toolWarnings.contains(text) && t_toolWarnings.size() < 8)
+            t_toolWarnings << text.left(300);
+    }
+}
+}  // namespace
+
+QStringList takeToolWarnings()
+{
+    return std::exchange(t_toolWarnings, {});
+}
+
 int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
 {
     if (arguments.isEmpty())
@@ -275,6 +300,7 @@ int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimit
     const QByteArray err = process.readAllStandardError();
     if (logStream(out))
         logStream(err);
+    keepWarnings(err);
     if (process.exitStatus() == QProcess::CrashExit)
         return -1;
     // A tool that ran out of its memory limit did not finish, whatever code it exits with

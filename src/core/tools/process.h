@@ -28,6 +28,11 @@ struct ToolLimits {
 // crashed (ended by a signal) or ran out of its memory limit.
 int runProcess(const QStringList& arguments, const QString& cwd = {}, const ToolLimits& limits = {});
 
+// The warnings the tools run by runProcess on this thread printed since the last call
+// (ImageMagick's "… @ warning/…" lines, without their source location), each once. A worker
+// takes them at the start and the end of an item, so they go into its row, not the terminal.
+QStringList takeToolWarnings();
+
 // The same, but standard error is discarded and standard output is returned raw.
 QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits = {});
 
