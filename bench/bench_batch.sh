@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Batch overhead: kestrova-cli against the very same tool command lines run directly with
-# xargs -P at the same parallelism. Prints the median times and their ratio per format, then
-# a burst-thread-pool comparison on one large image.
+# xargs -P at the same parallelism (xargs starts each tool itself, no shell between). Prints
+# the median times and their ratio per format, then a burst-thread-pool comparison on one
+# large image.
 # Both sides get the same files in the same order. Besides wall time, the CPU time of each
 # side with all its children (user + system, from /usr/bin/time) is compared: that ratio is
 # the pure overhead, free of scheduling luck at the end of a batch.
@@ -50,7 +51,7 @@ for fmt in jxl avif webp; do
         for f in "$work"/in/*; do
             b=$(basename "$f"); direct_cmd "$fmt" "$f" "$work/out/${b%.*}.$fmt"
         done > "$work/cmds"
-        t0=$(now); timed xargs -P "$P" -L 1 -a "$work/cmds" sh -c '"$0" "$@" >/dev/null 2>&1'; t1=$(now)
+        t0=$(now); timed xargs -P "$P" -L 1 -a "$work/cmds" >/dev/null 2>&1; t1=$(now)
         d_times+=("$(echo "$t1 - $t0" | bc -l)"); d_cpu+=("$(cpu)")
     done
     km=$(printf '%s\n' "${k_times[@]}" | median)
@@ -75,7 +76,7 @@ for n in 1 3; do
     for f in "$work"/big/*.png; do
         echo "$T/cjxl" "$f" "$work/out/$(basename "${f%.png}").jxl" -q 80 -e 7 --num_threads=1
     done > "$work/cmds"
-    t0=$(now); xargs -P "$P" -L 1 -a "$work/cmds" sh -c '"$0" "$@" >/dev/null 2>&1'; t1=$(now)
+    t0=$(now); xargs -P "$P" -L 1 -a "$work/cmds" >/dev/null 2>&1; t1=$(now)
     single=$(echo "$t1 - $t0" | bc -l)
     echo "burst images=$n threads=$P kestrova_s=$burst one_thread_per_worker_s=$single"
 done

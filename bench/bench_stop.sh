@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tools/exiftool"
 for t in cjxl djxl jxlinfo cjpegli magick avifenc avifdec oxipng exiftool/exiftool; do
-    printf '#!/bin/sh\nsleep 600\n' > "$work/tools/$t"
+    # exec: the signal reaches the sleep itself, and no sleep outlives the bench.
+    printf '#!/bin/sh\nexec sleep 600\n' > "$work/tools/$t"
     chmod +x "$work/tools/$t"
 done
 for ((d = 0; d * 1000 < n; d++)); do mkdir -p "$work/in/$d"; done

@@ -9,17 +9,56 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
+namespace {
+// The resolved path: links (of the file and of its folders) followed, or the clean absolute
+// path when it cannot be resolved.
+QString resolvedKey(const QString& path)
+{
+    const QFileInfo info(path);
+    QString key = info.canonicalFilePath();
+    return key.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : key;
+}
+}  // namespace
+
 QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
 {
     QSet<QString> seen;
-    seen.reserve(items.size());
     QList<Item> out;
     out.reserve(items.size());
+#ifndef Q_OS_WIN
+    // A file with one name is the same file under every path exactly when its device and
+    // inode are: one stat, where resolving the path costs a readlink per folder above it. A
+    // file with several names (hard links) is one file per name, as its resolved path says.
+    if (!canonical) {
+        QSet<std::pair<quint64, quint64>> inodes;
+        inodes.reserve(items.size());
+        for (const Item& item : items) {
+            struct stat st {};
+            if (::stat(nativePath(item.path).constData(), &st) == 0 && st.st_nlink == 1) {
+                if (!inodes.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
+                    inodes.insert({quint64(st.st_dev), quint64(st.st_ino)});
+                    out.append(item);
+                }
+                continue;
+            }
+            const QString key = resolvedKey(item.path);
+            if (!seen.contains(key)) {
+                seen.insert(key);
+                out.append(item);
+            }
+        }
+        return out;
+    }
+#endif
+    seen.reserve(items.size());
     for (const Item& item : items) {
-        const QFileInfo info(item.path);
-        QString key = info.canonicalFilePath();
-        if (key.isEmpty())
-            key = QDir::cleanPath(info.absoluteFilePath());
+        const QString key = resolvedKey(item.path);
         if (seen.contains(key))
             continue;
         seen.insert(key);
