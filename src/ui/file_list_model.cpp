@@ -87,6 +87,35 @@ int naturalCompare(QStringView a, QStringView b)
         return i < a.size() ? 1 : -1;
     return a.compare(b);
 }
+
+// A text whose plain order (UTF-16 unit by unit, a prefix first) is naturalCompare's, up to
+// its last fallback: case-folded letters as they are, a run of digits as a digit, its length
+// without leading zeros, then those digits. Comparing two of these is a memory compare, where
+// naturalCompare walks and folds both names on every comparison of a sort.
+QString naturalKey(QStringView text)
+{
+    const auto isDigit = [](QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; };
+    QString key;
+    key.reserve(text.size() + 4);
+    for (qsizetype i = 0; i < text.size();) {
+        if (!isDigit(text[i])) {
+            key += text[i].toCaseFolded();
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        qsizetype start = i;
+        while (start + 1 < end && text[start] == u'0')
+            ++start;
+        key += QChar(u'0');
+        key += QChar(char16_t(std::min<qsizetype>(end - start, 0xFFFF)));
+        key += text.mid(start, end - start);
+        i = end;
+    }
+    return key;
+}
 }  // namespace
 
 FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -391,7 +420,22 @@ void FileListModel::sort(int column, Qt::SortOrder order)
     // Sorted as row numbers: the old row of each stays known for the persistent indexes.
     QList<int> byRow(count());
     std::iota(byRow.begin(), byRow.end(), 0);
-    std::stable_sort(byRow.begin(), byRow.end(), [this](int a, int b) { return less(at(a), at(b)); });
+    if (m_sortColumn == NameColumn) {
+        // By name: each row's natural key made once, so a comparison is a memory compare.
+        QList<QString> keys(count());
+        for (int r = 0; r < count(); ++r)
+            keys[r] = naturalKey(sortText(at(r)));
+        std::stable_sort(byRow.begin(), byRow.end(), [&](int a, int b) {
+            int c = QStringView(keys[a]).compare(QStringView(keys[b]));
+            if (c == 0)
+                c = sortText(at(a)).compare(sortText(at(b)));
+            if (c != 0)
+                return m_sortOrder == Qt::AscendingOrder ? c < 0 : c > 0;
+            return less(at(a), at(b));  // the path's order settles a tie
+        });
+    } else {
+        std::stable_sort(byRow.begin(), byRow.end(), [this](int a, int b) { return less(at(a), at(b)); });
+    }
     QList<quint32> sorted(count());
     QList<int> newRowOf(count());
     for (int i = 0; i < byRow.size(); ++i) {

@@ -315,6 +315,36 @@ void TestInputTab::naturalNameOrderAndColumns()
         names << v->text(r, 0) + "." + v->text(r, 1);
     QCOMPARE(names, (QStringList{"a.png", "a-b.png", "Img1.jpg", "img1.png", "IMG2.png", "img02.png", "img10.png"}));
     QTRY_COMPARE(tab.listStatus(), QString("7 files, 0 B"));  // empty files
+    // A click on the header sorts the whole list at once (by a key per row): the very order
+    // the merges keep, in both directions, for names of every awkward kind.
+    {
+        QTemporaryDir many;
+        QList<Item> awkward;
+        int k = 0;
+        for (const QString stem : {"img", "IMG", "Img_", "a", "A-", "Ärger", "ß", "", "z9"})
+            for (const QString number : {"", "0", "00", "1", "01", "001", "2", "9", "10", "010", "100"})
+                for (const QString tail : {"", "a", "B", "_2", ".1"}) {
+                    const QString name = stem + number + tail + (k++ % 3 ? ".png" : ".jpg");
+                    if (name.startsWith('.') || !touch(many.filePath(name)))
+                        continue;
+                    awkward.append({many.filePath(name), many.path()});
+                }
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            InputTab merged(AppSettings{});
+            merged.file_view->sortByColumn(FileListModel::NameColumn, order);
+            for (qsizetype i = 0; i < awkward.size(); i += 37)
+                merged.addItems(awkward.mid(i, 37));
+            QStringList mergedOrder, sortedOrder;
+            for (int r = 0; r < merged.file_view->count(); ++r)
+                mergedOrder << merged.file_view->text(r, 0) + "." + merged.file_view->text(r, 1);
+            merged.file_view->sortByColumn(FileListModel::ExtColumn, order);
+            merged.file_view->sortByColumn(FileListModel::NameColumn, order);
+            for (int r = 0; r < merged.file_view->count(); ++r)
+                sortedOrder << merged.file_view->text(r, 0) + "." + merged.file_view->text(r, 1);
+            QCOMPARE(sortedOrder.size(), awkward.size());
+            QCOMPARE(sortedOrder, mergedOrder);
+        }
+    }
     // A real PNG's size and dimensions.
     const QString png = dir.filePath("real.png");
     QImage(37, 21, QImage::Format_RGB32).save(png);
