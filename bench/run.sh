@@ -18,20 +18,23 @@ quick=${1:-}
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 60
         "$BUILD/bench/bench_ledger" 20000
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 2000
+        bash "$TOP/bench/bench_first_encode.sh" "$BUILD/src/kestrova-cli" 2000
         "$BUILD/bench/bench_time_left" "$TOP/bin/linux" --quick
     else
         "$BUILD/bench/bench_file_list" 100000
         "$BUILD/bench/bench_file_list" 1000000
         bash "$TOP/bench/bench_engine_memory.sh" "$BUILD/src/kestrova-cli" "1000 1000000"
         bash "$TOP/bench/bench_batch.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux"
-        # Real photos where the system has wallpapers (Debian's desktop packages), else generated ones.
-        mapfile -t photos < <(find /usr/share/backgrounds -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.png' \) \
-                                  -size +1000k 2>/dev/null | sort | head -12)
-        bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 4000x3000 300 "${photos[@]}"
+        # The pinned photos (bench/corpus.lock): the same files on every machine.
+        photos_dir=$(mktemp -d)
+        bash "$TOP/bench/corpus.sh" "$photos_dir" 12
+        bash "$TOP/bench/bench_file_size.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 4 4000x3000 300 "$photos_dir"/*
+        rm -rf "$photos_dir"
         bash "$TOP/bench/bench_bombs.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 300 --all
         "$BUILD/bench/bench_ledger" 10000000
         bash "$TOP/bench/exactly_once_cases.sh" "$TOP/bin/linux" "$BUILD/src/kestrova-cli"
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 1000000
+        bash "$TOP/bench/bench_first_encode.sh" "$BUILD/src/kestrova-cli" 1000000
         "$BUILD/bench/bench_time_left" "$TOP/bin/linux"
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null

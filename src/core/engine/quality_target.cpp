@@ -75,8 +75,26 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
     int hi = 101;   // lowest setting that reached (101: none yet)
     int q = startingQuality(format, target);
     const Line model = modelOf(format);
-    const Trial m1{int(model.q1), model.s1, 0}, m2{int(model.q2), model.s2, 0};
+    const double modelSlope = (lin(model.s2) - lin(model.s1)) / (model.q2 - model.q1);
     int lastGap = 101;
+    // The rise of the score (on the search's scale) per setting near `at`: the line through
+    // the trials on either side of the target when there are both, else through `at` and the
+    // trial nearest to it, else the model's.
+    const auto slopeAt = [&](int at) {
+        const Trial* other = nullptr;
+        if (lo > 0 && hi <= 100)
+            other = &done[at == hi ? lo : hi];
+        else
+            for (const auto& [k, v] : done)
+                if (k != at && (!other || std::abs(k - at) < std::abs(other->quality - at)))
+                    other = &v;
+        if (other) {
+            const double s = (lin(done[at].score) - lin(other->score)) / double(at - other->quality);
+            if (std::isfinite(s) && s > 1e-6)
+                return s;
+        }
+        return modelSlope;
+    };
     while (int(done.size()) < maxTrials) {
         const Trial t = trial(q);
         done[q] = t;
@@ -87,34 +105,27 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
             lo = std::max(lo, q);
         if (hi <= lo + 1 || hi == 1 || lo == 100)
             break;
-        double aim;
+        // A result that reaches the target by less than most of one setting's rise: the
+        // setting below is all but sure to miss, and trying it would cost an encode for
+        // nothing.
+        if (q == hi && lin(t.score) - lin(target) < kAcceptSteps * slopeAt(hi))
+            break;
         int next;
         if (lo > 0 && hi <= 100) {
             // Between a miss and a hit: where the line through them meets the target; when the
             // gap did not halve since the last time, its middle (so the search always ends).
             const int gap = hi - lo;
-            aim = crossing(done[lo], done[hi], target);
+            const double aim = crossing(done[lo], done[hi], target);
             next = std::isnan(aim) || gap * 2 > lastGap ? (lo + hi + 1) / 2 : int(std::ceil(aim));
             lastGap = gap;
             next = std::clamp(next, lo + 1, hi - 1);
         } else {
-            // One side only: the line through the two nearest trials (or the model's slope
-            // through the one), a step past where it meets the target to bracket it.
+            // One side only: the least setting the line through the nearest trials (or the
+            // model's slope) says reaches the target.
             const int at = hi <= 100 ? hi : lo;
-            const Trial* other = nullptr;
-            for (const auto& [k, v] : done)
-                if (k != at && (!other || std::abs(k - at) < std::abs(other->quality - at)))
-                    other = &v;
-            if (other) {
-                aim = crossing(done[at], *other, target);
-            } else {
-                const double slope = (lin(m2.score) - lin(m1.score)) / double(m2.quality - m1.quality);
-                aim = at + (lin(target) - lin(done[at].score)) / slope;
-            }
-            if (std::isnan(aim) || (hi <= 100 && aim >= at) || (hi > 100 && aim <= at))
-                aim = hi <= 100 ? at - 8 : at + 8;  // the line says nothing useful: a plain step
-            next = hi <= 100 ? int(std::floor(aim)) - 1 : int(std::ceil(aim)) + 1;
-            next = std::clamp(next, 1, 100);
+            const double aim = at + (lin(target) - lin(done[at].score)) / slopeAt(at);
+            next = std::isfinite(aim) ? int(std::ceil(aim - 1e-9)) : (hi <= 100 ? at - 8 : at + 8);
+            next = hi <= 100 ? std::clamp(next, 1, hi - 1) : std::clamp(next, lo + 1, 100);
             // Near the end of the budget with nothing reached, the top itself: a target out of
             // reach ends there.
             if (hi > 100 && r.trials.size() + 1 >= maxTrials)

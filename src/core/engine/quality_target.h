@@ -38,6 +38,10 @@ bool applies(Format format, bool lossless);
 // The setting to start from: a per-format model of score against setting.
 int startingQuality(Format format, double target);
 
+// A trial that reaches the target by less than this share of one setting's rise in score
+// ends the search: the setting below it is taken to miss.
+inline constexpr double kAcceptSteps = 0.8;
+
 // Settings run from 1 to 100. Scores rise with the setting (not strictly: the search never
 // relies on it beyond choosing where to look). `trial` encodes, decodes and scores at a setting
 // and may throw (a failure, or a cancel). At most `maxTrials` encodes.
