@@ -3,12 +3,13 @@
 #
 #   bench/bench_target_score.sh [TARGET] [COUNT] [LONG_SIDE]
 #
-# The corpus: COUNT photographs (not drawings or patterns) from /usr/share/backgrounds (Debian's
-# wallpaper packages), scaled to LONG_SIDE pixels on their long side. For each format, Target Score converts the
-# corpus; the fixed quality compared with it is the least one that reaches the same score on
-# every image (the highest setting the search found), and the corpus is converted at it too.
+# The corpus: the first COUNT photographs of bench/corpus.lock (Debian's wallpaper packages,
+# pinned by version and checksum), scaled to LONG_SIDE pixels on their long side. For each
+# format, Target Score converts the corpus; the fixed quality compared with it is the least
+# one that reaches the same score on every image (the highest setting the search found), and
+# the corpus is converted at it too.
 # Prints per format: total bytes of both, what Target Score saves, the least score of each
-# side, and the encodes per image (median, worst).
+# side, the encodes per image (median, worst) and the CPU seconds of both runs (all processes).
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 CLI=${KESTROVA_CLI:-$TOP/build/src/kestrova-cli}
@@ -18,16 +19,14 @@ COUNT=${2:-20}
 SIDE=${3:-1200}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-target}
 CORPUS=$WORK/photos-$COUNT-$SIDE
-mkdir -p "$CORPUS"
-PHOTOS=(mate/nature/{Garden,Dune,Wood,Aqua,TwoWings,Storm,GreenMeadow,RainDrops,Blinds,FreshFlower,LadyBird,YellowFlower}.jpg
-    Fossa_by_Jasper_Roks.jpg Wine_by_Jakkub_Mede.jpg Kleiber_by_Lukas_Baubkus.jpg Dragonfly_by_Bolly.jpg
-    Bridge_by_Sander_Klootwijk.jpg aitzgorri_by_Aitzol_Berasategi.jpg sunset_by_Aitzol_Berasategi.jpg
-    picosdeeuropa_by_Aitzol_Berasategi.jpg seeding_by_Clements_Engelhardt.jpg life_by_Aitzol_Berasategi.jpg)
+mkdir -p "$CORPUS" "$WORK/raw"
 if [ "$(ls "$CORPUS" | wc -l)" -lt "$COUNT" ]; then
-    printf '/usr/share/backgrounds/%s\n' "${PHOTOS[@]}" | head -n "$COUNT" | while read -r f; do
+    bash "$TOP/bench/corpus.sh" "$WORK/raw" "$COUNT"
+    for f in "$WORK"/raw/*; do
         "$BIN/magick" "$f" -resize "${SIDE}x${SIDE}>" "$CORPUS/$(basename "${f%.*}").png"
     done
 fi
+cpu() { awk '{print $1 + $2}' "$WORK/cpu"; }
 score() { # source, result
     local dec="$WORK/decoded.png"
     case "$2" in
@@ -44,8 +43,9 @@ for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
     fmt=${pair%%:*}; ext=${pair#*:}
     out=$WORK/target-$ext; rm -rf "$out"; mkdir -p "$out"
     printf '{"format":"%s","quality_target":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$TARGET" "$out" > "$WORK/target.json"
-    "$CLI" --threads 2 --params "$WORK/target.json" \
+    /usr/bin/time -o "$WORK/cpu" -f '%U %S' "$CLI" --tools-dir "$BIN" --threads 2 --params "$WORK/target.json" \
         --results "$WORK/target-$ext.csv" "$CORPUS" >/dev/null 2>&1
+    tcpu=$(cpu)
     # columns: 8 result_bytes, 12 setting, 13 score, 14 encodes
     rows=$(tail -n +2 "$WORK/target-$ext.csv")
     read -r tbytes tmin qmax < <(awk -F, '
@@ -57,8 +57,9 @@ for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
     enc_max=$(tail -n 1 <<< "$encodes")
     fixed=$WORK/fixed-$ext; rm -rf "$fixed"; mkdir -p "$fixed"
     printf '{"format":"%s","quality":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$qmax" "$fixed" > "$WORK/fixed.json"
-    "$CLI" --threads 2 --params "$WORK/fixed.json" \
+    /usr/bin/time -o "$WORK/cpu" -f '%U %S' "$CLI" --tools-dir "$BIN" --threads 2 --params "$WORK/fixed.json" \
         "$CORPUS" >/dev/null 2>&1
+    fcpu=$(cpu)
     fbytes=0; fmin=101
     for r in "$fixed"/*; do
         b=$(stat -c %s "$r"); fbytes=$((fbytes + b))
@@ -66,6 +67,7 @@ for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
         fmin=$(awk -v a="$fmin" -v b="$s" 'BEGIN { print (b < a ? b : a) }')
     done
     saving=$(awk -v t="$tbytes" -v f="$fbytes" 'BEGIN { printf "%.1f", 100 * (f - t) / f }')
-    printf 'target_score format=%s target=%s images=%s target_bytes=%s fixed_quality=%s fixed_bytes=%s saving_pct=%s min_score_target=%s min_score_fixed=%.2f encodes_median=%s encodes_max=%s\n' \
-        "$ext" "$TARGET" "$COUNT" "$tbytes" "$qmax" "$fbytes" "$saving" "$tmin" "$fmin" "$enc_med" "$enc_max"
+    printf 'target_score format=%s target=%s images=%s target_bytes=%s fixed_quality=%s fixed_bytes=%s saving_pct=%s min_score_target=%s min_score_fixed=%.2f encodes_median=%s encodes_max=%s target_cpu_s=%s fixed_cpu_s=%s cpu_ratio=%s\n' \
+        "$ext" "$TARGET" "$COUNT" "$tbytes" "$qmax" "$fbytes" "$saving" "$tmin" "$fmin" "$enc_med" "$enc_max" \
+        "$tcpu" "$fcpu" "$(awk -v t="$tcpu" -v f="$fcpu" 'BEGIN { printf "%.2f", t / f }')"
 done

@@ -74,7 +74,7 @@ bool BatchDriver::isTemporary(const QString& path) const
 }
 
 int BatchDriver::start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
-                       int usedThreadCount)
+                       int usedThreadCount, bool unique)
 {
     // The tools of this batch keep their temporary files in a folder of its own, removed
     // when the batch ends, and each may take its share of the machine's memory.
@@ -85,7 +85,7 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     ctx->toolTemp = std::move(toolTemp);
     const bool replace = params.if_file_exists == Collision::Replace;
     m_items.clear();
-    m_items.parseData(uniqueItems(pairs, replace ? &ctx->sources : nullptr));
+    m_items.parseData(unique && !replace ? pairs : uniqueItems(pairs, replace ? &ctx->sources : nullptr));
     ctx->notes = std::exchange(m_notes, {});
     ctx->settingsKey = Ledger::settingsKey(params, settings);
     ctx->doneByMark = std::exchange(m_resume, false);  // for this batch only

@@ -40,8 +40,9 @@ public:
     static std::optional<Notice> safetyChecks(ConversionParams& params, int listRowCount, QList<Notice>* notices);
 
     // Starts a batch of the accepted items; returns their count (0: nothing was started).
+    // `unique`: the caller made sure each file comes once (see uniqueItems).
     int start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
-              int usedThreadCount);
+              int usedThreadCount, bool unique = false);
 
     // Rows the next batch adds to an item that converts (source path → warning id and message),
     // such as a ledger's result that went missing.

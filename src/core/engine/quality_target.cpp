@@ -76,7 +76,8 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
     int q = startingQuality(format, target);
     const Line model = modelOf(format);
     const double modelSlope = (lin(model.s2) - lin(model.s1)) / (model.q2 - model.q1);
-    int lastGap = 101;
+    char kept = 0;  // the side ('l' or 'h') the last step between a miss and a hit left as it was
+    int keptTimes = 0;
     // The rise of the score (on the search's scale) per setting near `at`: the line through
     // the trials on either side of the target when there are both, else through `at` and the
     // trial nearest to it, else the model's.
@@ -112,12 +113,14 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
             break;
         int next;
         if (lo > 0 && hi <= 100) {
-            // Between a miss and a hit: where the line through them meets the target; when the
-            // gap did not halve since the last time, its middle (so the search always ends).
-            const int gap = hi - lo;
+            // Between a miss and a hit: where the line through them meets the target. When the
+            // same side stayed twice in a row (the curve bends, and the line keeps falling
+            // short on one side), the middle instead, so the search always closes in.
+            const char side = q == hi ? 'l' : 'h';  // the side this trial did not move
+            keptTimes = side == kept ? keptTimes + 1 : 1;
+            kept = side;
             const double aim = crossing(done[lo], done[hi], target);
-            next = std::isnan(aim) || gap * 2 > lastGap ? (lo + hi + 1) / 2 : int(std::ceil(aim));
-            lastGap = gap;
+            next = std::isnan(aim) || keptTimes >= 3 ? (lo + hi + 1) / 2 : int(std::ceil(aim));
             next = std::clamp(next, lo + 1, hi - 1);
         } else {
             // One side only: the least setting the line through the nearest trials (or the

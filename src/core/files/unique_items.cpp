@@ -12,7 +12,9 @@
 #include <utility>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -35,12 +37,26 @@ QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
     // A file with one name is the same file under every path exactly when its device and
     // inode are: one stat, where resolving the path costs a readlink per folder above it. A
     // file with several names (hard links) is one file per name, as its resolved path says.
+    // Names are looked up in their open folder (a scan lists a folder's files together), not
+    // walked from the root each time.
     if (!canonical) {
         QSet<std::pair<quint64, quint64>> inodes;
         inodes.reserve(items.size());
+        QByteArray dirPath;
+        int dir = -1;
         for (const Item& item : items) {
+            const QByteArray path = nativePath(item.path);
+            const qsizetype slash = path.lastIndexOf('/');
+            if (slash > 0 && (dir < 0 || QByteArrayView(path).first(slash) != QByteArrayView(dirPath))) {
+                if (dir >= 0)
+                    ::close(dir);
+                dirPath = path.left(slash);
+                dir = ::open(dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            }
             struct stat st {};
-            if (::stat(nativePath(item.path).constData(), &st) == 0 && st.st_nlink == 1) {
+            const bool found = slash > 0 && dir >= 0 ? ::fstatat(dir, path.constData() + slash + 1, &st, 0) == 0
+                                                     : ::stat(path.constData(), &st) == 0;
+            if (found && st.st_nlink == 1) {
                 if (!inodes.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
                     inodes.insert({quint64(st.st_dev), quint64(st.st_ino)});
                     out.append(item);
@@ -53,6 +69,8 @@ QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
                 out.append(item);
             }
         }
+        if (dir >= 0)
+            ::close(dir);
         return out;
     }
 #endif
