@@ -49,6 +49,14 @@ int comparePaths(QStringView dirA, QStringView nameA, QStringView dirB, QStringV
     }
     return lenA < lenB ? -1 : (lenA > lenB ? 1 : 0);
 }
+// A character without regard to case: ASCII at once, the rest as Unicode folds it.
+inline char16_t folded(char16_t c)
+{
+    if (c < 0x80)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
 // File names as people sort them: letters without regard to case, runs of digits by their
 // number ("IMG_2" before "IMG_10"). Names equal that way fall back to plain order.
 int naturalCompare(QStringView a, QStringView b)
@@ -76,8 +84,8 @@ int naturalCompare(QStringView a, QStringView b)
             j = ej;
             continue;
         }
-        const char16_t ca = a[i].toCaseFolded().unicode();
-        const char16_t cb = b[j].toCaseFolded().unicode();
+        const char16_t ca = folded(a[i].unicode());
+        const char16_t cb = folded(b[j].unicode());
         if (ca != cb)
             return ca < cb ? -1 : 1;
         ++i;
@@ -99,7 +107,7 @@ QString naturalKey(QStringView text)
     key.reserve(text.size() + 4);
     for (qsizetype i = 0; i < text.size();) {
         if (!isDigit(text[i])) {
-            key += text[i].toCaseFolded();
+            key += QChar(folded(text[i].unicode()));
             ++i;
             continue;
         }
@@ -115,6 +123,52 @@ QString naturalKey(QStringView text)
         i = end;
     }
     return key;
+}
+
+// The start of naturalKey(text) packed into 64 bits that order as it does: each unit as a byte
+// (a unit past ASCII, such as a non-ASCII letter or a run of more than 127 digits, as 0xFF
+// with nothing after it), the digits of a run as four bits each (both texts have a run of the
+// same length there, or an earlier byte differed), an ended text padded with zeros. Texts
+// whose prefixes differ compare as their prefixes do; equal prefixes say nothing.
+quint64 naturalPrefix(QStringView text)
+{
+    const QString key = naturalKey(text);
+    quint64 prefix = 0;
+    int bits = 0;
+    const auto push = [&](quint64 value, int width) {
+        if (bits + width > 64)
+            return false;
+        prefix = (prefix << width) | value;
+        bits += width;
+        return true;
+    };
+    for (qsizetype i = 0; i < key.size();) {
+        const char16_t u = key[i].unicode();
+        if (u >= 0x80) {
+            push(0xFF, 8);
+            break;
+        }
+        if (!push(u, 8))
+            break;
+        ++i;
+        if (u != u'0')
+            continue;
+        // A run of digits: its length, then the digits.
+        const char16_t length = key[i].unicode();
+        if (length >= 0x80) {
+            push(0xFF, 8);
+            break;
+        }
+        if (!push(length, 8))
+            break;
+        ++i;
+        bool full = false;
+        for (qsizetype d = 0; d < length && !full; ++d, ++i)
+            full = !push(quint64(key[i].unicode() - u'0'), 4);
+        if (full)
+            break;
+    }
+    return bits < 64 ? prefix << (64 - bits) : prefix;
 }
 }  // namespace
 
@@ -349,7 +403,7 @@ void FileListModel::setKey(Entry& e) const
                     digits = true;
                     c = u'0';
                 } else {
-                    c = QChar(c).toCaseFolded().unicode();
+                    c = folded(c);
                 }
             }
         }
@@ -387,6 +441,8 @@ bool FileListModel::less(const Entry& a, const Entry& b) const
         if (f != 0)
             return f < 0;
     }
+    if (a.namePrefix != b.namePrefix)
+        return a.namePrefix < b.namePrefix;
     return naturalCompare(a.name, b.name) < 0;
 }
 
@@ -465,7 +521,8 @@ void FileListModel::add(QList<FolderFiles>&& batch)
                 continue;
             // Sizes come with a scan; a file named on its own is looked up here (a few).
             const qint64 size = i < f.sizes.size() ? f.sizes[i] : fileSize(prefix + name);
-            incoming.append(Entry{folder, anchor, std::move(name), static_cast<qint32>(ext), 0, size});
+            const quint64 natural = naturalPrefix(name);
+            incoming.append(Entry{folder, anchor, std::move(name), static_cast<qint32>(ext), 0, natural, size});
         }
     }
     if (incoming.isEmpty())
@@ -512,15 +569,45 @@ void FileListModel::add(QList<FolderFiles>&& batch)
                     kept << std::move(incoming[i]);
             incoming = std::move(kept);
         }
+        // Sorted by a column the new row sorts the same on (its name, extension or place),
+        // the new row's place is the old row's: the old row takes the new anchor and size
+        // where it stands, and the list moves no row.
+        const bool inPlace = m_keepSorted && m_sortColumn <= LocationColumn;
+        QHash<Key, qsizetype> newest;
+        if (inPlace)
+            for (qsizetype i = 0; i < incoming.size(); ++i)
+                if (affected[incoming[i].folder])
+                    newest.insert(Key{incoming[i].folder, incoming[i].name}, i);
+        QList<bool> replaced(inPlace ? incoming.size() : 0, false);
+        bool anyReplaced = false;
         // The store is read in its own order (no jumps through memory), then mapped to rows.
         QList<bool> doomedStored(m_store.size(), false);
         bool anyDoomed = false;
         for (qsizetype i = 0; i < m_store.size(); ++i) {
-            const Entry& e = std::as_const(m_store)[i];
-            if (!e.name.isEmpty() && affected[e.folder] && seen.contains(Key{e.folder, e.name})) {
-                doomedStored[i] = anyDoomed = true;
-                --m_folderRows[e.folder];
+            Entry& e = m_store[i];
+            if (e.name.isEmpty() || !affected[e.folder] || !seen.contains(Key{e.folder, e.name}))
+                continue;
+            if (inPlace) {
+                const qsizetype j = newest.value(Key{e.folder, e.name});
+                const Entry& fresh = incoming[j];
+                m_totalBytes += std::max<qint64>(0, fresh.size) - std::max<qint64>(0, e.size);
+                e.anchor = fresh.anchor;
+                e.size = fresh.size;
+                m_outcomes.remove(Key{e.folder, e.name});  // a row added again starts without a result
+                replaced[j] = anyReplaced = true;
+                continue;
             }
+            doomedStored[i] = anyDoomed = true;
+            --m_folderRows[e.folder];
+        }
+        if (anyReplaced) {
+            QList<Entry> fresh;
+            fresh.reserve(incoming.size());
+            for (qsizetype i = 0; i < incoming.size(); ++i)
+                if (!replaced[i])
+                    fresh << std::move(incoming[i]);
+            incoming = std::move(fresh);
+            emit cellsChanged();
         }
         if (anyDoomed) {
             QList<bool> doomed(count(), false);
@@ -529,6 +616,8 @@ void FileListModel::add(QList<FolderFiles>&& batch)
             removeMarked(doomed);
         }
     }
+    if (incoming.isEmpty())
+        return;
     for (const Entry& e : incoming) {
         ++m_folderRows[e.folder];
         m_totalBytes += std::max<qint64>(0, e.size);

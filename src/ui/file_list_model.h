@@ -39,6 +39,9 @@ public:
         // The first four UTF-16 units of the text the list is sorted by, so most comparisons
         // are settled without reading the name (a cache miss each in a long list).
         quint64 key;
+        // The name's first units in natural order (see naturalPrefix): settles most ties
+        // between names of one folder without reading them.
+        quint64 namePrefix;
         qint64 size;  // bytes, -1 when unknown
     };
     enum Column { NameColumn, ExtColumn, LocationColumn, SizeColumn, DimensionsColumn, ResultColumn, ColumnCount };
