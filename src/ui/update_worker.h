@@ -14,6 +14,9 @@ public:
     static constexpr int TIMEOUT_MS = 10000;
     // A version document is a few hundred bytes; anything past this is not one.
     static constexpr qint64 MAX_BODY_BYTES = 64 * 1024;
+    // An answer's status line and headers: a few hundred bytes from any real server.
+    static constexpr qint64 MAX_HEADER_BYTES = 32 * 1024;
+    static constexpr int MAX_REDIRECTS = 5;
     // The whole check ends this long after the silence time-out, however the server drips.
     static constexpr int DEADLINE_EXTRA_MS = 5000;
     // `extraCa`: certificate authorities trusted besides the system's (tests only).

@@ -3,7 +3,9 @@
 GET /<status>/<hex body>/... answers with that status and body; GET /hang/... accepts the
 connection and never answers; GET /big/<bytes>/... sends a valid version document padded to that many bytes;
 GET /drip/... sends a body one byte every half second; GET /tohttp/... redirects to plain
-http. Prints the port it listens on, then serves until killed.
+http; GET /headers/... sends header lines without end, then prints how many bytes it sent
+before the client hung up ("headers N"). Prints the port it listens on, then serves until
+killed.
 Usage: https_server.py CERT KEY
 """
 import http.server
@@ -42,6 +44,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
                     self.wfile.write(b" ")
                     self.wfile.flush()
                     time.sleep(0.5)
+                return
+            if parts[1] == "headers":
+                sent = 0
+                try:
+                    self.wfile.write(b"HTTP/1.1 200 OK\r\n")
+                    line = b"X-Padding: " + b"x" * 1000 + b"\r\n"
+                    while sent < 1 << 30:
+                        self.wfile.write(line)
+                        sent += len(line)
+                finally:
+                    print(f"headers {sent}", flush=True)
                 return
             if parts[1] == "tohttp":
                 self.send_response(302)

@@ -236,6 +236,8 @@ void TestUpdateCheck::https_data()
     QTest::newRow("100 MB document") << QString("big/100000000/" KESTROVA_VERSION) << true << "Parsing JSON failed.";
     QTest::newRow("a byte every half second") << QString("drip") << true << "Couldn't connect to the server.";
     QTest::newRow("redirect to http") << QString("tohttp") << true << "Error, status code: 302";
+    // Header lines without end: cut off after a few kilobytes, not read for the whole time-out.
+    QTest::newRow("endless header lines") << QString("headers") << true << "Parsing JSON failed.";
     QTest::newRow("untrusted certificate") << doc(200, R"({"latest_version":"9.9.9"})") << false
                                            << "Couldn't connect to the server.";
 }
@@ -254,6 +256,11 @@ void TestUpdateCheck::https()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(checker.dialog()->text(), text);
     checker.dialog()->close();
+    if (path == "headers") {
+        QVERIFY(m_https.canReadLine() || m_https.waitForReadyRead(5000));
+        const QByteArray said = m_https.readLine().trimmed();
+        QVERIFY2(said.startsWith("headers ") && said.mid(8).toLongLong() < 4 << 20, said.constData());
+    }
 }
 
 void TestUpdateCheck::aboutTab()
