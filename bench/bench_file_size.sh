@@ -31,6 +31,11 @@ for format in JPEG AVIF "JPEG XL" WebP; do
     encoders=$(grep -cE "^\[INFO\] Running command: .*\.(jpg|avif|jxl|webp)'\]$" "$work/log" || true)
     sizes=$(stat -c %s "$out"/* 2>/dev/null | sort -n | tr '\n' ' ')
     over=$(echo "$sizes" | tr ' ' '\n' | awk -v t=$((TARGET * 1024)) '$1 > t' | wc -l)
-    printf 'file size %s KiB, %s, %d images %s: encodes per image %s; result bytes %s; over the target: %d\n' \
-        "$TARGET" "$format" "$COUNT" "$SIZE" "$(echo "scale=2; $encoders / $COUNT" | bc)" "$sizes" "$over"
+    # Encodes of each image, in the list's order.
+    each=$(grep -oE "^\[INFO\] \[Worker #[0-9]+ - [^]]*\] .*\.(jpg|avif|jxl|webp)$" "$work/log" \
+        | sed -E 's/.*Worker #([0-9]+).*/\1/' | sort -n | uniq -c | awk '{printf "%s ", $1}')
+    # The share of the target each result uses, lowest first.
+    shares=$(for b in $sizes; do awk -v b="$b" -v t=$((TARGET * 1024)) 'BEGIN { printf "%.0f%% ", 100 * b / t }'; done)
+    printf 'file size %s KiB, %s, %d images %s: encodes per image %s (each: %s); result bytes %s; share of the target %s; over the target: %d\n' \
+        "$TARGET" "$format" "$COUNT" "$SIZE" "$(echo "scale=2; $encoders / $COUNT" | bc)" "$each" "$sizes" "$shares" "$over"
 done

@@ -257,9 +257,10 @@ void TestUpdateCheck::https()
     QCOMPARE(checker.dialog()->text(), text);
     checker.dialog()->close();
     if (path == "headers") {
-        QVERIFY(m_https.canReadLine() || m_https.waitForReadyRead(5000));
-        const QByteArray said = m_https.readLine().trimmed();
-        QVERIFY2(said.startsWith("headers ") && said.mid(8).toLongLong() < 4 << 20, said.constData());
+        QByteArray said;  // the server's note, once it noticed the hang-up
+        QTRY_VERIFY_WITH_TIMEOUT((said += m_https.readAll()).contains("headers ") && said.endsWith('\n'), 15000);
+        const qint64 sent = said.mid(said.indexOf("headers ") + 8).trimmed().toLongLong();
+        QVERIFY2(sent > 0 && sent < 4 << 20, said.constData());
     }
 }
 
