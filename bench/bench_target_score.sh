@@ -47,7 +47,7 @@ for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
         --results "$WORK/target-$ext.csv" "$CORPUS" >/dev/null 2>&1
     tcpu=$(cpu)
     # columns: 8 result_bytes, 12 setting, 13 score, 14 encodes
-    rows=$(tail -n +2 "$WORK/target-$ext.csv")
+    rows=$(tail -n +2 "$WORK/target-$ext.csv" | tr -d '\r')  # the results file ends its lines with CR LF
     read -r tbytes tmin qmax < <(awk -F, '
         { b += $8; s = $13 + 0; if (NR == 1 || s < m) m = s; split($12, q, " "); if (q[2] + 0 > qm) qm = q[2] + 0 }
         END { printf "%d %.2f %d\n", b, m, qm }' <<< "$rows")
