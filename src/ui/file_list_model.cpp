@@ -142,24 +142,23 @@ quint64 naturalPrefix(QStringView text)
         bits += width;
         return true;
     };
+    // A unit as a byte; false when nothing may follow it (a unit past ASCII, or no room).
+    const auto unit = [&](char16_t u) {
+        if (u < 0x80)
+            return push(u, 8);
+        push(0xFF, 8);
+        return false;
+    };
     for (qsizetype i = 0; i < key.size();) {
         const char16_t u = key[i].unicode();
-        if (u >= 0x80) {
-            push(0xFF, 8);
-            break;
-        }
-        if (!push(u, 8))
+        if (!unit(u))
             break;
         ++i;
         if (u != u'0')
             continue;
         // A run of digits: its length, then the digits.
         const char16_t length = key[i].unicode();
-        if (length >= 0x80) {
-            push(0xFF, 8);
-            break;
-        }
-        if (!push(length, 8))
+        if (!unit(length))
             break;
         ++i;
         bool full = false;
@@ -169,6 +168,17 @@ quint64 naturalPrefix(QStringView text)
             break;
     }
     return bits < 64 ? prefix << (64 - bits) : prefix;
+}
+// The entries without those marked in `drop`, in their order.
+template <typename Entry>
+void dropMarked(QList<Entry>& entries, const QList<bool>& drop)
+{
+    QList<Entry> kept;
+    kept.reserve(entries.size());
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (!drop[i])
+            kept << std::move(entries[i]);
+    entries = std::move(kept);
 }
 }  // namespace
 
@@ -561,14 +571,8 @@ void FileListModel::add(QList<FolderFiles>&& batch)
             else
                 seen.insert(std::move(k));
         }
-        if (olderInBatch) {
-            QList<Entry> kept;
-            kept.reserve(incoming.size());
-            for (qsizetype i = 0; i < incoming.size(); ++i)
-                if (!older[i])
-                    kept << std::move(incoming[i]);
-            incoming = std::move(kept);
-        }
+        if (olderInBatch)
+            dropMarked(incoming, older);
         // Sorted by a column the new row sorts the same on (its name, extension or place),
         // the new row's place is the old row's: the old row takes the new anchor and size
         // where it stands, and the list moves no row.
@@ -601,12 +605,7 @@ void FileListModel::add(QList<FolderFiles>&& batch)
             --m_folderRows[e.folder];
         }
         if (anyReplaced) {
-            QList<Entry> fresh;
-            fresh.reserve(incoming.size());
-            for (qsizetype i = 0; i < incoming.size(); ++i)
-                if (!replaced[i])
-                    fresh << std::move(incoming[i]);
-            incoming = std::move(fresh);
+            dropMarked(incoming, replaced);
             emit cellsChanged();
         }
         if (anyDoomed) {
