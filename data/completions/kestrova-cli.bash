@@ -52,7 +52,7 @@ _kestrova_cli()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-f --format -q --quality -e --effort --lossless -o --output --keep-structure
-            --on-conflict --resize --metadata --keep-dates --delete-original --set --print-params --params
+            --on-conflict --resize --metadata --keep-dates --delete-original --verify --no-verify --set --print-params --params
             --settings --from-gui --threads --tools-dir --check-tools --report --results --failed-list --ledger
             --retry-failed --break-lock --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --quiet --strict
             --verbose --debug --help --help-all -V --version' -- "$cur"))

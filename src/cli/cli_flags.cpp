@@ -165,6 +165,9 @@ QList<QCommandLineOption> options()
                "MODE"),
         option({QStringLiteral("keep-dates")}, "Give each result its source's file dates."),
         option({QStringLiteral("delete-original")}, "Delete each converted source: trash|permanent.", "HOW"),
+        option({QStringLiteral("verify")}, "With --delete-original: check each result against its source before the "
+                                           "source goes (the default)."),
+        option({QStringLiteral("no-verify")}, "With --delete-original: delete sources without checking their results."),
         option({QStringLiteral("set")}, "Set any other key of the record (or of the settings), e.g. jxl_modular=true or "
                         "downscaling.resample=Lanczos; may be repeated.", "KEY=VALUE"),
         option({QStringLiteral("print-params")}, "Print the parameters this command line amounts to, as JSON for --params, and exit."),
@@ -267,6 +270,10 @@ QString apply(const QCommandLineParser& parser, ConversionParams& params, AppSet
             return e;
         params.delete_original = true;
     }
+    if (set("verify") && set("no-verify"))
+        return QStringLiteral("--verify and --no-verify: choose one");
+    if (set("verify") || set("no-verify"))
+        params.verify = set("verify");
     for (const QString& assignment : parser.values(QStringLiteral("set")))
         if (!(e = setKey(assignment, params, settings)).isEmpty())
             return e;

@@ -135,6 +135,7 @@ int CliRun::convert()
     interrupts::install();
 
     m_driver = std::make_unique<BatchDriver>(m_registry);
+    m_driver->setFingerprints(m_ledger.isOpen() || m_results.isOpen());
     m_tty = terminal::isTerminal() && !m_r.json && !m_r.quiet;
     m_clock.start();
     connectDriver();

@@ -43,6 +43,13 @@ struct Outcome {
     QString setting;     // Target Score: the quality setting the search found ("q 83")
     double score = -1.0;  // and the result's score; -1 when not scored
     int encodes = 0;      // encodes the search took
+    // How the result was checked before its source was deleted ("pixels", "jpeg", "decodes",
+    // "score"); empty when it was not.
+    QString verified;
+    // SHA-256 of the source as it was converted and of the result as it was placed, in hex;
+    // empty when not taken (only runs that keep records take them).
+    QString sourceSha256;
+    QString resultSha256;
 };
 Q_DECLARE_METATYPE(Outcome)
 

@@ -148,6 +148,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
                              boolField("attributes", p.misc.attributes)}),
         intField("quality_target", p.quality_target, 0, 100),
         intField("min_savings", p.min_savings, 0, 99),
+        boolField("verify", p.verify),
     };
 }
 

@@ -53,6 +53,9 @@ struct ConversionParams {
     bool keep_dir_struct = false;
     bool delete_original = false;
     DeleteMode delete_original_mode = DeleteMode::ToTrash;
+    // Before a source is deleted, its result is decoded and checked against it (see
+    // verification.h); without "Delete Original" nothing is checked.
+    bool verify = true;
     SmallestFormatPool smallest_format_pool;
     bool jxl_png_fallback = true;
     Downscaling downscaling;

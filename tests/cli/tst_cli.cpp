@@ -160,7 +160,7 @@ void TestCli::resultsAndRetryOfTheFailed()
     QFile f(csvPath);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
-    QCOMPARE(lines.value(0), QString("source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score,encodes"));
+    QCOMPARE(lines.value(0), QString("source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score,encodes,verified,source_sha256,result_sha256"));
     QCOMPARE(lines.size(), 6);
     QMap<QString, QStringList> byPath;
     for (const QString& line : lines.mid(1))

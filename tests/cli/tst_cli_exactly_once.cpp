@@ -113,7 +113,7 @@ void TestCliExactlyOnce::everyImageSurvives()
     touch(all, (dir + "/" + sources.join("\n" + dir + "/") + "\n").toUtf8());
     QStringList more{"--on-conflict", "replace"};
     if (deleteOriginal)
-        more << "--delete-original" << "permanent";
+        more << "--delete-original" << "permanent" << "--no-verify";  // the fake encoders write no pictures
     for (QStringList args : runs) {
         args.replaceInStrings(QRegularExpression("^DIR$"), dir);
         args.replaceInStrings(QRegularExpression("^JPEGS$"), jpegs);
@@ -254,7 +254,7 @@ void TestCliExactlyOnce::unrecordedResultIsFoundDone()
     QVERIFY(QFile::remove(ledger));  // what the killed run had not committed
     QStringList args{"--ledger", ledger, "--results", csv, dir};
     if (deleteOriginal)
-        args << "--delete-original" << "permanent";
+        args << "--delete-original" << "permanent" << "--no-verify";
     const CliResult r = cli(args);
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QCOMPARE(filesIn(dir), deleteOriginal ? (QStringList{"a.jxl", "b.jxl"})

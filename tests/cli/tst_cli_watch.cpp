@@ -244,7 +244,7 @@ void TestCliWatch::siblingsArrivingApartBothSurvive()
     const QString csv = m_tmp.filePath("apart.csv");
     QVERIFY(writeScript(m_fakes.reg.CJXL_PATH, kCopyBody));
     auto restore = qScopeGuard([&] { writeScript(m_fakes.reg.CJXL_PATH, kFakeBody); });
-    auto p = startWatch(dir, csv, {"--on-conflict", "replace", "--delete-original", "permanent"});
+    auto p = startWatch(dir, csv, {"--on-conflict", "replace", "--delete-original", "permanent", "--no-verify"});
     QVERIFY(touch(dir + "/photo.jpg", "the jpeg"));
     QVERIFY(waitForRows(csv, 1, 15000));
     QVERIFY(touch(dir + "/photo.png", "the png"));

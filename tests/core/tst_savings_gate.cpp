@@ -60,7 +60,7 @@ void TestSavingsGate::workerKeepsOrDrops()
     QTemporaryDir work;
     const QString src = work.filePath("s.png");
     QVERIFY(touch(src, QByteArray(1000, 'p')));
-    const Report r = runWorker(tools.reg, src, paramsFrom(R"({"format":"JPEG XL","min_savings":10,"delete_original":true,"delete_original_mode":"Permanently"})"));
+    const Report r = runWorker(tools.reg, src, paramsFrom(R"({"format":"JPEG XL","min_savings":10,"delete_original":true,"delete_original_mode":"Permanently","verify":false})"));
     QCOMPARE(r.events, (QStringList{"started", "completed"}));
     QCOMPARE(QFileInfo(work.filePath("s.jxl")).size(), kept ? qint64(result) : qint64(0));
     QCOMPARE(QFileInfo::exists(src), !kept);

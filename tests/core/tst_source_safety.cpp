@@ -213,7 +213,7 @@ esac
     const QString src = dir + "/a.png";
     QVERIFY(touch(src, "original"));
     const Report r = runWorker(fakes.reg, src,
-                               paramsFrom(R"({"format":"JPEG XL","delete_original":true,"delete_original_mode":"Permanently"})"));
+                               paramsFrom(R"({"format":"JPEG XL","delete_original":true,"delete_original_mode":"Permanently","verify":false})"));
     QCOMPARE(readFile(dir + "/a.jxl"), QByteArray("data"));
     QCOMPARE(QFileInfo::exists(src), sourceKept);
     if (sourceKept) {

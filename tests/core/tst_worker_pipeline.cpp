@@ -365,7 +365,7 @@ void TestWorkerPipeline::replaceOntoSourceKeepsResult()
     QVERIFY(touch(src, "original"));
     const Report r = runWorker(
         m_tools.reg, src,
-        paramsFrom(R"({"format":"PNG","if_file_exists":"Replace","delete_original":true,"delete_original_mode":"Permanently"})"));
+        paramsFrom(R"({"format":"PNG","if_file_exists":"Replace","delete_original":true,"delete_original_mode":"Permanently","verify":false})"));
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QCOMPARE(filesIn(m_work.path()), QStringList{"same.png"});
     QFile f(src);
@@ -425,7 +425,7 @@ void TestWorkerPipeline::deleteOriginal()
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     const QString src = m_work.filePath("gone.jpg");
     QVERIFY(touch(src));
-    ConversionParams p = paramsFrom(R"({"format":"JPEG XL","delete_original":true})");
+    ConversionParams p = paramsFrom(R"({"format":"JPEG XL","delete_original":true,"verify":false})");
     p.delete_original_mode = *options::parse<DeleteMode>(mode);
     QVERIFY(runWorker(m_tools.reg, src, p).ok());
     QCOMPARE(filesIn(m_work.path()), QStringList{"gone.jxl"});
@@ -446,7 +446,7 @@ void TestWorkerPipeline::trashWithoutDataFolder()
     QDir::setCurrent(cwd.path());
     const QString src = m_work.filePath("t.png");
     QVERIFY(touch(src));
-    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"AVIF","delete_original":true})"));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"AVIF","delete_original":true,"verify":false})"));
     QDir::setCurrent(old);
     qunsetenv("XDG_DATA_HOME");
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));

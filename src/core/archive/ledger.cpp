@@ -150,6 +150,27 @@ QString Ledger::openWith(const QString& path, bool readOnly, bool breakLock)
     for (const QString& sql : setup)
         if (const QString e = exec(sql); !e.isEmpty())
             return failure(QStringLiteral("%1: %2").arg(path, e));
+    // How each result was checked and the fingerprints of source and result: columns a ledger
+    // of an earlier version gains when it is next written (its rows have none).
+    {
+        QSqlQuery columns(db);
+        QStringList have;
+        if (columns.exec(QStringLiteral("PRAGMA table_info(outcomes)")))
+            while (columns.next())
+                have << columns.value(1).toString();
+        m_checks = true;
+        for (const char* column : {"verified", "source_sha256", "result_sha256"}) {
+            if (have.contains(QLatin1String(column)))
+                continue;
+            if (readOnly) {
+                m_checks = false;
+                continue;
+            }
+            if (const QString e = exec(QStringLiteral("ALTER TABLE outcomes ADD COLUMN %1 TEXT").arg(QLatin1String(column)));
+                !e.isEmpty())
+                return failure(QStringLiteral("%1: %2").arg(path, e));
+        }
+    }
     m_q = std::make_unique<Statements>(Statements{QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db),
                                                   QSqlQuery(db), QSqlQuery(db), QSqlQuery(db), QSqlQuery(db)});
     bool ok = m_q->findFolder.prepare(QStringLiteral("SELECT id FROM folders WHERE path = ?"))
@@ -163,7 +184,8 @@ QString Ledger::openWith(const QString& path, bool readOnly, bool breakLock)
              && m_q->addSettings.prepare(QStringLiteral("INSERT INTO settings(hash) VALUES(?)"))
              && m_q->store.prepare(QStringLiteral(
                  "INSERT OR REPLACE INTO outcomes(folder, name, settings, size, mtime, status, result_folder, result_name,"
-                 " id, message, warnings, result_bytes, width, height, ms) VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
+                 " id, message, warnings, result_bytes, width, height, ms, verified, source_sha256, result_sha256)"
+                 " VALUES(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"))
              && m_q->storeResult.prepare(QStringLiteral("INSERT OR IGNORE INTO results(folder, name) VALUES(?, ?)"));
     if (!ok)
         return QStringLiteral("%1: %2").arg(path, db.lastError().text());
@@ -344,6 +366,9 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
     s.bindValue(12, o.width > 0 ? QVariant(o.width) : null);
     s.bindValue(13, o.height > 0 ? QVariant(o.height) : null);
     s.bindValue(14, qRound64(o.seconds * 1000.0));
+    s.bindValue(15, o.verified.isEmpty() ? null : QVariant(o.verified));
+    s.bindValue(16, o.sourceSha256.isEmpty() ? null : QVariant(o.sourceSha256));
+    s.bindValue(17, o.resultSha256.isEmpty() ? null : QVariant(o.resultSha256));
     if (!s.exec())
         return failure(s.lastError().text());
     s.finish();
@@ -389,8 +414,9 @@ void Ledger::forEachRow(const std::function<void(const Outcome&)>& visit)
     }
     QSqlQuery q(db);
     q.setForwardOnly(true);
+    const QString checks = m_checks ? QStringLiteral(", verified, source_sha256, result_sha256") : QString();
     if (!q.exec(QStringLiteral("SELECT folder, name, size, mtime, status, result_folder, result_name, id, message,"
-                               " warnings, result_bytes, width, height, ms FROM outcomes")))
+                               " warnings, result_bytes, width, height, ms%1 FROM outcomes").arg(checks)))
         return;
     while (q.next()) {
         Outcome o;
@@ -411,6 +437,11 @@ void Ledger::forEachRow(const std::function<void(const Outcome&)>& visit)
         o.width = q.value(11).toInt();
         o.height = q.value(12).toInt();
         o.seconds = q.value(13).toLongLong() / 1000.0;
+        if (m_checks) {
+            o.verified = q.value(14).toString();
+            o.sourceSha256 = q.value(15).toString();
+            o.resultSha256 = q.value(16).toString();
+        }
         visit(o);
     }
 }
@@ -419,7 +450,7 @@ qint64 Ledger::settingsKey(const ConversionParams& params, const AppSettings& se
 {
     ordered_json p = records::toJson(params);
     // Where a taken name goes and what happens to the source afterwards change no result.
-    for (const char* key : {"if_file_exists", "delete_original", "delete_original_mode"})
+    for (const char* key : {"if_file_exists", "delete_original", "delete_original_mode", "verify"})
         p.erase(key);
     // Off, they leave the key as it was before they existed, so older ledgers still match.
     for (const char* key : {"quality_target", "min_savings"})

@@ -100,6 +100,7 @@ private:
     QHash<qint64, qint64> m_settingsIds;
     QHash<qint64, QString> m_folderPaths;  // id → folder path, as far as read
     QString m_error;
+    bool m_checks = false;  // the outcomes carry verification and fingerprints
     std::unique_ptr<QObject> m_leaseTimer;
 };
 

@@ -53,6 +53,9 @@ struct BatchContext {
     // In a resume or a watch: a result whose mark says it is this very conversion counts as
     // done, under every policy (see Worker::existingResult).
     bool doneByMark = false;
+    // The batch keeps records (a ledger, a results file): each item's source and result get a
+    // SHA-256 fingerprint in its outcome.
+    bool fingerprints = false;
     // Each same-stem sibling's slot in its folder (guarded by mutex).
     SiblingIndex siblings;
     const ToolRunner runner;

@@ -89,6 +89,7 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     ctx->notes = std::exchange(m_notes, {});
     ctx->settingsKey = Ledger::settingsKey(params, settings);
     ctx->doneByMark = std::exchange(m_resume, false);  // for this batch only
+    ctx->fingerprints = m_fingerprints;
     if (replace)
         ctx->sources.unite(m_protected);
     m_protected.clear();

@@ -54,6 +54,8 @@ public:
     // For the next batch: a result this very conversion made before, in any process (by its
     // mark), counts as done. For resumes with a ledger and for watches.
     void setResume(bool on) { m_resume = on; }
+    // Every batch started from now on fingerprints its sources and results (see BatchContext).
+    void setFingerprints(bool on) { m_fingerprints = on; }
 
     const Items& items() const { return m_items; }
     // After task_status::cancel(): cancels every item that has no worker yet, at once.
@@ -106,6 +108,7 @@ private:
     QHash<QString, ErrorRow> m_notes;
     QSet<QString> m_protected;
     bool m_resume = false;
+    bool m_fingerprints = false;
     std::shared_ptr<const AppSettings> m_settings;
     int m_next = 0;   // the next item to get a worker
     int m_ahead = 4;  // how many workers may exist beyond the reported items

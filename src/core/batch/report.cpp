@@ -10,9 +10,10 @@ ReportData outputSection(const ConversionParams& params)
     all.erase("custom_output_dir_path");
     all.erase("downscaling");
     all.erase("misc");
-    // The report keeps its own rows; these two are told by the results file and the ledger.
+    // The report keeps its own rows; these are told by the results file and the ledger.
     all.erase("quality_target");
     all.erase("min_savings");
+    all.erase("verify");
     ReportData data = ordered_json::object();
     data["Output"] = dictToList(all);
     return data;

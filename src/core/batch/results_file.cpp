@@ -26,7 +26,7 @@ QString writeAll(QFile& file, const QByteArray& bytes)
 
 QByteArray ResultsFile::csvHeader()
 {
-    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score,encodes\r\n";
+    return "source,result,status,id,message,warnings,source_bytes,result_bytes,width,height,seconds,setting,score,encodes,verified,source_sha256,result_sha256\r\n";
 }
 
 QByteArray ResultsFile::csvRow(const Outcome& o)
@@ -44,7 +44,10 @@ QByteArray ResultsFile::csvRow(const Outcome& o)
                              QString::number(o.seconds, 'f', 3),
                              o.setting,
                              o.score >= 0 ? QString::number(o.score, 'f', 2) : QString(),
-                             o.encodes > 0 ? QString::number(o.encodes) : QString()};
+                             o.encodes > 0 ? QString::number(o.encodes) : QString(),
+                             o.verified,
+                             o.sourceSha256,
+                             o.resultSha256};
     QStringList quoted;
     for (const QString& f : fields)
         quoted << report::csvField(f);
@@ -71,7 +74,10 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
                          {"seconds", std::round(o.seconds * 1000.0) / 1000.0},
                          {"setting", o.setting.isEmpty() ? ordered_json(nullptr) : text(o.setting)},
                          {"score", o.score >= 0 ? ordered_json(std::round(o.score * 100.0) / 100.0) : ordered_json(nullptr)},
-                         {"encodes", o.encodes > 0 ? ordered_json(o.encodes) : ordered_json(nullptr)}};
+                         {"encodes", o.encodes > 0 ? ordered_json(o.encodes) : ordered_json(nullptr)},
+                         {"verified", o.verified.isEmpty() ? ordered_json(nullptr) : text(o.verified)},
+                         {"source_sha256", o.sourceSha256.isEmpty() ? ordered_json(nullptr) : text(o.sourceSha256)},
+                         {"result_sha256", o.resultSha256.isEmpty() ? ordered_json(nullptr) : text(o.resultSha256)}};
     const std::string line = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     return QByteArray(line.data(), qsizetype(line.size()));
 }

@@ -16,6 +16,7 @@ public:
     QString open(const QString& path);
     // Appends the outcome's row; the system's error text on failure.
     QString write(const Outcome& outcome);
+    bool isOpen() const { return m_file.isOpen(); }
 
     static QByteArray csvHeader();
     static QByteArray csvRow(const Outcome& outcome);

@@ -133,6 +133,24 @@ constexpr std::array kReasons{
                                               "may be damaged or unusual: try a fixed quality instead.")},
     Reason{"Q2", QT_TRANSLATE_NOOP("Reasons", "Target Score measures one picture, and an animation has many. Convert "
                                               "animations with Target Score turned off.")},
+    Reason{"V1", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and its pixels "
+                                              "are not the original's although the conversion was lossless. The "
+                                              "original was kept; the faulty result was not saved.")},
+    Reason{"V2", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original: the JPEG it should "
+                                              "give back is not the original file. The original was kept; the faulty "
+                                              "result was not saved.")},
+    Reason{"V3", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it could not be "
+                                              "opened as a picture. The original was kept; the faulty result was not "
+                                              "saved.")},
+    Reason{"V4", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it is not the "
+                                              "size it should be. The original was kept; the faulty result was not "
+                                              "saved.")},
+    Reason{"V5", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it no longer "
+                                              "reaches the quality the search found. The original was kept; the faulty "
+                                              "result was not saved.")},
+    Reason{"V6", QT_TRANSLATE_NOOP("Reasons", "The result was to be checked against the original before deleting it, "
+                                              "but the original could not be read for the comparison. The original was "
+                                              "kept; the result was not saved.")},
     Reason{"T1", QT_TRANSLATE_NOOP("Reasons", "A program this conversion needs is missing or does not work. Install "
                                               "the package the message names.")},
     Reason{"OSError", QT_TRANSLATE_NOOP("Reasons", "The system refused to handle a file; the message says which and "

@@ -72,6 +72,9 @@ void Worker::run()
         if (hasEscapedBytes(m_sourcePath))
             readThroughAlias();
         runChecks();
+        // Read while the checks' reading keeps it in the cache, before anything converts it.
+        if (m_ctx->fingerprints)
+            m_sourceSha256 = sha256Of(m_sourcePath);
         setupConversion();
         if (m_skip && m_doneBefore && m_params.delete_original) {
             adoptEarlierResult();
@@ -151,6 +154,11 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
     o.setting = m_setting;
     o.score = m_score;
     o.encodes = m_encodes;
+    o.sourceSha256 = m_sourceSha256;
+    if (m_placed) {
+        o.verified = m_verified;
+        o.resultSha256 = m_resultSha256;
+    }
     if (m_placed) {
         o.resultBytes = m_placed->bytes;
         o.width = m_placed->width;

@@ -6,6 +6,7 @@
 #include "core/files/placement.h"
 #include "core/files/result_mark.h"
 #include "core/engine/proxy.h"
+#include "core/engine/verification.h"
 #include "core/inspect/resource_guard.h"
 #include "model/outcome.h"
 #include "model/records.h"
@@ -51,6 +52,7 @@ public:
     bool needsLowBitProxy() const;
     bool needsUprightProxy() const;
     void runChecks();
+    void makeProxy();
     void setupConversion();
     void finishConversion();
     void postConversionRoutines();
@@ -88,6 +90,13 @@ private:
     enum class NameState { Free, Own, Done, Other, OtherSource, OtherResult, Unmarked };
     NameState nameState(const QString& path) const;
     void deleteOriginal();
+    bool verifies() const;
+    verification::Kind verificationKind() const;
+    QString decodeToPicture(const QString& path, const QString& ext, QStringList args, bool source = false);
+    std::optional<std::pair<qint64, qint64>> expectedSize() const;
+    void verifyResult(const QString& result);
+    void verifyScore(const QString& result, const QString& ext);
+    static QString sha256Of(const QString& path);
 
     WorkerSignals* m_signals;
     ConversionParams m_params;
@@ -132,6 +141,11 @@ private:
     QString m_setting;         // Target Score: the setting found ("q 83")
     double m_score = -1.0;     // and its score
     int m_encodes = 0;         // and the encodes it took
+    QString m_scoreReference;  // and the picture it scored against
+    bool m_jpegTranscoded = false;  // the result keeps the source's JPEG inside a JPEG XL
+    QString m_verified;        // how the result was checked before the source went
+    QString m_sourceSha256;    // fingerprints for the records (when the batch keeps them)
+    QString m_resultSha256;
     QString m_gateMessage;     // the savings gate dropped the result: why
     double m_gateSaving = 0.0;  // and what it would have saved, in %
     struct Placed {

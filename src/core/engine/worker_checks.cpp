@@ -51,6 +51,23 @@ bool Worker::needsLowBitProxy() const
            && m_declared->bitDepth < 8;
 }
 
+// The PNG the encoder reads instead of the source, where the source itself will not do.
+void Worker::makeProxy()
+{
+    if (Proxy::isProxyNeeded(m_params.format, m_ext, m_settings->jpg_encoder == JpegEncoder::Jpegli,
+                             m_params.downscaling.enabled)
+        || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
+        QStringList decoderArgs;
+        if (needsLowBitProxy())
+            decoderArgs << QStringLiteral("-define png:bit-depth=8");
+        if (needsUprightProxy()) {
+            decoderArgs << QStringLiteral("-auto-orient");
+            m_turnedUpright = true;
+        }
+        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, displayPath(m_stem), m_index, decoderArgs);
+    }
+}
+
 void Worker::runChecks()
 {
     if (!QFileInfo(m_sourcePath).isFile())
@@ -150,18 +167,7 @@ void Worker::setupConversion()
         }
     }
 
-    if (Proxy::isProxyNeeded(m_params.format, m_ext, m_settings->jpg_encoder == JpegEncoder::Jpegli,
-                             m_params.downscaling.enabled)
-        || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
-        QStringList decoderArgs;
-        if (needsLowBitProxy())
-            decoderArgs << QStringLiteral("-define png:bit-depth=8");
-        if (needsUprightProxy()) {
-            decoderArgs << QStringLiteral("-auto-orient");
-            m_turnedUpright = true;
-        }
-        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, displayPath(m_stem), m_index, decoderArgs);
-    }
+    makeProxy();
 
     if (m_params.downscaling.enabled) {
         const Downscaling& d = m_params.downscaling;

@@ -33,6 +33,7 @@ void Worker::convert()
     const EncoderCommand cmd = encoderCommand(reg, m_params, *m_settings, encodeSource(), m_threads);
     const QString& tool = cmd.program;
     QStringList args = cmd.args;
+    m_jpegTranscoded = cmd.jpegLossless && !m_proxy.proxyExists();  // a proxy holds pixels, not the JPEG
 
     bool target = m_params.quality_target > 0 && quality_target::applies(format, m_params.lossless);
     if (target && m_params.downscaling.enabled)
@@ -149,6 +150,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
     const ToolRegistry& reg = m_ctx->runner.registry();
     throwIfCanceled();
     const QString ref = scoreReference();
+    m_scoreReference = ref;
     throwIfCanceled();
 
     quint64 pixels = 0;
@@ -210,6 +212,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
 void Worker::losslesslyRecompressJPEG()
 {
     const EncoderCommand cmd = encoderCommand(m_ctx->runner.registry(), m_params, *m_settings, encodeSource(), m_threads);
+    m_jpegTranscoded = true;
     m_ctx->runner.convert(cmd.program, m_readPath, m_output, cmd.args, m_index);
 }
 
@@ -258,5 +261,6 @@ void Worker::smallestLossless()
 
     m_output = paths[best];
     m_outputExt = candidates[best].ext;
+    m_jpegTranscoded = candidates[best].command.jpegLossless;
     takeSlot(m_outputExt);
 }

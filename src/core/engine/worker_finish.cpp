@@ -25,10 +25,6 @@ using namespace worker_internal;
 
 void Worker::finishConversion()
 {
-    if (m_proxy.proxyExists()) {
-        m_proxy.cleanup();
-        m_readPath = m_sourcePath;
-    }
     if (!QFileInfo(m_output).isFile())
         throw FileException(errid::F2);
     std::error_code ec;
@@ -45,12 +41,22 @@ void Worker::finishConversion()
     // The pixel size is read before the attributes are applied: reading moves the access time.
     const Placed measured = measureResult();
     finishTemporaryResult();
+    // Checked complete, metadata and all, before it has a name: a result that fails never
+    // appears, and its source stays. (The proxy it was made from is compared with it.)
+    if (verifies())
+        verifyResult(m_output);
+    if (m_proxy.proxyExists()) {
+        m_proxy.cleanup();
+        m_readPath = m_sourcePath;
+    }
     placeResult();
     if (!m_skip) {
         m_placed = measured;
         m_placed->path = QFileInfo(m_finalOutput).absoluteFilePath();
         const auto placed = fileIdentity(m_finalOutput);  // by the bytes of its name, whatever they are
         m_placed->bytes = placed ? placed->size : -1;
+        if (m_ctx->fingerprints)
+            m_resultSha256 = sha256Of(m_finalOutput);
     }
 }
 
@@ -203,7 +209,19 @@ void Worker::adoptEarlierResult()
     }
     placed.path = QFileInfo(m_finalOutput).absoluteFilePath();
     placed.bytes = m_resultIdentity ? m_resultIdentity->size : -1;
+    if (verifies()) {
+        try {
+            verifyResult(m_finalOutput);
+        } catch (const ConversionError&) {
+            // The faulty result is this very conversion's own (its mark says so): it goes, so
+            // that a later run converts the source again.
+            QFile::remove(m_finalOutput);
+            throw;
+        }
+    }
     m_placed = placed;
+    if (m_ctx->fingerprints)
+        m_resultSha256 = sha256Of(m_finalOutput);
 }
 
 // Gives the finished temporary file its final name, marked as this source's result. "Rename"
