@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-// The command line's archive side: merging the ledgers of a run's shards.
+// The command line's archive side: merging the ledgers of a run's shards, checking an archive.
 
 // `kestrova-cli merge`: the ledgers of a run's shards into one results file and one CSV report.
 int runMerge(const QStringList& arguments);
+
+// `kestrova-cli verify`: every converted file of ledgers or results files checked again (exit
+// code 1 when any fails).
+int runVerify(const QStringList& arguments);

@@ -200,7 +200,7 @@ void TestVerification::corruptionCaught()
         }
         QCOMPARE(r.outcome.status, OutcomeStatus::Failed);
         QVERIFY2(r.rows.value(0).startsWith(row), qPrintable(r.rows.join('\n')));
-        QVERIFY2(r.rows.value(0).contains("the result was discarded and the source kept."), qPrintable(r.rows.join('\n')));
+        QVERIFY2(r.rows.value(0).endsWith(". The result was discarded and the source kept.|" + source), qPrintable(r.rows.join('\n')));
         QCOMPARE(readFile(src), before);
         QCOMPARE(filesIn(dir), QStringList{source});  // no result, nothing temporary left
         QVERIFY(r.outcome.result.isEmpty());

@@ -100,13 +100,17 @@ inline constexpr ErrorEntry W5{"W5", "Target Score does not apply to downscaled 
 inline constexpr ErrorEntry W9{"W9", "Target Score needs at least 8 x 8 pixels; the %1 x %2 image was converted at quality %3."};
 inline constexpr ErrorEntry W10{"W10", "%1 warned: %2"};
 
-// Verification before a source is deleted: the result was not placed and the source was kept.
-inline constexpr ErrorEntry V1{"V1", "Verification failed: the result's pixels differ from the source's (%1); the result was discarded and the source kept."};
-inline constexpr ErrorEntry V2{"V2", "Verification failed: the JPEG rebuilt from the result is not the source (%1); the result was discarded and the source kept."};
-inline constexpr ErrorEntry V3{"V3", "Verification failed: the result could not be decoded (%1); the result was discarded and the source kept."};
-inline constexpr ErrorEntry V4{"V4", "Verification failed: the result is %1 x %2 pixels, not %3 x %4; the result was discarded and the source kept."};
-inline constexpr ErrorEntry V6{"V6", "Verification failed: the source could not be decoded to compare with (%1); the result was discarded and the source kept."};
-inline constexpr ErrorEntry V5{"V5", "Verification failed: the result scores %1, below %2; the result was discarded and the source kept."};
+// Verification of a result: before its source is deleted (the worker adds what became of the
+// result and the source), or long after by `kestrova-cli verify`.
+inline constexpr ErrorEntry V1{"V1", "Verification failed: the result's pixels differ from the source's (%1)."};
+inline constexpr ErrorEntry V2{"V2", "Verification failed: the JPEG rebuilt from the result is not the source (%1)."};
+inline constexpr ErrorEntry V3{"V3", "Verification failed: the result could not be decoded (%1)."};
+inline constexpr ErrorEntry V4{"V4", "Verification failed: the result is %1 x %2 pixels, not %3 x %4."};
+inline constexpr ErrorEntry V5{"V5", "Verification failed: the result scores %1, below %2."};
+inline constexpr ErrorEntry V6{"V6", "Verification failed: the source could not be decoded to compare with (%1)."};
+inline constexpr ErrorEntry V7{"V7", "Verification failed: the result is missing: %1."};
+inline constexpr ErrorEntry V8{"V8", "Verification failed: the result is not as it was made (its SHA-256 begins %1, the recorded one %2)."};
+inline constexpr ErrorEntry V9{"V9", "Verification failed: the source changed after it was converted (its SHA-256 is not the recorded one); the result was not compared with it."};
 
 // A tool this file needs cannot be used (the system's tools): which, and the package to install.
 inline constexpr ErrorEntry T1{"T1", "%1"};

@@ -41,6 +41,8 @@ public:
         : ConversionError(QString::fromLatin1(entry.id), errorMessage(entry, args...)) {}
     const QString& id() const { return m_id; }
     const QString& msg() const { return m_msg; }
+    // The same error, its message followed by `more` (what became of the files).
+    ConversionError followedBy(const QString& more) const { return ConversionError(m_id, m_msg + more); }
 
 private:
     ConversionError(QString id, QString msg)

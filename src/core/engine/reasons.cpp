@@ -133,24 +133,27 @@ constexpr std::array kReasons{
                                               "may be damaged or unusual: try a fixed quality instead.")},
     Reason{"Q2", QT_TRANSLATE_NOOP("Reasons", "Target Score measures one picture, and an animation has many. Convert "
                                               "animations with Target Score turned off.")},
-    Reason{"V1", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and its pixels "
-                                              "are not the original's although the conversion was lossless. The "
-                                              "original was kept; the faulty result was not saved.")},
-    Reason{"V2", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original: the JPEG it should "
-                                              "give back is not the original file. The original was kept; the faulty "
-                                              "result was not saved.")},
-    Reason{"V3", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it could not be "
-                                              "opened as a picture. The original was kept; the faulty result was not "
+    Reason{"V1", QT_TRANSLATE_NOOP("Reasons", "The result should hold exactly the original's pixels, and it does not. "
+                                              "Checked before deleting, the original was kept and the result not "
                                               "saved.")},
-    Reason{"V4", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it is not the "
-                                              "size it should be. The original was kept; the faulty result was not "
+    Reason{"V2", QT_TRANSLATE_NOOP("Reasons", "The result should give back the original JPEG file exactly, and it does "
+                                              "not. Checked before deleting, the original was kept and the result not "
                                               "saved.")},
-    Reason{"V5", QT_TRANSLATE_NOOP("Reasons", "The result was checked before deleting the original, and it no longer "
-                                              "reaches the quality the search found. The original was kept; the faulty "
-                                              "result was not saved.")},
-    Reason{"V6", QT_TRANSLATE_NOOP("Reasons", "The result was to be checked against the original before deleting it, "
-                                              "but the original could not be read for the comparison. The original was "
-                                              "kept; the result was not saved.")},
+    Reason{"V3", QT_TRANSLATE_NOOP("Reasons", "The result could not be opened as a picture: it is damaged. Checked "
+                                              "before deleting, the original was kept and the result not saved.")},
+    Reason{"V4", QT_TRANSLATE_NOOP("Reasons", "The result is not the size it should be. Checked before deleting, the "
+                                              "original was kept and the result not saved.")},
+    Reason{"V5", QT_TRANSLATE_NOOP("Reasons", "The result no longer reaches the quality it was made for. Checked before "
+                                              "deleting, the original was kept and the result not saved.")},
+    Reason{"V6", QT_TRANSLATE_NOOP("Reasons", "The original could not be read to compare the result with it, so "
+                                              "nothing was deleted.")},
+    Reason{"V7", QT_TRANSLATE_NOOP("Reasons", "The result was moved or deleted since it was made. Restore it from a "
+                                              "backup, or convert the original again.")},
+    Reason{"V8", QT_TRANSLATE_NOOP("Reasons", "The result's bytes changed since it was made: the disk or a program "
+                                              "damaged it. Restore it from a backup, or convert the original again.")},
+    Reason{"V9", QT_TRANSLATE_NOOP("Reasons", "The original was changed after it was converted (edited, or damaged), "
+                                              "so the result no longer stands for it. Convert it again if the change "
+                                              "was meant.")},
     Reason{"T1", QT_TRANSLATE_NOOP("Reasons", "A program this conversion needs is missing or does not work. Install "
                                               "the package the message names.")},
     Reason{"OSError", QT_TRANSLATE_NOOP("Reasons", "The system refused to handle a file; the message says which and "

@@ -146,9 +146,13 @@ void Worker::verifyResult(const QString& result)
             break;
         }
     } catch (const ConversionError& e) {
-        if (e.id().startsWith(QLatin1Char('V')) || e.id() == QLatin1String("T1"))
+        if (e.id() == QLatin1String("T1"))
             throw;
-        throw FileException(errid::V3, e.msg());
+        const QString more = result == m_output ? QStringLiteral(" The result was discarded and the source kept.")
+                                                : QStringLiteral(" The result was removed and the source kept.");
+        if (e.id().startsWith(QLatin1Char('V')))
+            throw e.followedBy(more);
+        throw FileException(errid::V3, e.msg()).followedBy(more);
     }
     m_verified = verification::text(kind);
 }

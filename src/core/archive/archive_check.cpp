@@ -1,0 +1,269 @@
+#include "core/archive/archive_check.h"
+
+#include "core/archive/ledger.h"
+#include "core/engine/errors.h"
+#include "core/engine/quality_target.h"
+#include "core/engine/verification.h"
+#include "core/tools/process.h"
+#include "model/allowed_input.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+
+namespace archive_check {
+namespace {
+
+using verification::Kind;
+
+QString sha256Of(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+Verdict problem(const ErrorRow& row)
+{
+    return {Verdict::How::Problem, row.id, row.message};
+}
+
+QString lineOf(QByteArray line)
+{
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+QString extOf(const QString& path) { return QFileInfo(path).suffix().toLower(); }
+
+// One CSV record of the results file (RFC 4180: quoted fields, doubled quotes).
+QStringList csvFields(const QString& line)
+{
+    QStringList out;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
+                field += c, ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            out << field;
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    out << field;
+    return out;
+}
+
+Outcome rowFrom(const QHash<QString, QString>& f)
+{
+    Outcome o;
+    o.source = f.value(QStringLiteral("source"));
+    o.result = f.value(QStringLiteral("result"));
+    const QString status = f.value(QStringLiteral("status"));
+    o.status = status == QLatin1String("converted") ? OutcomeStatus::Converted
+               : status == QLatin1String("failed")  ? OutcomeStatus::Failed
+                                                    : OutcomeStatus::Skipped;
+    o.width = f.value(QStringLiteral("width")).toInt();
+    o.height = f.value(QStringLiteral("height")).toInt();
+    bool ok = false;
+    const double score = f.value(QStringLiteral("score")).toDouble(&ok);
+    o.score = ok ? score : -1.0;
+    o.verified = f.value(QStringLiteral("verified"));
+    o.sourceSha256 = f.value(QStringLiteral("source_sha256"));
+    o.resultSha256 = f.value(QStringLiteral("result_sha256"));
+    return o;
+}
+
+}  // namespace
+
+// Whether a result says of itself that it holds its pixels exactly: a PNG, a lossless WebP
+// (its image chunk is "VP8L"), a JPEG XL that jxlinfo calls lossless.
+bool Checker::storesLossless(const QString& result)
+{
+    const QString ext = extOf(result);
+    if (ext == QLatin1String("png"))
+        return true;
+    if (ext == QLatin1String("webp")) {
+        QFile f(result);
+        return f.open(QIODevice::ReadOnly) && f.read(16).mid(12, 4) == "VP8L";
+    }
+    if (ext == QLatin1String("jxl"))
+        return m_runner.runProcessOutput({m_runner.registry().JXLINFO_PATH, result}).contains(" lossless,");
+    return false;
+}
+
+QString Checker::temp(const QString& ext)
+{
+    return m_dir.filePath(QStringLiteral("%1.%2").arg(m_count++).arg(ext));
+}
+
+// A decoded picture (PAM) of `path`. A source is turned upright and made light as the
+// conversion's proxy would be (through PNG); ImageMagick's warnings fail the decode.
+QString Checker::decode(const QString& path, bool source)
+{
+    const ToolRegistry& reg = m_runner.registry();
+    const QString ext = extOf(path);
+    QString from = path;
+    QString tool = m_runner.getDecoder(ext);
+    const ErrorEntry& failed = source ? errid::V6 : errid::V3;
+    takeToolWarnings();
+    if (tool == reg.AVIFDEC_PATH || (source && tool == reg.IMAGE_MAGICK_PATH)) {
+        const QString png = temp(QStringLiteral("png"));
+        QStringList args = m_runner.getDecoderArgs(tool, 2);
+        if (tool == reg.IMAGE_MAGICK_PATH && JPEG_ALIASES.contains(ext))
+            args << QStringLiteral("-auto-orient");
+        m_runner.convert(tool, path, png, args);
+        if (!QFileInfo(png).isFile())
+            throw FileException(failed, QStringLiteral("%1 wrote nothing").arg(QFileInfo(tool).fileName()));
+        from = png;
+        tool = reg.IMAGE_MAGICK_PATH;
+    }
+    const QString pam = temp(QStringLiteral("pam"));
+    m_runner.convert(tool, from, pam,
+                     tool == reg.IMAGE_MAGICK_PATH ? QStringList{QStringLiteral("-depth 16")} : m_runner.getDecoderArgs(tool, 2));
+    if (const QStringList said = takeToolWarnings(); !said.isEmpty())
+        throw FileException(failed, said.first());
+    if (!verification::pictureHeader(pam))
+        throw FileException(failed, QStringLiteral("%1 wrote no picture").arg(QFileInfo(tool).fileName()));
+    return pam;
+}
+
+Verdict Checker::compare(const Outcome& row, const QString& kind)
+{
+    const Kind k = verification::parse(kind);
+    if (k == Kind::JpegBytes) {
+        const QString rebuilt = temp(QStringLiteral("jpg"));
+        m_runner.convert(m_runner.registry().DJXL_PATH, row.result, rebuilt);
+        if (const QString differ = verification::compareBytes(row.source, rebuilt); !differ.isEmpty())
+            return problem(errorRow(errid::V2, differ));
+        return {Verdict::How::Compared, {}, QStringLiteral("rebuilds its source byte for byte")};
+    }
+    const QString got = decode(row.result, false);
+    if (k == Kind::Pixels) {
+        if (const QString differ = verification::comparePictures(decode(row.source, true), got); !differ.isEmpty())
+            return problem(errorRow(errid::V1, differ));
+        return {Verdict::How::Compared, {}, QStringLiteral("has its source's pixels")};
+    }
+    const auto picture = verification::pictureHeader(got);
+    if (picture && row.width > 0 && row.height > 0 && (picture->width != row.width || picture->height != row.height))
+        return problem(errorRow(errid::V4, QString::number(picture->width), QString::number(picture->height),
+                                QString::number(row.width), QString::number(row.height)));
+    if (k == Kind::Score && row.score >= 0) {
+        const ToolRegistry& reg = m_runner.registry();
+        const QString reference = temp(QStringLiteral("png"));
+        const QString decoded = temp(QStringLiteral("png"));
+        m_runner.convert(m_runner.getDecoder(extOf(row.source)), row.source, reference);
+        m_runner.convert(m_runner.getDecoder(extOf(row.result)), row.result, decoded);
+        const auto score = quality_target::parseScore(m_runner.runProcessOutput({reg.SSIMULACRA2_PATH, reference, decoded}));
+        if (!score)
+            return problem(errorRow(errid::V3, QStringLiteral("the scorer could not compare it with its source")));
+        if (!verification::scoreHolds(*score, row.score, 0))
+            return problem(errorRow(errid::V5, QString::number(*score, 'f', 2), QString::number(row.score, 'f', 2)));
+        return {Verdict::How::Compared, {}, QStringLiteral("scores %1").arg(*score, 0, 'f', 2)};
+    }
+    return {Verdict::How::Compared, {}, QStringLiteral("decodes at its size")};
+}
+
+Verdict Checker::check(const Outcome& row, bool lossless)
+{
+    if (!QFileInfo(row.result).isFile())
+        return problem(errorRow(errid::V7, row.result));
+    if (!row.resultSha256.isEmpty()) {
+        if (const QString now = sha256Of(row.result); now != row.resultSha256)
+            return problem(errorRow(errid::V8, now.left(16), row.resultSha256.left(16)));
+    }
+    // How the row was checked when it was made, else the strongest check its files allow.
+    QString kind = row.verified;
+    const bool transcoded = extOf(row.result) == QLatin1String("jxl") && JPEG_ALIASES.contains(extOf(row.source))
+                            && m_runner.getExtensionJxl(row.result) == QLatin1String("jpg");
+    if (kind.isEmpty())
+        kind = transcoded                           ? QStringLiteral("jpeg")
+               : lossless || storesLossless(row.result) ? QStringLiteral("pixels")
+                                                        : QStringLiteral("decodes");
+    try {
+        if (QFileInfo(row.source).isFile()) {
+            if (!row.sourceSha256.isEmpty() && sha256Of(row.source) != row.sourceSha256)
+                return problem(errorRow(errid::V9));
+            return compare(row, kind);
+        }
+        // The source is gone: what the fingerprints still prove.
+        if (transcoded && !row.sourceSha256.isEmpty()) {
+            const QString rebuilt = temp(QStringLiteral("jpg"));
+            m_runner.convert(m_runner.registry().DJXL_PATH, row.result, rebuilt);
+            if (sha256Of(rebuilt) != row.sourceSha256)
+                return problem(errorRow(errid::V2, QStringLiteral("its SHA-256 is not the one recorded for the source")));
+            return {Verdict::How::Proven, {}, QStringLiteral("rebuilds its deleted source bit for bit")};
+        }
+        decode(row.result, false);
+        if (!row.resultSha256.isEmpty())
+            return {Verdict::How::AsMade, {}, QStringLiteral("is as it was made and decodes")};
+        return {Verdict::How::Decoded, {}, QStringLiteral("decodes")};
+    } catch (const ConversionError& e) {
+        if (e.id().startsWith(QLatin1Char('V')))
+            return problem({e.id(), e.msg()});
+        return problem(errorRow(errid::V3, e.msg()));
+    }
+}
+
+QString readRows(const QString& path, const std::function<void(const Outcome&, bool)>& visit)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("%1: %2").arg(path, f.errorString());
+    if (f.peek(16) == QByteArray("SQLite format 3\0", 16)) {
+        f.close();
+        Ledger ledger;
+        if (const QString e = ledger.openReadOnly(path); !e.isEmpty())
+            return e;
+        const ordered_json params = ledger.settings();
+        const std::string format = params.is_object() ? params.value("format", std::string()) : std::string();
+        const bool lossless = params.is_object()
+                              && (format == "PNG" || format == "Smallest Lossless"
+                                  || ((format == "JPEG XL" || format == "WebP") && params.value("lossless", false)));
+        ledger.forEach([&](const Outcome& o) { visit(o, lossless); });
+        return {};
+    }
+    if (path.endsWith(QLatin1String(".jsonl"), Qt::CaseInsensitive)) {
+        while (!f.atEnd()) {
+            const ordered_json j = ordered_json::parse(f.readLine().toStdString(), nullptr, false);
+            if (!j.is_object())
+                continue;  // a line cut short by a kill
+            QHash<QString, QString> fields;
+            for (const auto& [key, value] : j.items())
+                fields.insert(QString::fromStdString(key),
+                              value.is_string() ? QString::fromStdString(value.get<std::string>())
+                              : value.is_null() ? QString()
+                                                : QString::fromStdString(value.dump()));
+            visit(rowFrom(fields), false);
+        }
+        return {};
+    }
+    const QStringList header = csvFields(lineOf(f.readLine()));
+    if (!header.contains(QStringLiteral("source")) || !header.contains(QStringLiteral("result")))
+        return QStringLiteral("%1: not a ledger or a results file of this program").arg(path);
+    while (!f.atEnd()) {
+        const QStringList values = csvFields(lineOf(f.readLine()));
+        if (values.size() < header.size())
+            continue;
+        QHash<QString, QString> fields;
+        for (qsizetype i = 0; i < header.size(); ++i)
+            fields.insert(header[i], values[i]);
+        visit(rowFrom(fields), false);
+    }
+    return {};
+}
+
+}  // namespace archive_check

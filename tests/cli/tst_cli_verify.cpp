@@ -1,0 +1,112 @@
+#include "engine_support.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace engine_support;
+
+// kestrova-cli verify with the real tools: an archive checked long after its run, from its
+// ledger or its results file, with sources changed, deleted or intact and results damaged.
+class TestCliVerify : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void archiveChecked_data();
+    void archiveChecked();
+    void deletingRunRecordsItsChecks();
+
+private:
+    CliResult cli(const QStringList& args) { return runCli(m_exe, args, {}, m_tmp.path()); }
+    QString m_exe;
+    QTemporaryDir m_tmp;
+    ToolRegistry m_reg = ToolRegistry::forToolsFolder(toolsDir(), "Linux");
+    ToolRunner m_run{m_reg};
+};
+
+void TestCliVerify::initTestCase()
+{
+    m_exe = QStringLiteral(KESTROVA_CLI_PATH);
+    QVERIFY(QFileInfo(m_exe).isExecutable());
+}
+
+void TestCliVerify::archiveChecked_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::newRow("ledger") << "archive.kledger";
+    QTest::newRow("results CSV") << "archive.csv";
+    QTest::newRow("results JSON Lines") << "archive.jsonl";
+}
+
+// Four photos converted losslessly (two JPEGs kept inside JPEG XL, two PNGs); then one source
+// is edited, one result damaged, one JPEG source deleted as an archive would.
+void TestCliVerify::archiveChecked()
+{
+    QFETCH(QString, records);
+    const QString dir = m_tmp.filePath(QTest::currentDataTag()).replace(' ', '_');
+    QDir().mkpath(dir);
+    const QString magick = m_reg.IMAGE_MAGICK_PATH;
+    m_run.runProcess({magick, "-size", "64x48", "-seed", "5", "plasma:", "-depth", "8", dir + "/edited.png"});
+    m_run.runProcess({magick, "-size", "64x48", "gradient:", dir + "/damaged.png"});
+    m_run.runProcess({magick, "-size", "64x48", "-seed", "6", "plasma:", "-quality", "90", dir + "/deleted.jpg"});
+    m_run.runProcess({magick, "-size", "64x48", "-seed", "7", "plasma:", "-quality", "85", dir + "/intact.jpg"});
+    const QString kept = dir + "/" + records;
+    const QStringList run{"--tools-dir", toolsDir(), "-f", "jxl", "--lossless", "--set", "jxl_lossless_jpeg=true",
+                          records.endsWith("kledger") ? "--ledger" : "--results", kept, dir};
+    const CliResult converted = cli(run);
+    QVERIFY2(converted.code == 0, qPrintable(converted.err));
+
+    const CliResult clean = cli({"verify", "--tools-dir", toolsDir(), "--all", kept});
+    QVERIFY2(clean.code == 0, qPrintable(clean.out + clean.err));
+    QVERIFY2(clean.err.contains("4 results: 4 compared with their sources"), qPrintable(clean.err));
+    QVERIFY2(clean.out.contains(dir + "/intact.jxl: rebuilds its source byte for byte"), qPrintable(clean.out));
+    QVERIFY2(clean.out.contains(dir + "/edited.jxl: has its source's pixels"), qPrintable(clean.out));
+
+    QVERIFY(touch(dir + "/edited.png", readFile(dir + "/edited.png") + "x"));
+    QFile damaged(dir + "/damaged.jxl");
+    QVERIFY(damaged.open(QIODevice::ReadWrite) && damaged.seek(damaged.size() / 2) && damaged.write("\x5a", 1) == 1);
+    damaged.close();
+    QVERIFY(QFile::remove(dir + "/deleted.jpg"));
+    const CliResult after = cli({"verify", "--tools-dir", toolsDir(), "--all", kept});
+    QCOMPARE(after.code, 1);
+    const QStringList lines = after.out.split('\n', Qt::SkipEmptyParts);
+    QVERIFY2(lines.contains("[V9] " + dir + "/edited.jxl: Verification failed: the source changed after it was converted "
+                                          "(its SHA-256 is not the recorded one); the result was not compared with it."),
+             qPrintable(after.out));
+    QVERIFY2(lines.filter(QRegularExpression("^\\[V8\\] " + QRegularExpression::escape(dir) + "/damaged.jxl: Verification failed: "
+                                             "the result is not as it was made \\(its SHA-256 begins [0-9a-f]{16}, the recorded one [0-9a-f]{16}\\)\\.$"))
+                 .size() == 1,
+             qPrintable(after.out));
+    QVERIFY2(lines.contains(dir + "/deleted.jxl: rebuilds its deleted source bit for bit"), qPrintable(after.out));
+    QVERIFY2(lines.contains(dir + "/intact.jxl: rebuilds its source byte for byte"), qPrintable(after.out));
+    QVERIFY2(after.err.contains("4 results: 1 compared with their sources, 1 proven to rebuild their deleted sources, 0 as they "
+                                "were made, 0 only decoded; 2 problems"), qPrintable(after.err));
+
+    // A result gone is a problem; a file that is no record is refused.
+    QVERIFY(QFile::remove(dir + "/intact.jxl"));
+    QVERIFY(cli({"verify", "--tools-dir", toolsDir(), kept}).out.contains("[V7] " + dir + "/intact.jxl: Verification failed: the result is missing: " + dir + "/intact.jxl."));
+    QCOMPARE(cli({"verify", dir + "/edited.png"}).code, 2);
+}
+
+// A run that deletes its sources keeps, for each, how its result was checked.
+void TestCliVerify::deletingRunRecordsItsChecks()
+{
+    const QString dir = m_tmp.filePath("deleting");
+    QDir().mkpath(dir);
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-size", "64x48", "-seed", "8", "plasma:", "-quality", "90", dir + "/p.jpg"});
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-size", "64x48", "-seed", "9", "plasma:", dir + "/q.png"});
+    const QString csv = m_tmp.filePath("deleting.csv");
+    const CliResult r = cli({"--tools-dir", toolsDir(), "-f", "jxl", "--lossless", "--set", "jxl_lossless_jpeg=true",
+                             "--delete-original", "permanent", "--results", csv, dir});
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QCOMPARE(filesIn(dir), (QStringList{"p.jxl", "q.jxl"}));
+    const QString rows = QString::fromUtf8(readFile(csv));
+    QVERIFY2(rows.contains(QRegularExpression(",jpeg,[0-9a-f]{64},[0-9a-f]{64}\r\n")), qPrintable(rows));
+    QVERIFY2(rows.contains(QRegularExpression(",pixels,[0-9a-f]{64},[0-9a-f]{64}\r\n")), qPrintable(rows));
+    const CliResult v = cli({"verify", "--tools-dir", toolsDir(), csv});
+    QVERIFY2(v.code == 0, qPrintable(v.out + v.err));
+    QVERIFY2(v.err.contains("2 results: 0 compared with their sources, 1 proven to rebuild their deleted sources, 1 as they were made"),
+             qPrintable(v.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliVerify)
+#include "tst_cli_verify.moc"
