@@ -916,6 +916,14 @@ da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
         <source>How to delete</source>
         <translation>Wie löschen</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Vor dem Löschen prüfen</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Bevor eine Quelldatei gelöscht wird, wird ihr Ergebnis geöffnet und mit ihr verglichen: jedes Pixel eines verlustfreien Ergebnisses, die wiederhergestellte Datei eines neu komprimierten JPEG, die Größe (und Bewertung) jedes anderen. Ein Ergebnis, das die Prüfung nicht besteht, wird nicht gespeichert, und die Quelldatei bleibt erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score misst ein einzelnes Bild, eine Animation hat viele. Konvertieren Sie Animationen mit ausgeschaltetem Target Score.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Das Ergebnis sollte genau die Pixel des Originals enthalten, tut es aber nicht. Vor dem Löschen geprüft: Das Original wurde behalten und das Ergebnis nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Das Ergebnis sollte genau die ursprüngliche JPEG-Datei zurückgeben, tut es aber nicht. Vor dem Löschen geprüft: Das Original wurde behalten und das Ergebnis nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Das Ergebnis ließ sich nicht als Bild öffnen: Es ist beschädigt. Vor dem Löschen geprüft: Das Original wurde behalten und das Ergebnis nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Das Ergebnis hat nicht die Größe, die es haben sollte. Vor dem Löschen geprüft: Das Original wurde behalten und das Ergebnis nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Das Ergebnis erreicht die Qualität nicht mehr, für die es erstellt wurde. Vor dem Löschen geprüft: Das Original wurde behalten und das Ergebnis nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Das Original konnte nicht gelesen werden, um das Ergebnis damit zu vergleichen; daher wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Das Ergebnis wurde seit seiner Erstellung verschoben oder gelöscht. Stellen Sie es aus einer Sicherung wieder her oder konvertieren Sie das Original erneut.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Die Bytes des Ergebnisses haben sich seit seiner Erstellung geändert: Der Datenträger oder ein Programm hat es beschädigt. Stellen Sie es aus einer Sicherung wieder her oder konvertieren Sie das Original erneut.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>Das Original wurde nach der Konvertierung geändert (bearbeitet oder beschädigt), daher steht das Ergebnis nicht mehr dafür. Konvertieren Sie es erneut, wenn die Änderung gewollt war.</translation>
     </message>
 </context>
 <context>

@@ -916,6 +916,14 @@ porque no está disponible para «Sin pérdida más pequeño».</translation>
         <source>Method</source>
         <translation>Método</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Verificar antes de eliminar</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Antes de eliminar un original, su resultado se abre y se compara con él: cada píxel de un resultado sin pérdida, el archivo reconstruido de un JPEG recomprimido, el tamaño (y la puntuación) de cualquier otro. Un resultado que no pasa la verificación no se guarda y el original se conserva.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ porque no está disponible para «Sin pérdida más pequeño».</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score mide una sola imagen, y una animación tiene muchas. Convierta las animaciones con Target Score desactivado.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>El resultado debería contener exactamente los píxeles del original, y no es así. Verificado antes de eliminar: se conservó el original y el resultado no se guardó.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>El resultado debería devolver exactamente el archivo JPEG original, y no es así. Verificado antes de eliminar: se conservó el original y el resultado no se guardó.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>El resultado no se pudo abrir como imagen: está dañado. Verificado antes de eliminar: se conservó el original y el resultado no se guardó.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>El resultado no tiene el tamaño que debería. Verificado antes de eliminar: se conservó el original y el resultado no se guardó.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>El resultado ya no alcanza la calidad para la que se hizo. Verificado antes de eliminar: se conservó el original y el resultado no se guardó.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>No se pudo leer el original para compararlo con el resultado, así que no se eliminó nada.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>El resultado se movió o se eliminó después de crearse. Restáurelo desde una copia de seguridad o convierta el original de nuevo.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Los bytes del resultado cambiaron después de crearse: el disco o un programa lo dañó. Restáurelo desde una copia de seguridad o convierta el original de nuevo.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>El original se modificó después de convertirse (editado o dañado), así que el resultado ya no lo representa. Conviértalo de nuevo si el cambio fue intencionado.</translation>
     </message>
 </context>
 <context>

@@ -916,6 +916,14 @@ car elle n’existe pas pour « Plus petit sans perte ».</translation>
         <source>How to delete</source>
         <translation>Comment supprimer</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Vérifier avant de supprimer</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Avant qu&apos;un original soit supprimé, son résultat est ouvert et comparé avec lui : chaque pixel d&apos;un résultat sans perte, le fichier reconstruit d&apos;un JPEG recompressé, la taille (et le score) de tout autre. Un résultat qui échoue n&apos;est pas enregistré et l&apos;original est conservé.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ car elle n’existe pas pour « Plus petit sans perte ».</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score mesure une seule image, et une animation en a plusieurs. Convertissez les animations avec Target Score désactivé.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Le résultat devrait contenir exactement les pixels de l&apos;original, et ce n&apos;est pas le cas. Vérifié avant suppression : l&apos;original a été conservé et le résultat n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Le résultat devrait redonner exactement le fichier JPEG d&apos;origine, et ce n&apos;est pas le cas. Vérifié avant suppression : l&apos;original a été conservé et le résultat n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Le résultat n&apos;a pas pu être ouvert comme image : il est endommagé. Vérifié avant suppression : l&apos;original a été conservé et le résultat n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Le résultat n&apos;a pas la taille attendue. Vérifié avant suppression : l&apos;original a été conservé et le résultat n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Le résultat n&apos;atteint plus la qualité pour laquelle il a été créé. Vérifié avant suppression : l&apos;original a été conservé et le résultat n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>L&apos;original n&apos;a pas pu être lu pour le comparer au résultat ; rien n&apos;a donc été supprimé.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Le résultat a été déplacé ou supprimé depuis sa création. Restaurez-le depuis une sauvegarde ou convertissez à nouveau l&apos;original.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Les octets du résultat ont changé depuis sa création : le disque ou un programme l&apos;a endommagé. Restaurez-le depuis une sauvegarde ou convertissez à nouveau l&apos;original.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>L&apos;original a été modifié après sa conversion (retouché ou endommagé), le résultat ne le représente donc plus. Convertissez-le à nouveau si la modification était voulue.</translation>
     </message>
 </context>
 <context>

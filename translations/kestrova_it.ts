@@ -916,6 +916,14 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
         <source>Method</source>
         <translation>Metodo</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Verifica prima di eliminare</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Prima di eliminare un originale, il suo risultato viene aperto e confrontato con esso: ogni pixel di un risultato senza perdita, il file ricostruito di un JPEG ricompresso, la dimensione (e il punteggio) di ogni altro. Un risultato che non supera la verifica non viene salvato e l&apos;originale viene mantenuto.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score misura un’immagine sola, e un’animazione ne ha molte. Converti le animazioni con Target Score disattivato.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Il risultato dovrebbe contenere esattamente i pixel dell&apos;originale, ma non è così. Verificato prima dell&apos;eliminazione: l&apos;originale è stato mantenuto e il risultato non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Il risultato dovrebbe restituire esattamente il file JPEG originale, ma non è così. Verificato prima dell&apos;eliminazione: l&apos;originale è stato mantenuto e il risultato non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Il risultato non si è potuto aprire come immagine: è danneggiato. Verificato prima dell&apos;eliminazione: l&apos;originale è stato mantenuto e il risultato non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Il risultato non ha la dimensione che dovrebbe avere. Verificato prima dell&apos;eliminazione: l&apos;originale è stato mantenuto e il risultato non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Il risultato non raggiunge più la qualità per cui è stato creato. Verificato prima dell&apos;eliminazione: l&apos;originale è stato mantenuto e il risultato non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Non è stato possibile leggere l&apos;originale per confrontarlo con il risultato, quindi non è stato eliminato nulla.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Il risultato è stato spostato o eliminato dopo la sua creazione. Ripristinalo da un backup o converti di nuovo l&apos;originale.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>I byte del risultato sono cambiati dopo la sua creazione: il disco o un programma lo ha danneggiato. Ripristinalo da un backup o converti di nuovo l&apos;originale.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>L&apos;originale è stato modificato dopo la conversione (ritoccato o danneggiato), quindi il risultato non lo rappresenta più. Convertilo di nuovo se la modifica era voluta.</translation>
     </message>
 </context>
 <context>

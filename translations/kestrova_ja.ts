@@ -905,6 +905,14 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Method</source>
         <translation>方式</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>削除する前に検証する</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>元のファイルを削除する前に、変換結果を開いて元のファイルと照合します。ロスレスの結果はすべてのピクセルを、再圧縮した JPEG は復元したファイルを、それ以外はサイズ（とスコア）を確認します。検証に失敗した結果は保存されず、元のファイルは残ります。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1181,6 +1189,42 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score は 1 枚の画像を評価しますが、アニメーションには多数の画像があります。アニメーションは Target Score をオフにして変換してください。</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>結果には元の画像とまったく同じピクセルが含まれているはずですが、そうなっていません。削除前に検証したため、元のファイルは残し、結果は保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>結果から元の JPEG ファイルがそのまま復元されるはずですが、そうなっていません。削除前に検証したため、元のファイルは残し、結果は保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>結果を画像として開けませんでした。破損しています。削除前に検証したため、元のファイルは残し、結果は保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>結果のサイズが本来のサイズと違います。削除前に検証したため、元のファイルは残し、結果は保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>結果が、作成時に目標とした品質に達していません。削除前に検証したため、元のファイルは残し、結果は保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>結果と比較するために元のファイルを読み込めなかったため、何も削除していません。</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>結果は作成後に移動または削除されました。バックアップから復元するか、元のファイルをもう一度変換してください。</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>結果のバイトが作成後に変わっています。ディスクまたはプログラムが破損させました。バックアップから復元するか、元のファイルをもう一度変換してください。</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>元のファイルが変換後に変更されました（編集または破損）。そのため結果はもう元のファイルを表していません。意図した変更であれば、もう一度変換してください。</translation>
     </message>
 </context>
 <context>

@@ -916,6 +916,14 @@ omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
         <source>Method</source>
         <translation>Methode</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Controleren vóór verwijderen</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Voordat een origineel wordt verwijderd, wordt het resultaat geopend en ermee vergeleken: elke pixel van een verliesvrij resultaat, het herstelde bestand van een opnieuw gecomprimeerde JPEG, de grootte (en score) van elk ander. Een resultaat dat niet slaagt, wordt niet opgeslagen en het origineel blijft bewaard.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score meet één afbeelding, en een animatie heeft er vele. Converteer animaties met Target Score uitgeschakeld.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Het resultaat zou precies de pixels van het origineel moeten bevatten, maar dat doet het niet. Gecontroleerd vóór het verwijderen: het origineel is bewaard en het resultaat niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Het resultaat zou precies het oorspronkelijke JPEG-bestand moeten teruggeven, maar dat doet het niet. Gecontroleerd vóór het verwijderen: het origineel is bewaard en het resultaat niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Het resultaat kon niet als afbeelding worden geopend: het is beschadigd. Gecontroleerd vóór het verwijderen: het origineel is bewaard en het resultaat niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Het resultaat heeft niet de grootte die het zou moeten hebben. Gecontroleerd vóór het verwijderen: het origineel is bewaard en het resultaat niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Het resultaat haalt niet meer de kwaliteit waarvoor het is gemaakt. Gecontroleerd vóór het verwijderen: het origineel is bewaard en het resultaat niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Het origineel kon niet worden gelezen om het resultaat ermee te vergelijken, dus er is niets verwijderd.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Het resultaat is verplaatst of verwijderd nadat het is gemaakt. Zet het terug uit een back-up of converteer het origineel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>De bytes van het resultaat zijn veranderd nadat het is gemaakt: de schijf of een programma heeft het beschadigd. Zet het terug uit een back-up of converteer het origineel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>Het origineel is na de conversie gewijzigd (bewerkt of beschadigd), dus het resultaat staat er niet meer voor. Converteer het opnieuw als de wijziging bedoeld was.</translation>
     </message>
 </context>
 <context>

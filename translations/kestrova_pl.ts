@@ -927,6 +927,14 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
         <source>Method</source>
         <translation>Metoda</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Sprawdź przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Zanim oryginał zostanie usunięty, jego wynik jest otwierany i porównywany z nim: każdy piksel wyniku bezstratnego, odtworzony plik ponownie skompresowanego JPEG, rozmiar (i wynik oceny) każdego innego. Wynik, który nie przejdzie sprawdzenia, nie jest zapisywany, a oryginał zostaje zachowany.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1203,6 +1211,42 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score mierzy jeden obraz, a animacja ma ich wiele. Konwertuj animacje z wyłączonym Target Score.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Wynik powinien zawierać dokładnie piksele oryginału, a tak nie jest. Sprawdzono przed usunięciem: oryginał zachowano, a wyniku nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Wynik powinien odtworzyć dokładnie oryginalny plik JPEG, a tak nie jest. Sprawdzono przed usunięciem: oryginał zachowano, a wyniku nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Wyniku nie udało się otworzyć jako obrazu: jest uszkodzony. Sprawdzono przed usunięciem: oryginał zachowano, a wyniku nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Wynik nie ma rozmiaru, jaki powinien mieć. Sprawdzono przed usunięciem: oryginał zachowano, a wyniku nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Wynik nie osiąga już jakości, dla której został utworzony. Sprawdzono przed usunięciem: oryginał zachowano, a wyniku nie zapisano.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Nie udało się odczytać oryginału, aby porównać z nim wynik, więc nic nie zostało usunięte.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Wynik został przeniesiony lub usunięty po utworzeniu. Przywróć go z kopii zapasowej albo przekonwertuj oryginał ponownie.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Bajty wyniku zmieniły się po jego utworzeniu: uszkodził go dysk lub program. Przywróć go z kopii zapasowej albo przekonwertuj oryginał ponownie.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>Oryginał zmieniono po konwersji (edytowano lub uszkodzono), więc wynik już go nie odzwierciedla. Przekonwertuj go ponownie, jeśli zmiana była zamierzona.</translation>
     </message>
 </context>
 <context>

@@ -916,6 +916,14 @@ porque não está disponível para &quot;Menor sem perdas&quot;.</translation>
         <source>Method</source>
         <translation>Método</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Verificar antes de excluir</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Antes de um original ser excluído, o resultado é aberto e comparado com ele: cada pixel de um resultado sem perdas, o arquivo reconstruído de um JPEG recomprimido, o tamanho (e a pontuação) de qualquer outro. Um resultado que falha não é salvo e o original é mantido.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1192,6 +1200,42 @@ porque não está disponível para &quot;Menor sem perdas&quot;.</translation>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score mede uma única imagem, e uma animação tem várias. Converta animações com o Target Score desligado.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>O resultado deveria conter exatamente os pixels do original, e não contém. Verificado antes de excluir: o original foi mantido e o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>O resultado deveria devolver exatamente o arquivo JPEG original, e não devolve. Verificado antes de excluir: o original foi mantido e o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>O resultado não pôde ser aberto como imagem: está danificado. Verificado antes de excluir: o original foi mantido e o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>O resultado não tem o tamanho que deveria. Verificado antes de excluir: o original foi mantido e o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>O resultado não atinge mais a qualidade para a qual foi feito. Verificado antes de excluir: o original foi mantido e o resultado não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Não foi possível ler o original para compará-lo com o resultado, então nada foi excluído.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>O resultado foi movido ou excluído depois de criado. Restaure-o de um backup ou converta o original novamente.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Os bytes do resultado mudaram depois de criado: o disco ou um programa o danificou. Restaure-o de um backup ou converta o original novamente.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>O original foi alterado depois de convertido (editado ou danificado), então o resultado não o representa mais. Converta-o novamente se a alteração foi intencional.</translation>
     </message>
 </context>
 <context>

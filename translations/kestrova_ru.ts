@@ -927,6 +927,14 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Method</source>
         <translation>Метод</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>Проверять перед удалением</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>Перед удалением исходного файла результат открывается и сверяется с ним: каждый пиксель результата без потерь, восстановленный файл пересжатого JPEG, размер (и оценка) любого другого. Результат, не прошедший проверку, не сохраняется, а исходный файл остаётся.</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1203,6 +1211,42 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score оценивает одно изображение, а в анимации их много. Конвертируйте анимации с выключенным Target Score.</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Результат должен содержать в точности пиксели оригинала, но это не так. Проверено перед удалением: оригинал сохранён, результат не записан.</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Из результата должен в точности восстанавливаться исходный файл JPEG, но это не так. Проверено перед удалением: оригинал сохранён, результат не записан.</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Результат не удалось открыть как изображение: он повреждён. Проверено перед удалением: оригинал сохранён, результат не записан.</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Размер результата не тот, каким должен быть. Проверено перед удалением: оригинал сохранён, результат не записан.</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>Результат больше не достигает качества, для которого был создан. Проверено перед удалением: оригинал сохранён, результат не записан.</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>Не удалось прочитать оригинал, чтобы сравнить с ним результат, поэтому ничего не удалено.</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>Результат был перемещён или удалён после создания. Восстановите его из резервной копии или преобразуйте оригинал заново.</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>Байты результата изменились после создания: его повредил диск или программа. Восстановите его из резервной копии или преобразуйте оригинал заново.</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>Оригинал был изменён после преобразования (отредактирован или повреждён), поэтому результат больше ему не соответствует. Преобразуйте его заново, если изменение было намеренным.</translation>
     </message>
 </context>
 <context>

@@ -905,6 +905,14 @@ because it&apos;s not available for Smallest Lossless</source>
         <source>Method</source>
         <translation>方法</translation>
     </message>
+    <message>
+        <source>Verify before deleting</source>
+        <translation>删除前验证</translation>
+    </message>
+    <message>
+        <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation>删除源文件之前，先打开转换结果并与源文件核对：无损结果核对每个像素，重新压缩的 JPEG 核对还原出的文件，其他结果核对尺寸（以及评分）。未通过验证的结果不会保存，源文件会保留。</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -1181,6 +1189,42 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Target Score measures one picture, and an animation has many. Convert animations with Target Score turned off.</source>
         <translation>Target Score 只评估一张图片，而动画包含多张。请关闭 Target Score 后再转换动画。</translation>
+    </message>
+    <message>
+        <source>The result should hold exactly the original&apos;s pixels, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>结果本应与原图的像素完全相同，但并非如此。删除前已验证：原图已保留，结果未保存。</translation>
+    </message>
+    <message>
+        <source>The result should give back the original JPEG file exactly, and it does not. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>结果本应能完整还原出原始 JPEG 文件，但并非如此。删除前已验证：原图已保留，结果未保存。</translation>
+    </message>
+    <message>
+        <source>The result could not be opened as a picture: it is damaged. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>结果无法作为图片打开：它已损坏。删除前已验证：原图已保留，结果未保存。</translation>
+    </message>
+    <message>
+        <source>The result is not the size it should be. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>结果的尺寸与应有的尺寸不符。删除前已验证：原图已保留，结果未保存。</translation>
+    </message>
+    <message>
+        <source>The result no longer reaches the quality it was made for. Checked before deleting, the original was kept and the result not saved.</source>
+        <translation>结果已达不到其制作时的质量目标。删除前已验证：原图已保留，结果未保存。</translation>
+    </message>
+    <message>
+        <source>The original could not be read to compare the result with it, so nothing was deleted.</source>
+        <translation>无法读取原图来与结果比较，因此没有删除任何文件。</translation>
+    </message>
+    <message>
+        <source>The result was moved or deleted since it was made. Restore it from a backup, or convert the original again.</source>
+        <translation>结果在创建后被移动或删除了。请从备份中恢复，或重新转换原图。</translation>
+    </message>
+    <message>
+        <source>The result&apos;s bytes changed since it was made: the disk or a program damaged it. Restore it from a backup, or convert the original again.</source>
+        <translation>结果的字节在创建后发生了变化：磁盘或某个程序损坏了它。请从备份中恢复，或重新转换原图。</translation>
+    </message>
+    <message>
+        <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
+        <translation>原图在转换后被修改了（编辑或损坏），因此结果已不再代表它。如果修改是有意的，请重新转换。</translation>
     </message>
 </context>
 <context>

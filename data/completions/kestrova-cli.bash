@@ -58,9 +58,9 @@ _kestrova_cli()
             --verbose --debug --help --help-all -V --version' -- "$cur"))
         return
     fi
-    # The first word may be the merge subcommand.
+    # The first word may be the merge or verify subcommand.
     if [[ $cword -eq 1 ]]; then
-        COMPREPLY+=($(compgen -W 'merge' -- "$cur"))
+        COMPREPLY+=($(compgen -W 'merge verify' -- "$cur"))
     fi
     _filedir
 } &&

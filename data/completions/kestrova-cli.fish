@@ -44,3 +44,4 @@ complete -c kestrova-cli -s h -l help -d 'Show the help'
 complete -c kestrova-cli -l help-all -d "Show the help with Qt's own options"
 complete -c kestrova-cli -s V -s v -l version -d 'Show the version'
 complete -c kestrova-cli -n __fish_use_subcommand -a merge -d "Merge the shards' ledgers into one results file and report"
+complete -c kestrova-cli -n __fish_use_subcommand -a verify -d "Check the converted files a ledger or results file lists"

@@ -91,7 +91,9 @@ ParsedRequest parseRequest(const QStringList& arguments)
     parser.setApplicationDescription(QStringLiteral(
         "Converts images and folders of images with the Kestrova engine.\n"
         "kestrova-cli merge [--results FILE] [--report FILE] LEDGER... merges the ledgers of a run's\n"
-        "shards into one results file and report (see kestrova-cli merge --help).\n\n"
+        "shards into one results file and report (see kestrova-cli merge --help).\n"
+        "kestrova-cli verify RECORDS... checks every converted file a ledger or results file lists,\n"
+        "against its source or the fingerprints taken at conversion (see kestrova-cli verify --help).\n\n"
         "--params and --settings take a JSON object with any of the record's keys, or the window's own\n"
         "state files (OutputTab.json, ModifyTab.json, SettingsTab.json); --params may be given twice.\n"
         "Exit codes: 0 no errors, 1 some files failed (or, with --strict, converted with warnings; a path\n"

@@ -36,6 +36,7 @@ OutputTab::OutputTab(int maxThreads, const AppSettings& settings, QWidget* paren
     createWidgets(maxThreads);
     connectWidgets();
     createQualityGoals();
+    createVerify();
     arrangeLayout();
     askForOutputFolder = [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, tr("Choose Output Folder"),
@@ -235,6 +236,7 @@ QGroupBox* OutputTab::afterGroup()
     a->addWidget(clear_after_conv_cb, 0, 0);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
+    a->addWidget(verify_cb, 2, 0, 1, 2);
     // The check box beside it says what the choice is about; a screen reader is told by a
     // label of its own (not shown: the row reads well without it).
     auto* how = new QLabel(tr("How to delete"), after);
@@ -279,6 +281,7 @@ void OutputTab::startUp(const AppSettings& settings, const QString& configDir)
     m_qualityFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
                         .filePath(QStringLiteral("Quality.json"));
     loadQualityGoal();
+    loadVerify(QFileInfo(m_qualityFile).absolutePath());
     onFormatChange();
     onDeleteOriginalChanged();
     onOutputToggled();
@@ -453,6 +456,39 @@ void OutputTab::onLosslessToggled()
 void OutputTab::onDeleteOriginalChanged()
 {
     delete_original_cmb->setEnabled(delete_original_cb->isChecked());
+    verify_cb->setEnabled(delete_original_cb->isChecked());
+}
+
+// "Verify before deleting": a widget of its own, kept in Verify.json beside the tab's state
+// file (which stays as it is). On unless the user turned it off.
+void OutputTab::createVerify()
+{
+    verify_cb = new QCheckBox(tr("Verify before deleting"), this);
+    verify_cb->setToolTip(tr("Before a source is deleted, its result is opened and checked against it: every pixel of a lossless "
+        "result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not "
+        "saved and its source is kept."));
+    verify_cb->setChecked(true);
+    connect(verify_cb, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_verifyFile.isEmpty())
+            return;
+        nlohmann::ordered_json j;
+        j["verify"] = on;
+        QDir().mkpath(QFileInfo(m_verifyFile).absolutePath());
+        QSaveFile f(m_verifyFile);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(QByteArray::fromStdString(j.dump(4)) + '\n');
+            f.commit();
+        }
+    });
+}
+
+void OutputTab::loadVerify(const QString& configDir)
+{
+    m_verifyFile = QDir(configDir).filePath(QStringLiteral("Verify.json"));
+    nlohmann::ordered_json j;
+    const QSignalBlocker blocker(verify_cb);
+    if (QFileInfo::exists(m_verifyFile) && readJsonFile(m_verifyFile, j).isEmpty() && j.is_object())
+        verify_cb->setChecked(j.value("verify", true));
 }
 
 void OutputTab::onOutputToggled()
@@ -511,6 +547,7 @@ ConversionParams OutputTab::getSettings() const
     p.keep_dir_struct = keep_dir_struct_cb->isChecked();
     p.delete_original = delete_original_cb->isChecked();
     p.delete_original_mode = choiceOf<DeleteMode>(delete_original_cmb);
+    p.verify = verify_cb->isChecked();
     p.smallest_format_pool = {smallest_lossless_png_cb->isChecked(), smallest_lossless_webp_cb->isChecked(),
                               smallest_lossless_jxl_cb->isChecked()};
     p.jxl_png_fallback = jxl_png_fallback_cb->isChecked();

@@ -66,6 +66,10 @@ private:
     void onEffortToggled();
     void onLosslessToggled();
     void onDeleteOriginalChanged();
+    void createVerify();
+    void loadVerify(const QString& configDir);
+    QCheckBox* verify_cb = nullptr;
+    QString m_verifyFile;
     void onOutputToggled();
     void chooseOutput();
     Format format() const;

@@ -32,6 +32,7 @@ private slots:
     void outputResetForgets();
     void outputStateFile();
     void outputQualityGoal();
+    void outputVerify();
     void outputLivePreferences();
     void outputStartupPreferences();
     void modifyTab();
@@ -164,6 +165,36 @@ void TestTabs::outputQualityGoal()
     // The report of the batch keeps its rows.
     const QString report = QString::fromStdString(next.getReportData().dump());
     QVERIFY(!report.contains("quality_target") && !report.contains("min_savings"));
+}
+
+// "Verify before deleting": on by default, off only when turned off (kept in a file of its own,
+// the tab's state file as it was), and only to be chosen with Delete Original.
+void TestTabs::outputVerify()
+{
+    auto verifyBox = [](OutputTab& tab) {
+        const QList<QCheckBox*> boxes = tab.findChildren<QCheckBox*>();
+        return *std::find_if(boxes.begin(), boxes.end(), [](QCheckBox* b) { return b->text() == "Verify before deleting"; });
+    };
+    QString plain;
+    {
+        OutputTab tab(4, AppSettings{}, nullptr, m_dir.path());
+        QCheckBox* verify = verifyBox(tab);
+        QVERIFY(tab.getSettings().verify);
+        QVERIFY(!verify->isEnabled());
+        setWidgets(tab.wm, {{"delete_original_cb", true}});
+        QVERIFY(verify->isEnabled());
+        tab.saveState();
+        plain = readFile(m_dir.filePath("OutputTab.json"));
+        verify->setChecked(false);
+        QVERIFY(!tab.getSettings().verify);
+        tab.saveState();
+    }
+    QCOMPARE(readFile(m_dir.filePath("OutputTab.json")), plain);
+    QVERIFY(readFile(m_dir.filePath("Verify.json")).contains("\"verify\": false"));
+    OutputTab next(4, AppSettings{}, nullptr, m_dir.path());
+    QVERIFY(!next.getSettings().verify);
+    // The batch's report keeps its rows.
+    QVERIFY(!QString::fromStdString(next.getReportData().dump()).contains("verify"));
 }
 
 void TestTabs::outputStateFile()
