@@ -5,7 +5,7 @@
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${KESTROVA_BUILD_DIR:-$TOP/build}"
-cmake --build "$BUILD" --target bench_file_list bench_startup bench_ledger bench_time_left kestrova-cli >/dev/null
+cmake --build "$BUILD" --target bench_file_list bench_startup bench_ledger bench_time_left bench_fingerprint kestrova-cli >/dev/null
 out="${KESTROVA_BENCH_RESULTS:-$TOP/bench/results.txt}"
 quick=${1:-}
 {
@@ -20,6 +20,7 @@ quick=${1:-}
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 2000
         bash "$TOP/bench/bench_first_encode.sh" "$BUILD/src/kestrova-cli" 2000
         "$BUILD/bench/bench_time_left" "$TOP/bin/linux" --quick
+        bash "$TOP/bench/bench_verify.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 2 400
     else
         "$BUILD/bench/bench_file_list" 100000
         "$BUILD/bench/bench_file_list" 1000000
@@ -36,6 +37,7 @@ quick=${1:-}
         bash "$TOP/bench/bench_stop.sh" "$BUILD/src/kestrova-cli" 1000000
         bash "$TOP/bench/bench_first_encode.sh" "$BUILD/src/kestrova-cli" 1000000
         "$BUILD/bench/bench_time_left" "$TOP/bin/linux"
+        bash "$TOP/bench/bench_verify.sh" "$BUILD/src/kestrova-cli" "$TOP/bin/linux" 8 2000
     fi
     xvfb-run -a -s "-screen 0 1280x800x24" "$BUILD/bench/bench_startup" 2>/dev/null
 } | tee -a "$out"

@@ -142,6 +142,7 @@ private:
     double m_score = -1.0;     // and its score
     int m_encodes = 0;         // and the encodes it took
     QString m_scoreReference;  // and the picture it scored against
+    QString m_scoredDigest;    // and the SHA-256 of the bytes it scored (when it will be verified)
     bool m_jpegTranscoded = false;  // the result keeps the source's JPEG inside a JPEG XL
     QString m_verified;        // how the result was checked before the source went
     QString m_sourceSha256;    // fingerprints for the records (when the batch keeps them)

@@ -203,6 +203,8 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
         throw FileException(errid::C2, osErrorText(ec, m_output));
     m_setting = QStringLiteral("q %1").arg(kept.quality);
     m_score = kept.score;
+    if (verifies())
+        m_scoredDigest = sha256Of(m_output);
     m_encodes = int(r.trials.size());
     if (!r.reached)
         m_warnings.append(errorRow(errid::W4, QString::number(m_params.quality_target), QString::number(kept.quality),

@@ -138,7 +138,9 @@ void Worker::verifyResult(const QString& result)
                 && (picture->width != size->first || picture->height != size->second))
                 throw FileException(errid::V4, QString::number(picture->width), QString::number(picture->height),
                                     QString::number(size->first), QString::number(size->second));
-            if (kind == Kind::Score)
+            // The very bytes the search scored score the same: only a result changed since
+            // (its metadata written) is scored again.
+            if (kind == Kind::Score && sha256Of(result) != m_scoredDigest)
                 verifyScore(result, ext);
             break;
         }
