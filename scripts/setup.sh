@@ -37,6 +37,8 @@ TEST_PACKAGES=(
     python3 openssl
     # validating the desktop entry and the AppStream file
     desktop-file-utils appstream
+    # the HTML report drawn by a real browser (headless)
+    chromium
     # the benchmarks' timing and arithmetic
     time bc
     # colour profiles (ProPhoto RGB and others) for the colour tests' fixtures

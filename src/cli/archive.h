@@ -15,3 +15,7 @@ int runMerge(const QStringList& arguments);
 // `kestrova-cli verify`: every converted file of ledgers or results files checked again (exit
 // code 1 when any fails).
 int runVerify(const QStringList& arguments);
+
+// `kestrova-cli report RECORDS... -o FILE.html`: the report --html writes, from ledgers or
+// results files.
+int runReport(const QStringList& arguments);

@@ -10,6 +10,7 @@
 #include "core/archive/watch_session.h"
 #include "core/batch/batch_driver.h"
 #include "core/batch/report.h"
+#include "core/batch/html_report.h"
 #include "core/batch/results_file.h"
 #include "core/batch/time_left.h"
 
@@ -59,6 +60,7 @@ private:
     qint64 m_settingsKey = 0;
     LedgerFiltered m_filtered;
     ResultsFile m_results;
+    HtmlReport m_html;
     FailedList m_failedList;
     QList<report::Row> m_missingRows;
     QList<report::Row> m_rows;

@@ -23,6 +23,8 @@ int main(int argc, char* argv[])
         arguments << decodeNativeName(QByteArray(argv[i]));
     if (arguments.value(1) == QLatin1String("merge"))
         return runMerge(QStringList{arguments.first()} + arguments.mid(2));
+    if (arguments.value(1) == QLatin1String("report"))
+        return runReport(QStringList{arguments.first()} + arguments.mid(2));
     if (arguments.value(1) == QLatin1String("verify"))
         return runVerify(QStringList{arguments.first()} + arguments.mid(2));
 

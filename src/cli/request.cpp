@@ -93,7 +93,9 @@ ParsedRequest parseRequest(const QStringList& arguments)
         "kestrova-cli merge [--results FILE] [--report FILE] LEDGER... merges the ledgers of a run's\n"
         "shards into one results file and report (see kestrova-cli merge --help).\n"
         "kestrova-cli verify RECORDS... checks every converted file a ledger or results file lists,\n"
-        "against its source or the fingerprints taken at conversion (see kestrova-cli verify --help).\n\n"
+        "against its source or the fingerprints taken at conversion (see kestrova-cli verify --help).\n"
+        "kestrova-cli report RECORDS... -o FILE.html writes the report --html writes, from ledgers or\n"
+        "results files.\n\n"
         "--params and --settings take a JSON object with any of the record's keys, or the window's own\n"
         "state files (OutputTab.json, ModifyTab.json, SettingsTab.json); --params may be given twice.\n"
         "Exit codes: 0 no errors, 1 some files failed (or, with --strict, converted with warnings; a path\n"
@@ -141,6 +143,10 @@ ParsedRequest parseRequest(const QStringList& arguments)
                                       QStringLiteral("DIR"));
     const QCommandLineOption reportOpt(QStringLiteral("report"), QStringLiteral("Write the CSV report to FILE."),
                                        QStringLiteral("FILE"));
+    const QCommandLineOption htmlOpt(QStringLiteral("html"),
+                                     QStringLiteral("Write a report to look at in a browser to FILE: totals, savings, the "
+                                                    "worst files with thumbnails, every failure."),
+                                     QStringLiteral("FILE"));
     const QCommandLineOption verboseOpt(QStringLiteral("verbose"), QStringLiteral("Also log each tool's command line."));
     const QCommandLineOption debugOpt(QStringLiteral("debug"), QStringLiteral("Also log each tool's output."));
     const QCommandLineOption fromGuiOpt(QStringLiteral("from-gui"),
@@ -194,7 +200,7 @@ ParsedRequest parseRequest(const QStringList& arguments)
                                       QStringLiteral("Print only errors: no progress, notes or summary."));
     const QCommandLineOption strictOpt(QStringLiteral("strict"),
                                        QStringLiteral("Exit with 1 also when files converted with warnings (a damaged source)."));
-    parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, resultsOpt, failedListOpt,
+    parser.addOptions({paramsOpt, settingsOpt, fromGuiOpt, threadsOpt, toolsOpt, reportOpt, htmlOpt, resultsOpt, failedListOpt,
                        ledgerOpt, breakLockOpt, retryFailedOpt, filesFromOpt, rootOpt, nulOpt, shardOpt, dryRunOpt, watchOpt, settleOpt,
                        rescanOpt, jsonOpt, quietOpt, strictOpt, verboseOpt, debugOpt});
     parser.addOptions(cli_flags::options());
@@ -281,6 +287,7 @@ ParsedRequest parseRequest(const QStringList& arguments)
         return parser.isSet(o) ? std::optional<QString>(parser.value(o)) : std::nullopt;
     };
     r.reportPath = given(reportOpt);
+    r.htmlPath = given(htmlOpt);
     r.resultsPath = given(resultsOpt);
     r.failedListPath = given(failedListOpt);
     r.ledgerPath = given(ledgerOpt);

@@ -32,6 +32,7 @@ struct Request {
 
     // The files a run writes about itself, when given.
     std::optional<QString> reportPath;
+    std::optional<QString> htmlPath;  // the report to look at (--html)
     std::optional<QString> resultsPath;
     std::optional<QString> failedListPath;
     std::optional<QString> ledgerPath;

@@ -86,7 +86,8 @@ QString CliRun::checkRecordFiles() const
 {
     QList<RecordFile> records;
     for (const auto& [path, name] : {std::pair{&m_r.resultsPath, "--results"}, std::pair{&m_r.failedListPath, "--failed-list"},
-                                     std::pair{&m_r.reportPath, "--report"}, std::pair{&m_r.ledgerPath, "--ledger"}})
+                                     std::pair{&m_r.reportPath, "--report"}, std::pair{&m_r.htmlPath, "--html"},
+                                     std::pair{&m_r.ledgerPath, "--ledger"}})
         if (*path)
             records.append({QLatin1String(name), **path, path == &m_r.ledgerPath});
     QStringList scanned;
@@ -148,6 +149,13 @@ int CliRun::dryRun() const
 
 bool CliRun::writeReport(const QList<report::Row>& rows) const
 {
+    if (m_r.htmlPath) {
+        const ToolRunner runner(m_registry);
+        if (const QString e = m_html.write(*m_r.htmlPath, QFileInfo(*m_r.htmlPath).completeBaseName(), &runner); !e.isEmpty()) {
+            err(QStringLiteral("kestrova-cli: --html: cannot write %1: %2").arg(escaped(*m_r.htmlPath), e));
+            return false;
+        }
+    }
     if (!m_r.reportPath)
         return true;
     const report::ReportData data = report::merge({report::outputSection(m_params), report::modifySections(m_params)});
@@ -198,6 +206,8 @@ void CliRun::writeMissing()
         if (const QString e = m_failedList.write(o); !e.isEmpty())
             err(QStringLiteral("kestrova-cli: --failed-list: writing failed: %1").arg(e));
         m_missingRows.append({o.id, o.message, o.source});
+        if (m_r.htmlPath)
+            m_html.add(o);
         if (m_r.json)
             json_events::write(json_events::exception(std::nullopt, o.id, o.message, false, o));
     }

@@ -71,6 +71,8 @@ void CliRun::connectDriver()
         }
         record(QStringLiteral("--ledger"), m_ledger.record(o, m_settingsKey));
         record(QStringLiteral("--results"), m_results.write(o));
+        if (m_r.htmlPath)
+            m_html.add(o);
         record(QStringLiteral("--failed-list"), m_failedList.write(o));
         if (!m_r.json)
             return;

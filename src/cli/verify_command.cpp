@@ -1,8 +1,10 @@
-// `kestrova-cli verify`: an archive's results checked long after their run.
+// `kestrova-cli verify` and `kestrova-cli report`: an archive's results checked, or shown, long
+// after their run.
 #include "cli/archive.h"
 
 #include "cli/terminal.h"
 #include "core/archive/archive_check.h"
+#include "core/batch/html_report.h"
 #include "model/constants.h"
 #include "model/tool_registry.h"
 
@@ -22,6 +24,16 @@ void say(const QString& text)
 {
     const QByteArray b = text.toUtf8() + '\n';
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
+}
+// The tools of `dir` (--tools-dir), or the program's own; nullopt when `dir` is no folder.
+std::optional<ToolRegistry> registryFor(const QString& dir)
+{
+    if (dir.isEmpty())
+        return ToolRegistry::program();
+    if (!QFileInfo(dir).isDir())
+        return std::nullopt;
+    return ToolRegistry::usesSystemTools() ? ToolRegistry::forSystem(dir)
+                                           : ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
 }
 }  // namespace
 
@@ -56,17 +68,12 @@ int runVerify(const QStringList& arguments)
         say(QStringLiteral("kestrova-cli verify: give the ledgers or results files to check (see --help)"));
         return 2;
     }
-    ToolRegistry registry = ToolRegistry::program();
-    if (parser.isSet(toolsOpt)) {
-        const QString dir = parser.value(toolsOpt);
-        if (!QFileInfo(dir).isDir()) {
-            say(QStringLiteral("kestrova-cli verify: --tools-dir: not a folder: %1").arg(dir));
-            return 2;
-        }
-        registry = ToolRegistry::usesSystemTools() ? ToolRegistry::forSystem(dir)
-                                                   : ToolRegistry::forToolsFolder(QFileInfo(dir).absoluteFilePath(), currentOsName());
+    const auto registry = registryFor(parser.isSet(toolsOpt) ? parser.value(toolsOpt) : QString());
+    if (!registry) {
+        say(QStringLiteral("kestrova-cli verify: --tools-dir: not a folder: %1").arg(parser.value(toolsOpt)));
+        return 2;
     }
-    archive_check::Checker checker{ToolRunner(registry)};
+    archive_check::Checker checker{ToolRunner(*registry)};
     using How = archive_check::Verdict::How;
     QHash<How, int> counts;
     for (const QString& file : files) {
@@ -96,4 +103,56 @@ int runVerify(const QStringList& arguments)
             .arg(counts.value(How::Decoded))
             .arg(counts.value(How::Problem)));
     return counts.value(How::Problem) > 0 ? 1 : 0;
+}
+
+int runReport(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Writes a report to look at in a browser from ledgers or results files: one HTML file with no\n"
+        "scripts and nothing fetched from elsewhere, with the totals, a histogram of the savings, the\n"
+        "files that saved least and scored lowest, every failure with its reason, and thumbnails before\n"
+        "and after of the worst files and a sample of the rest (of the files still there)."));
+    parser.addHelpOption();
+    const QCommandLineOption outOpt({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The HTML file to write."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption toolsOpt(QStringLiteral("tools-dir"), QStringLiteral("Use the tools in DIR."),
+                                      QStringLiteral("DIR"));
+    const QCommandLineOption noPicturesOpt(QStringLiteral("no-thumbnails"), QStringLiteral("Leave the thumbnails out."));
+    parser.addOptions({outOpt, toolsOpt, noPicturesOpt});
+    parser.addPositionalArgument(QStringLiteral("RECORDS"), QStringLiteral("Ledgers or results files (.csv, .jsonl)."),
+                                 QStringLiteral("RECORDS..."));
+    if (!parser.parse(arguments)) {
+        say(QStringLiteral("kestrova-cli report: %1").arg(parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        const QByteArray help = parser.helpText().toUtf8();
+        std::fwrite(help.constData(), 1, size_t(help.size()), stdout);
+        return 0;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.isEmpty() || !parser.isSet(outOpt)) {
+        say(QStringLiteral("kestrova-cli report: give -o FILE.html and the ledgers or results files (see --help)"));
+        return 2;
+    }
+    const auto registry = registryFor(parser.isSet(toolsOpt) ? parser.value(toolsOpt) : QString());
+    if (!registry) {
+        say(QStringLiteral("kestrova-cli report: --tools-dir: not a folder: %1").arg(parser.value(toolsOpt)));
+        return 2;
+    }
+    HtmlReport report;
+    for (const QString& file : files)
+        if (const QString e = archive_check::readRows(file, [&](const Outcome& o, bool) { report.add(o); }); !e.isEmpty()) {
+            say(QStringLiteral("kestrova-cli report: %1").arg(e));
+            return 2;
+        }
+    const ToolRunner runner(*registry);
+    const QString out = parser.value(outOpt);
+    if (const QString e = report.write(out, QFileInfo(files.first()).fileName(), parser.isSet(noPicturesOpt) ? nullptr : &runner);
+        !e.isEmpty()) {
+        say(QStringLiteral("kestrova-cli report: cannot write %1: %2").arg(out, e));
+        return 2;
+    }
+    return 0;
 }

@@ -234,9 +234,10 @@ QGroupBox* OutputTab::afterGroup()
     auto* after = new QGroupBox(tr("After Conversion"), this);
     auto* a = new QGridLayout(after);
     a->addWidget(clear_after_conv_cb, 0, 0);
+    // Beside the deletion it guards, without a row of its own: the tab keeps its height.
+    a->addWidget(verify_cb, 0, 1);
     a->addWidget(delete_original_cb, 1, 0);
     a->addWidget(delete_original_cmb, 1, 1);
-    a->addWidget(verify_cb, 2, 0, 1, 2);
     // The check box beside it says what the choice is about; a screen reader is told by a
     // label of its own (not shown: the row reads well without it).
     auto* how = new QLabel(tr("How to delete"), after);

@@ -81,6 +81,12 @@ void TestCliVerify::archiveChecked()
     QVERIFY2(after.err.contains("4 results: 1 compared with their sources, 1 proven to rebuild their deleted sources, 0 as they "
                                 "were made, 0 only decoded; 2 problems"), qPrintable(after.err));
 
+    // The same records drawn as a report: the files still there have their thumbnails.
+    const QString html = dir + "/report.html";
+    const CliResult report = cli({"report", "--tools-dir", toolsDir(), kept, "-o", html});
+    QVERIFY2(report.code == 0, qPrintable(report.err));
+    QVERIFY(readFile(html).count("src=\"data:image/jpeg;base64,") >= 6);
+
     // A result gone is a problem; a file that is no record is refused.
     QVERIFY(QFile::remove(dir + "/intact.jxl"));
     QVERIFY(cli({"verify", "--tools-dir", toolsDir(), kept}).out.contains("[V7] " + dir + "/intact.jxl: Verification failed: the result is missing: " + dir + "/intact.jxl."));

@@ -19,6 +19,7 @@ private slots:
     void checkedAsTheTargetAllows_data();
     void checkedAsTheTargetAllows();
     void fingerprints();
+    void earlierResultCheckedBeforeDeleting();
 
 private:
     QString source(const QString& dir, const QString& kind);
@@ -259,6 +260,45 @@ void TestVerification::fingerprints()
     // Without records to keep them, nothing is read twice.
     const Report plain = runWorker(m_reg, source(dir + "/plain", "photo.jpg"), paramsFrom(R"({"format":"Lossless JPEG Recompression"})"));
     QVERIFY(plain.outcome.sourceSha256.isEmpty() && plain.outcome.resultSha256.isEmpty());
+}
+
+// A resume finds this very conversion placed by a run that died before recording it: the
+// result is checked before the source goes, and one damaged since (same size, one byte
+// changed) is removed with the source kept, so the next run converts it again.
+void TestVerification::earlierResultCheckedBeforeDeleting()
+{
+    for (const bool damaged : {false, true}) {
+        const QString dir = m_tmp.filePath(QString("earlier-%1").arg(damaged));
+        const QString src = source(dir, "plasma.png");
+        const QByteArray original = readFile(src);
+        const ConversionParams convert = targetParams(R"({"format":"JPEG XL","lossless":true})");
+        QVERIFY(runWorker(m_reg, src, convert).ok());
+        const QString result = dir + "/plasma.jxl";
+        QVERIFY(QFileInfo(result).isFile());
+        if (damaged) {
+            QFile f(result);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.seek(f.size() - 20));
+            const char byte = f.peek(1).at(0);
+            QVERIFY(f.write(QByteArray(1, char(byte ^ 0x10))) == 1);
+        }
+        auto ctx = std::make_shared<BatchContext>(ToolRunner(m_reg));
+        ctx->doneByMark = true;
+        ConversionParams deleting = convert;
+        deleting.delete_original = true;
+        deleting.delete_original_mode = DeleteMode::Permanently;
+        const Report r = runWorker(m_reg, src, deleting, {}, 1, {}, ctx);
+        if (!damaged) {
+            QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+            QCOMPARE(r.outcome.verified, QString("pixels"));
+            QCOMPARE(filesIn(dir), QStringList{"plasma.jxl"});
+            continue;
+        }
+        QCOMPARE(r.outcome.status, OutcomeStatus::Failed);
+        QVERIFY2(r.rows.value(0).startsWith("V") && r.rows.value(0).endsWith(". The result was removed and the source kept.|plasma.png"),
+                 qPrintable(r.rows.join('\n')));
+        QCOMPARE(readFile(src), original);
+        QCOMPARE(filesIn(dir), QStringList{"plasma.png"});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestVerification)
