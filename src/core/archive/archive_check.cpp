@@ -76,6 +76,17 @@ Outcome rowFrom(const QHash<QString, QString>& f)
     o.status = status == QLatin1String("converted") ? OutcomeStatus::Converted
                : status == QLatin1String("failed")  ? OutcomeStatus::Failed
                                                     : OutcomeStatus::Skipped;
+    o.id = f.value(QStringLiteral("id"));
+    o.message = f.value(QStringLiteral("message"));
+    if (o.status == OutcomeStatus::Skipped && o.result.isEmpty() && !o.message.isEmpty())
+        o.status = OutcomeStatus::Kept;  // a skip with a reason and no result: the savings gate
+    const QString sourceBytes = f.value(QStringLiteral("source_bytes"));
+    const QString resultBytes = f.value(QStringLiteral("result_bytes"));
+    o.sourceBytes = sourceBytes.isEmpty() ? -1 : sourceBytes.toLongLong();
+    o.resultBytes = resultBytes.isEmpty() ? -1 : resultBytes.toLongLong();
+    o.seconds = f.value(QStringLiteral("seconds")).toDouble();
+    o.setting = f.value(QStringLiteral("setting"));
+    o.encodes = f.value(QStringLiteral("encodes")).toInt();
     o.width = f.value(QStringLiteral("width")).toInt();
     o.height = f.value(QStringLiteral("height")).toInt();
     bool ok = false;
