@@ -187,6 +187,18 @@ Gespeichert in: %5</translation>
             <numerusform>%n Ordner unter %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Bericht wird geschrieben …</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Eine Seite für den Webbrowser mit den Summen, der Ersparnis jeder Datei, den Dateien mit der geringsten Ersparnis oder der niedrigsten Bewertung samt Bildern vorher und nachher, und jedem Fehler.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Gespeichert in: %5</translation>
     <message>
         <source>%1: try %2, score %3</source>
         <translation>%1: Versuch %2, Wert %3</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Kestrova-Stapel</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Der Bericht konnte nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

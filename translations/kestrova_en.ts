@@ -183,6 +183,18 @@ Time: %4
 Saved in: %5</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -635,6 +647,18 @@ Saved in: %5</source>
     </message>
     <message>
         <source>%1: try %2, score %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -187,6 +187,18 @@ Tamaño: %3
 Tiempo: %4
 Guardado en: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Escribiendo el informe…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Una página para el navegador con los totales, el ahorro de cada archivo, los archivos que menos ahorraron o peor puntuaron con imágenes de antes y después, y cada error.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Guardado en: %5</translation>
     <message>
         <source>Conversion Finished</source>
         <translation>Conversión terminada</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Lote de Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir informe</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>No se pudo escribir el informe en %1: %2</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,18 @@ Enregistré dans : %5</translation>
             <numerusform>%n dossiers sous %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Écriture du rapport…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Une page pour le navigateur avec les totaux, le gain de chaque fichier, les fichiers qui ont le moins gagné ou le moins bien noté avec des images avant et après, et chaque échec.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Enregistré dans : %5</translation>
     <message>
         <source>%1: try %2, score %3</source>
         <translation>%1 : essai %2, score %3</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Lot Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Ouvrir le rapport</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Le rapport n&apos;a pas pu être écrit dans %1 : %2</translation>
     </message>
 </context>
 <context>

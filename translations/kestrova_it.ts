@@ -187,6 +187,18 @@ Dimensione: %3
 Tempo: %4
 Salvati in: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Scrittura del rapporto…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Apri rapporto</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Una pagina per il browser con i totali, il risparmio di ogni file, i file che hanno risparmiato meno o ottenuto il punteggio più basso con immagini prima e dopo, e ogni errore.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Salvati in: %5</translation>
     <message>
         <source>Conversion Finished</source>
         <translation>Conversione completata</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Lotto Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Apri rapporto</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Impossibile scrivere il rapporto in %1: %2</translation>
     </message>
 </context>
 <context>

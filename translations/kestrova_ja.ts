@@ -176,6 +176,18 @@ Saved in: %5</source>
 時間: %4
 保存先: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>レポートを書き出しています…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>レポートを開く</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>合計、各ファイルの削減量、削減量が最も少ないファイルやスコアが最も低いファイル（変換前後の画像付き）、すべての失敗をまとめた、ウェブブラウザーで見るページです。</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -629,6 +641,18 @@ Saved in: %5</source>
     <message>
         <source>Conversion Finished</source>
         <translation>変換が完了しました</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Kestrova の一括処理</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>レポートを開く</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>レポートを %1 に書き出せませんでした: %2</translation>
     </message>
 </context>
 <context>

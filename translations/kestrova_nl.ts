@@ -187,6 +187,18 @@ Grootte: %3
 Tijd: %4
 Opgeslagen in: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Rapport wordt geschreven…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Rapport openen</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Een pagina voor de webbrowser met de totalen, de besparing van elk bestand, de bestanden die het minst bespaarden of het laagst scoorden met afbeeldingen voor en na, en elke fout.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Opgeslagen in: %5</translation>
     <message>
         <source>Conversion Finished</source>
         <translation>Conversie voltooid</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Kestrova-reeks</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Rapport openen</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Het rapport kon niet worden geschreven naar %1: %2</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@ Rozmiar: %3
 Czas: %4
 Zapisano w: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Zapisywanie raportu…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Otwórz raport</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Strona dla przeglądarki z sumami, oszczędnością każdego pliku, plikami o najmniejszej oszczędności lub najniższej ocenie wraz z obrazami przed i po oraz każdym błędem.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -651,6 +663,18 @@ Zapisano w: %5</translation>
     <message>
         <source>Conversion Finished</source>
         <translation>Konwersja zakończona</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Partia Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Otwórz raport</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Nie udało się zapisać raportu w %1: %2</translation>
     </message>
 </context>
 <context>

@@ -187,6 +187,18 @@ Tamanho: %3
 Tempo: %4
 Salvo em: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Escrevendo o relatório…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Uma página para o navegador com os totais, a economia de cada arquivo, os arquivos que menos economizaram ou tiveram a menor pontuação com imagens de antes e depois, e cada falha.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -640,6 +652,18 @@ Salvo em: %5</translation>
     <message>
         <source>Conversion Finished</source>
         <translation>Conversão concluída</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Lote do Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Abrir relatório</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Não foi possível gravar o relatório em %1: %2</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,18 @@ Saved in: %5</source>
 Время: %4
 Сохранено в: %5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>Отчёт записывается…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Открыть отчёт</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>Страница для браузера: итоги, экономия по каждому файлу, файлы с наименьшей экономией или самой низкой оценкой с изображениями до и после, и все ошибки.</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -651,6 +663,18 @@ Saved in: %5</source>
     <message>
         <source>Conversion Finished</source>
         <translation>Преобразование завершено</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Пакет Kestrova</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>Открыть отчёт</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>Не удалось записать отчёт в %1: %2</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,18 @@ Saved in: %5</source>
 用时：%4
 保存位置：%5</translation>
     </message>
+    <message>
+        <source>Writing Report...</source>
+        <translation>正在写入报告…</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>打开报告</translation>
+    </message>
+    <message>
+        <source>A page for the web browser with the totals, the savings of every file, the files that saved least or scored lowest with pictures before and after, and every failure.</source>
+        <translation>一个在网页浏览器中查看的页面：总计、每个文件节省的空间、节省最少或评分最低的文件（附转换前后的图片），以及每个失败。</translation>
+    </message>
 </context>
 <context>
     <name>Choices</name>
@@ -629,6 +641,18 @@ Saved in: %5</source>
     <message>
         <source>Conversion Finished</source>
         <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Kestrova batch</source>
+        <translation>Kestrova 批处理</translation>
+    </message>
+    <message>
+        <source>Open Report</source>
+        <translation>打开报告</translation>
+    </message>
+    <message>
+        <source>The report could not be written to %1: %2</source>
+        <translation>无法将报告写入 %1：%2</translation>
     </message>
 </context>
 <context>

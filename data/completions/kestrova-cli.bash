@@ -40,6 +40,9 @@ _kestrova_cli()
         --report)
             _filedir csv
             return ;;
+        --html)
+            _filedir html
+            return ;;
         --results | --failed-list | --files-from | --ledger)
             _filedir
             return ;;
@@ -53,14 +56,14 @@ _kestrova_cli()
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-f --format -q --quality -e --effort --lossless -o --output --keep-structure
             --on-conflict --resize --metadata --keep-dates --delete-original --verify --no-verify --set --print-params --params
-            --settings --from-gui --threads --tools-dir --check-tools --report --results --failed-list --ledger
+            --settings --from-gui --threads --tools-dir --check-tools --report --html --results --failed-list --ledger
             --retry-failed --break-lock --files-from --root -0 --shard --dry-run --watch --settle --rescan --json --quiet --strict
             --verbose --debug --help --help-all -V --version' -- "$cur"))
         return
     fi
-    # The first word may be the merge or verify subcommand.
+    # The first word may be the merge, verify or report subcommand.
     if [[ $cword -eq 1 ]]; then
-        COMPREPLY+=($(compgen -W 'merge verify' -- "$cur"))
+        COMPREPLY+=($(compgen -W 'merge verify report' -- "$cur"))
     fi
     _filedir
 } &&

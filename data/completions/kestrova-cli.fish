@@ -22,6 +22,7 @@ complete -c kestrova-cli -l threads -x -d 'Threads to use'
 complete -c kestrova-cli -l tools-dir -x -a '(__fish_complete_directories)' -d 'Folder with the tools'
 complete -c kestrova-cli -l check-tools -d 'Check the tools and exit'
 complete -c kestrova-cli -l report -r -F -d 'Write the CSV report'
+complete -c kestrova-cli -l html -r -F -d 'Write a report to look at in a browser'
 complete -c kestrova-cli -l results -r -F -d 'Write one row per file'
 complete -c kestrova-cli -l failed-list -r -F -d "Write the failed files' paths"
 complete -c kestrova-cli -l ledger -r -F -d 'SQLite ledger of outcomes'
@@ -44,4 +45,5 @@ complete -c kestrova-cli -s h -l help -d 'Show the help'
 complete -c kestrova-cli -l help-all -d "Show the help with Qt's own options"
 complete -c kestrova-cli -s V -s v -l version -d 'Show the version'
 complete -c kestrova-cli -n __fish_use_subcommand -a merge -d "Merge the shards' ledgers into one results file and report"
+complete -c kestrova-cli -n __fish_use_subcommand -a report -d "Write the HTML report of ledgers or results files"
 complete -c kestrova-cli -n __fish_use_subcommand -a verify -d "Check the converted files a ledger or results file lists"

@@ -83,6 +83,12 @@ QString ProblemCounts::text(int most) const
     return lines.join(QLatin1Char('\n'));
 }
 
+void BatchSummary::reportWriting(bool busy)
+{
+    m_report->setEnabled(!busy);
+    m_report->setText(busy ? tr("Writing Report...") : tr("Open Report"));
+}
+
 QString formatDuration(double seconds)
 {
     if (seconds < 60.0)
@@ -102,7 +108,8 @@ BatchSummary::BatchSummary(QWidget* parent)
       m_where(valueLabel(this)),
       m_problems(valueLabel(this)),
       m_open(new QPushButton(tr("Open Folder"), this)),
-      m_exceptions(new QPushButton(tr("Show Exceptions"), this))
+      m_exceptions(new QPushButton(tr("Show Exceptions"), this)),
+      m_report(new QPushButton(tr("Open Report"), this))
 {
     setWindowTitle(tr("Conversion Finished"));
     setWindowIcon(QIcon(Constants::get().ICON_SVG));
@@ -119,6 +126,10 @@ BatchSummary::BatchSummary(QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(m_exceptions, QDialogButtonBox::ActionRole);
     buttons->addButton(m_open, QDialogButtonBox::ActionRole);
+    buttons->addButton(m_report, QDialogButtonBox::ActionRole);
+    m_report->setToolTip(tr("A page for the web browser with the totals, the savings of every file, the files that "
+                            "saved least or scored lowest with pictures before and after, and every failure."));
+    connect(m_report, &QPushButton::clicked, this, &BatchSummary::openReport);
     auto* close = new QPushButton(tr("Close"), this);
     buttons->addButton(close, QDialogButtonBox::RejectRole);
     close->setDefault(true);

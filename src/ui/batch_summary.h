@@ -54,12 +54,16 @@ public:
     QString text() const;  // the summary as plain text (tests, accessibility)
     QPushButton* openFolderButton() const { return m_open; }
     QPushButton* exceptionsButton() const { return m_exceptions; }
+    QPushButton* reportButton() const { return m_report; }
+    // The report being written (off the window's thread): the button waits, then opens it.
+    void reportWriting(bool busy);
 
     // Opens a folder; tests replace the desktop with this.
     std::function<bool(const QString&)> openFolder;
 
 signals:
     void showExceptions();
+    void openReport();
 
 private:
     QLabel* m_heading;
@@ -71,6 +75,7 @@ private:
     QLabel* m_problemsLabel = nullptr;
     QPushButton* m_open;
     QPushButton* m_exceptions;
+    QPushButton* m_report;
     QString m_folder;
 };
 

@@ -38,7 +38,10 @@
 #include <QTableWidget>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QThread>
 #include <QThreadPool>
+#include <QStandardPaths>
+#include <QDateTime>
 
 
 MainWindow::MainWindow(QWidget* parent)
@@ -99,6 +102,7 @@ void MainWindow::createBatchSide()
     });
     m_summary = new BatchSummary(this);
     connect(m_summary, &BatchSummary::showExceptions, this, [this] { showExceptionsBeside(m_summary); });
+    connect(m_summary, &BatchSummary::openReport, this, &MainWindow::openReport);
 }
 
 // The Settings tab comes first: its record configures the other tabs.
@@ -144,6 +148,7 @@ void MainWindow::connectBatchReports()
     connect(m_driver.get(), &BatchDriver::outcome, this, [this](const Outcome& o) {
         m_resultFolders.add(o);
         m_problems.add(o);
+        m_report.add(o);
         if (o.status == OutcomeStatus::Converted && !o.result.isEmpty())
             m_ownResults.insert(o.result);
         exception_view->addOutcome(o);
@@ -275,6 +280,7 @@ void MainWindow::convert()
     m_summary->close();
     m_resultFolders.clear();
     m_problems.clear();
+    m_report = {};
     exception_view->updateReportHeader({output_tab->getReportData(), modify_tab->getReportData()});
 
     const QList<Item> items = input_tab->getItems();
@@ -666,4 +672,30 @@ void MainWindow::dropEvent(QDropEvent* event)
 {
     tabs->setCurrentWidget(input_tab);
     input_tab->file_view->dropEvent(event);
+}
+
+// The batch's report to look at: written off the window's thread (its thumbnails take a few
+// decodes) into the cache, then opened in the web browser.
+void MainWindow::openReport()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/reports");
+    QDir().mkpath(dir);
+    const QString path = QStringLiteral("%1/report-%2.html").arg(dir, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+    m_summary->reportWriting(true);
+    auto report = std::make_shared<HtmlReport>(m_report);
+    auto error = std::make_shared<QString>();
+    const ToolRegistry registry = m_driver->registry();
+    QThread* writer = QThread::create([report, path, error, registry] {
+        const ToolRunner runner(registry);
+        *error = report->write(path, tr("Kestrova batch"), &runner);
+    });
+    connect(writer, &QThread::finished, this, [this, writer, path, error] {
+        writer->deleteLater();
+        m_summary->reportWriting(false);
+        if (!error->isEmpty())
+            QMessageBox::warning(m_summary, tr("Open Report"), tr("The report could not be written to %1: %2").arg(path, *error));
+        else
+            m_summary->openFolder(path);  // the desktop opens the page in the web browser
+    });
+    writer->start();
 }

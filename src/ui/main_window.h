@@ -2,6 +2,7 @@
 
 #include "core/archive/watch_session.h"
 #include "core/batch/batch_driver.h"
+#include "core/batch/html_report.h"
 #include "ui/sound_player.h"
 #include "core/batch/time_left.h"
 #include "ui/batch_summary.h"
@@ -122,6 +123,8 @@ private:
     BatchSummary* m_summary;
     ResultFolders m_resultFolders;
     ProblemCounts m_problems;      // the ids the batch's items ended with
+    HtmlReport m_report;           // the batch's report to look at (bounded, whatever its size)
+    void openReport();
     ResultFolders m_watchFolders;  // the same for the watch
     ProblemCounts m_watchProblems;
     WatchLog* m_watchLog = nullptr;  // made when first wanted

@@ -265,6 +265,16 @@ void TestMainWindow::wholeBatchFromDrop()
     };
     QTest::mouseClick(summary->openFolderButton(), Qt::LeftButton);
     QCOMPARE(opened, dir);
+    // The report to look at is written without holding the window, then opened.
+    opened.clear();
+    QTest::mouseClick(summary->reportButton(), Qt::LeftButton);
+    QVERIFY(!summary->reportButton()->isEnabled() || opened.endsWith(".html"));
+    QTRY_VERIFY_WITH_TIMEOUT(opened.endsWith(".html"), 60000);
+    QVERIFY(summary->reportButton()->isEnabled());
+    const QString page = QString::fromUtf8(readFile(opened));
+    QVERIFY(page.contains("<b>3</b></div>") && page.contains("<span class=\"id\">F2</span>"));
+    QCOMPARE(page.count("src=\"data:image/jpeg;base64,"), 6);
+    QFile::remove(opened);
     const QString report = m_tmp.filePath("report.csv");
     view->askForFile = [&] { return QUrl::fromLocalFile(report); };
     view->saveToFile();
