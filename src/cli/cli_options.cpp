@@ -185,6 +185,8 @@ QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex*
         ext = p.jxl_png_fallback ? QStringLiteral("{jpg,png}") : QStringLiteral("jpg");
     else if (p.format == Format::SmallestLossless)
         ext = QStringLiteral("{png,webp,jxl}");
+    else if (p.format == Format::SmallestAtScore)
+        ext = QStringLiteral("{jxl,avif,webp}");
     else
         ext = getExtension(p.format).value_or(QString());
     const QString stem = SiblingIndex::stemOf(info.fileName());

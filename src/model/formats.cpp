@@ -27,6 +27,8 @@ const Facts kFacts[] = {
      false, false, {}},
     {Format::SmallestLossless, nullptr, "smallest-lossless", std::nullopt, {1, 100}, std::nullopt, kNone, nullptr,
      false, false, {}},
+    {Format::SmallestAtScore, nullptr, "smallest-at-score", std::nullopt, {1, 100}, std::nullopt, kNone, nullptr,
+     false, true, {}},
 };
 }  // namespace
 

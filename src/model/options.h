@@ -21,6 +21,7 @@ enum class Format {
     LosslessJpegRecompression,
     JpegReconstruction,
     SmallestLossless,
+    SmallestAtScore,  // the smallest of JPEG XL, AVIF and WebP (and JPEG) at the Target Score
 };
 
 // What happens when the result's name is taken.
@@ -41,7 +42,7 @@ struct Names;
 
 template <>
 struct Names<Format> {
-    static constexpr std::array<std::pair<Format, const char*>, 8> table{{
+    static constexpr std::array<std::pair<Format, const char*>, 9> table{{
         {Format::JpegXl, "JPEG XL"},
         {Format::Avif, "AVIF"},
         {Format::WebP, "WebP"},
@@ -50,6 +51,7 @@ struct Names<Format> {
         {Format::LosslessJpegRecompression, "Lossless JPEG Recompression"},
         {Format::JpegReconstruction, "JPEG Reconstruction"},
         {Format::SmallestLossless, "Smallest Lossless"},
+        {Format::SmallestAtScore, "Smallest at Target Score"},
     }};
 };
 

@@ -149,6 +149,7 @@ std::vector<Field> fieldsOf(ConversionParams& p)
         intField("quality_target", p.quality_target, 0, 100),
         intField("min_savings", p.min_savings, 0, 99),
         boolField("verify", p.verify),
+        boolField("smallest_score_jpeg", p.smallest_score_jpeg),
     };
 }
 

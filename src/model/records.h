@@ -65,6 +65,8 @@ struct ConversionParams {
     int quality_target = 0;
     // Keep a result only if it saves at least this many per cent of its source's bytes (0: off).
     int min_savings = 0;
+    // Smallest at Target Score: JPEG is searched too, beside JPEG XL, AVIF and WebP.
+    bool smallest_score_jpeg = false;
 };
 
 struct AppSettings {

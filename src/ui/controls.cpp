@@ -139,6 +139,7 @@ void ScrollArea::mouseMoveEvent(QMouseEvent* event)
     QT_TRANSLATE_NOOP("Choices", "Lossless JPEG Recompression"),
     QT_TRANSLATE_NOOP("Choices", "JPEG Reconstruction"),
     QT_TRANSLATE_NOOP("Choices", "Smallest Lossless"),
+    QT_TRANSLATE_NOOP("Choices", "Smallest at Target Score"),
     QT_TRANSLATE_NOOP("Choices", "Rename"),
     QT_TRANSLATE_NOOP("Choices", "Replace"),
     QT_TRANSLATE_NOOP("Choices", "Skip"),

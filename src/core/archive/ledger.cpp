@@ -456,6 +456,8 @@ qint64 Ledger::settingsKey(const ConversionParams& params, const AppSettings& se
     for (const char* key : {"quality_target", "min_savings"})
         if (p[key] == 0)
             p.erase(key);
+    if (p["smallest_score_jpeg"] == false)
+        p.erase("smallest_score_jpeg");
     const ordered_json s{
         {"jpg_encoder", options::text(settings.jpg_encoder).toStdString()},
         {"disable_progressive_jpegli", settings.disable_progressive_jpegli},

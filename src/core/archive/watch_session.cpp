@@ -99,6 +99,7 @@ bool WatchSession::inTargetFormat(const QString& path, Format format)
     case Format::Png:
         return getExtension(format) == ext;
     case Format::SmallestLossless:  // the lossless transcodes keep working
+    case Format::SmallestAtScore:
     case Format::LosslessJpegRecompression:
     case Format::JpegReconstruction:
         break;

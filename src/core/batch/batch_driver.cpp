@@ -51,6 +51,18 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
                           {}};
         }
     }
+    if (params.format == Format::SmallestAtScore && params.quality_target <= 0)
+        return Notice{QCoreApplication::translate("Notices", "Target Score Needed"),
+                      QCoreApplication::translate("Notices", "Smallest at Target Score keeps the smallest result that reaches a score.\n"
+                                                             "Turn Target Score on and choose the score."),
+                      {}};
+    if (params.format == Format::SmallestAtScore && params.downscaling.enabled) {
+        if (notices)
+            notices->append({QCoreApplication::translate("Notices", "Downscaling Disabled"),
+                             QCoreApplication::translate("Notices", "Downscaling was set to disabled,\nbecause it's not available for Smallest at Target Score"),
+                             {}});
+        params.downscaling.enabled = false;
+    }
     const bool sl = params.format == Format::SmallestLossless;
     const SmallestFormatPool& pool = params.smallest_format_pool;
     if (sl && !pool.png && !pool.webp && !pool.jxl)

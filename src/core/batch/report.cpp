@@ -14,6 +14,7 @@ ReportData outputSection(const ConversionParams& params)
     all.erase("quality_target");
     all.erase("min_savings");
     all.erase("verify");
+    all.erase("smallest_score_jpeg");
     ReportData data = ordered_json::object();
     data["Output"] = dictToList(all);
     return data;

@@ -26,6 +26,8 @@ bool Proxy::isProxyNeeded(Format format, const QString& src_ext, bool jpegli, bo
         return jpegli ? !ALLOWED_INPUT_CJPEGLI.contains(src_ext) : !ALLOWED_INPUT_IMAGE_MAGICK.contains(src_ext);
     case Format::SmallestLossless:
         return true;
+    case Format::SmallestAtScore:  // read by every encoder of the pool: avifenc reads the fewest
+        return !ALLOWED_INPUT_AVIFENC.contains(src_ext);
     case Format::Png:
     case Format::LosslessJpegRecompression:
     case Format::JpegReconstruction:

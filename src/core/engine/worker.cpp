@@ -86,6 +86,8 @@ void Worker::run()
                 reconstructJPEG();
             else if (m_params.format == Format::SmallestLossless)
                 smallestLossless();
+            else if (m_params.format == Format::SmallestAtScore)
+                smallestAtScore();
             else
                 convert();
             finishConversion();

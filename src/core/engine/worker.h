@@ -69,6 +69,18 @@ private:
     void releaseTemps();
     void intelligentEffortTrial(const QString& tool, QStringList& args);
     void targetScoreSearch(const QString& tool, const QStringList& args);
+    struct Scored {
+        QString path;  // a temporary file of the item
+        int quality = 0;
+        double score = 0.0;
+        qint64 bytes = 0;
+        int encodes = 0;
+        bool reached = false;
+    };
+    std::optional<Scored> scoreSearch(Format format, const QString& tool, const QStringList& args, const QString& ext,
+                                      const QString& ref, qint64 beat);
+    std::shared_ptr<void> holdScorerMemory(const QString& reference);
+    void smallestAtScore();
     QString scoreReference();
     bool belowSavingsGate(qint64 resultBytes);
     void moveToTrash(const QString& path);

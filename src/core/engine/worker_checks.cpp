@@ -26,6 +26,7 @@ bool Worker::needsCmykProxy() const
     if (!JPEG_ALIASES.contains(m_ext) || m_params.downscaling.enabled)
         return false;
     const bool directReader = m_params.format == Format::JpegXl || m_params.format == Format::Avif
+                              || m_params.format == Format::SmallestAtScore
                               || (m_params.format == Format::Jpeg && m_settings->jpg_encoder == JpegEncoder::Jpegli);
     if (!directReader)
         return false;

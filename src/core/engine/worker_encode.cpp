@@ -147,29 +147,53 @@ void throwIfCanceled()
 // a failure), they are removed with the item's other temporary files.
 void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
 {
-    const ToolRegistry& reg = m_ctx->runner.registry();
     throwIfCanceled();
     const QString ref = scoreReference();
     m_scoreReference = ref;
     throwIfCanceled();
+    const auto hold = holdScorerMemory(ref);
+    const std::optional<Scored> kept = scoreSearch(m_params.format, tool, args, m_outputExt, ref, 0);
+    std::error_code ec;
+    fs::rename(fsPath(kept->path), fsPath(m_output), ec);
+    if (ec)
+        throw FileException(errid::C2, osErrorText(ec, m_output));
+    m_setting = QStringLiteral("q %1").arg(kept->quality);
+    m_score = kept->score;
+    m_encodes = kept->encodes;
+    if (verifies())
+        m_scoredDigest = sha256Of(m_output);
+    if (!kept->reached)
+        m_warnings.append(errorRow(errid::W4, QString::number(m_params.quality_target), QString::number(kept->quality),
+                                   QString::number(kept->score, 'f', 1)));
+}
 
+// The scorers of a batch share the memory free when it began: this item's share is held
+// until the returned guard goes.
+std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
+{
     quint64 pixels = 0;
     if (m_work)
         pixels = m_work->width * m_work->height;
-    else if (const auto header = declaredImageSize(ref))
+    else if (const auto header = declaredImageSize(reference))
         pixels = quint64(header->width) * header->height;
     const quint64 memory = quality_target::scorerMemory(pixels);
     if (!m_ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
         throw CancellationException();
-    struct Release {
-        quality_target::MemoryBudget& budget;
-        quint64 bytes;
-        ~Release() { budget.release(bytes); }
-    } release{m_ctx->scorerMemory, memory};
+    auto ctx = m_ctx;
+    return std::shared_ptr<void>(nullptr, [ctx, memory](void*) { ctx->scorerMemory.release(memory); });
+}
 
-    const QString ext = m_outputExt;
+// One format's search: the kept result (a temporary file), or nothing when `beat` > 0 and a try
+// that misses the target is already at least `beat` bytes: a setting that reaches it is larger
+// still, so this format cannot give the smallest result.
+std::optional<Worker::Scored> Worker::scoreSearch(Format format, const QString& tool, const QStringList& args,
+                                                  const QString& ext, const QString& ref, qint64 beat)
+{
+    const ToolRegistry& reg = m_ctx->runner.registry();
     const QString decoder = m_ctx->runner.getDecoder(ext);
+    const int target = m_params.quality_target;
     QHash<int, QString> encoded;
+    struct Beaten {};
     const auto trial = [&](int quality) {
         throwIfCanceled();
         const QString out = reserveTempPath(m_stem, ext);
@@ -177,6 +201,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
         if (!QFileInfo(out).isFile() || QFileInfo(out).size() == 0)
             throw FileException(errid::F2);
         encoded.insert(quality, out);
+        ++m_encodes;
         throwIfCanceled();
         const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
         m_ctx->runner.convert(decoder, out, decoded, {}, m_index);
@@ -187,28 +212,28 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
         const auto score = quality_target::parseScore(said);
         if (!score)
             throw FileException(errid::Q1, QString::fromUtf8(said).trimmed().left(200));
-        ToolRunner::log(QStringLiteral("Target Score: quality %1 scores %2, %3 bytes")
-                            .arg(quality).arg(*score, 0, 'f', 2).arg(QFileInfo(out).size()), m_index);
-        emit m_signals->searchStep(m_index, int(encoded.size()), *score);
-        return quality_target::Trial{quality, *score, QFileInfo(out).size()};
+        const qint64 bytes = QFileInfo(out).size();
+        ToolRunner::log(QStringLiteral("Target Score: %1 quality %2 scores %3, %4 bytes")
+                            .arg(ext).arg(quality).arg(*score, 0, 'f', 2).arg(bytes), m_index);
+        emit m_signals->searchStep(m_index, m_encodes, *score);
+        if (beat > 0 && *score < target && bytes >= beat)
+            throw Beaten{};
+        return quality_target::Trial{quality, *score, bytes};
     };
-    const quality_target::Result r = quality_target::search(m_params.format, m_params.quality_target, trial);
-    const quality_target::Trial& kept = r.trials[r.chosen];
-    for (auto it = encoded.cbegin(); it != encoded.cend(); ++it)
-        if (it.key() != kept.quality)
-            QFile::remove(it.value());
-    std::error_code ec;
-    fs::rename(fsPath(encoded.value(kept.quality)), fsPath(m_output), ec);
-    if (ec)
-        throw FileException(errid::C2, osErrorText(ec, m_output));
-    m_setting = QStringLiteral("q %1").arg(kept.quality);
-    m_score = kept.score;
-    if (verifies())
-        m_scoredDigest = sha256Of(m_output);
-    m_encodes = int(r.trials.size());
-    if (!r.reached)
-        m_warnings.append(errorRow(errid::W4, QString::number(m_params.quality_target), QString::number(kept.quality),
-                                   QString::number(kept.score, 'f', 1)));
+    auto removeAllBut = [&](int keep) {
+        for (auto it = encoded.cbegin(); it != encoded.cend(); ++it)
+            if (it.key() != keep)
+                QFile::remove(it.value());
+    };
+    try {
+        const quality_target::Result r = quality_target::search(format, target, trial);
+        const quality_target::Trial& kept = r.trials[r.chosen];
+        removeAllBut(kept.quality);
+        return Scored{encoded.value(kept.quality), kept.quality, kept.score, kept.bytes, int(r.trials.size()), r.reached};
+    } catch (const Beaten&) {
+        removeAllBut(-1);
+        return std::nullopt;
+    }
 }
 
 void Worker::losslesslyRecompressJPEG()

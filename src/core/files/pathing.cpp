@@ -86,7 +86,7 @@ std::optional<QString> getExtension(Format format)
 {
     if (const auto ext = formats::extension(format))
         return ext;
-    if (format == Format::SmallestLossless)
+    if (format == Format::SmallestLossless || format == Format::SmallestAtScore)
         return std::nullopt;  // the smallest candidate's
     throw GenericException(errid::PG0, options::text(format));
 }

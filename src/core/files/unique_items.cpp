@@ -132,6 +132,8 @@ QStringList resultExtensions(Format format)
 {
     if (format == Format::SmallestLossless)
         return {QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("jxl")};
+    if (format == Format::SmallestAtScore)
+        return {QStringLiteral("jxl"), QStringLiteral("avif"), QStringLiteral("webp"), QStringLiteral("jpg")};
     if (format == Format::LosslessJpegRecompression)
         return {QStringLiteral("jxl")};
     if (format == Format::JpegReconstruction)

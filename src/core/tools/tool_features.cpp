@@ -96,17 +96,19 @@ Availability apply(const QList<tool_check::Result>& results, ToolRegistry& regis
     if (!works(magick)) {
         // Proxies, dimensions and the decoding of most sources go through ImageMagick.
         for (Format f : {Format::JpegXl, Format::Avif, Format::WebP, Format::Jpeg, Format::Png,
-                         Format::LosslessJpegRecompression, Format::SmallestLossless})
+                         Format::LosslessJpegRecompression, Format::SmallestLossless, Format::SmallestAtScore})
             a.formats.insert(f, why(options::text(f), magick, "magick"));
     }
     if (!works(cjxl)) {
-        for (Format f : {Format::JpegXl, Format::LosslessJpegRecompression})
+        for (Format f : {Format::JpegXl, Format::LosslessJpegRecompression, Format::SmallestAtScore})
             a.formats.insert(f, why(options::text(f), cjxl, "cjxl"));
     }
     if (!works(djxl))
         a.formats.insert(Format::JpegReconstruction, why(options::text(Format::JpegReconstruction), djxl, "djxl"));
     if (!works(avifenc) && !a.formats.contains(Format::Avif))
         a.formats.insert(Format::Avif, why(options::text(Format::Avif), avifenc, "avifenc"));
+    if (!works(avifenc) && !a.formats.contains(Format::SmallestAtScore))
+        a.formats.insert(Format::SmallestAtScore, why(options::text(Format::SmallestAtScore), avifenc, "avifenc"));
     if (!works(find(results, "ssimulacra2")))
         a.targetScore = why(QStringLiteral("Target Score"), find(results, "ssimulacra2"), "ssimulacra2");
     if (!works(find(results, "exiftool")))
@@ -151,7 +153,7 @@ QStringList refusals(const Availability& available, const ConversionParams& para
     if (params.format == Format::SmallestLossless && params.smallest_format_pool.jxl && out.isEmpty())
         if (const QString why = available.formats.value(Format::JpegXl); !why.isEmpty())
             out << why;
-    if (params.quality_target > 0 && !available.targetScore.isEmpty())
+    if ((params.quality_target > 0 || params.format == Format::SmallestAtScore) && !available.targetScore.isEmpty())
         out << available.targetScore;
     const MetadataMode m = params.misc.keep_metadata;
     if ((m == MetadataMode::ExifToolWipe || m == MetadataMode::ExifToolPreserve || m == MetadataMode::ExifToolUnsafeWipe)
