@@ -278,6 +278,10 @@ Gespeichert in: %5</translation>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Kleinstes beim Zielwert</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>Verkleinern wurde ausgeschaltet,
 da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Zielwert nötig</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>„Kleinstes beim Zielwert“ behält das kleinste Ergebnis, das einen Wert erreicht.
+Schalten Sie „Zielwert“ ein und wählen Sie den Wert.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>Verkleinern wurde ausgeschaltet,
+da es für „Kleinstes beim Zielwert“ nicht verfügbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ da es für „Kleinstes Verlustfreies“ nicht verfügbar ist.</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Bevor eine Quelldatei gelöscht wird, wird ihr Ergebnis geöffnet und mit ihr verglichen: jedes Pixel eines verlustfreien Ergebnisses, die wiederhergestellte Datei eines neu komprimierten JPEG, die Größe (und Bewertung) jedes anderen. Ein Ergebnis, das die Prüfung nicht besteht, wird nicht gespeichert, und die Quelldatei bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Auch JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>„Kleinstes beim Zielwert“ durchsucht für jedes Bild JPEG XL, AVIF und WebP und behält das kleinste Ergebnis, das den Wert erreicht; hiermit auch JPEG.</translation>
     </message>
 </context>
 <context>

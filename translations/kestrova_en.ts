@@ -274,6 +274,10 @@ Saved in: %5</source>
         <source>Default</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -776,6 +780,20 @@ Enter an absolute path (or choose one by clicking on the button with 3 dots).</s
 because it&apos;s not available for Smallest Lossless</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -937,6 +955,14 @@ because it&apos;s not available for Smallest Lossless</source>
     </message>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -278,6 +278,10 @@ Guardado en: %5</translation>
         <source>Default</source>
         <translation>Predeterminado</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Más pequeño con la puntuación objetivo</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>Se ha desactivado la reducción,
 porque no está disponible para «Sin pérdida más pequeño».</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Se necesita una puntuación objetivo</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>«Más pequeño con la puntuación objetivo» conserva el resultado más pequeño que alcanza una puntuación.
+Active «Puntuación objetivo» y elija la puntuación.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>La reducción se desactivó,
+porque no está disponible para «Más pequeño con la puntuación objetivo»</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ porque no está disponible para «Sin pérdida más pequeño».</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Antes de eliminar un original, su resultado se abre y se compara con él: cada píxel de un resultado sin pérdida, el archivo reconstruido de un JPEG recomprimido, el tamaño (y la puntuación) de cualquier otro. Un resultado que no pasa la verificación no se guarda y el original se conserva.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>También JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>«Más pequeño con la puntuación objetivo» prueba JPEG XL, AVIF y WebP en cada imagen y conserva el resultado más pequeño que alcanza la puntuación; con esto, también JPEG.</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@ Enregistré dans : %5</translation>
         <source>Default</source>
         <translation>Par défaut</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Plus petit au score cible</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>La réduction a été désactivée,
 car elle n’existe pas pour « Plus petit sans perte ».</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Score cible nécessaire</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>« Plus petit au score cible » garde le plus petit résultat qui atteint un score.
+Activez « Score cible » et choisissez le score.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>La réduction a été désactivée,
+car elle n&apos;est pas disponible pour « Plus petit au score cible »</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ car elle n’existe pas pour « Plus petit sans perte ».</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Avant qu&apos;un original soit supprimé, son résultat est ouvert et comparé avec lui : chaque pixel d&apos;un résultat sans perte, le fichier reconstruit d&apos;un JPEG recompressé, la taille (et le score) de tout autre. Un résultat qui échoue n&apos;est pas enregistré et l&apos;original est conservé.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Aussi JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>« Plus petit au score cible » essaie JPEG XL, AVIF et WebP pour chaque image et garde le plus petit résultat qui atteint le score ; avec ceci, JPEG aussi.</translation>
     </message>
 </context>
 <context>

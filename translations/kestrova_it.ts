@@ -278,6 +278,10 @@ Salvati in: %5</translation>
         <source>Default</source>
         <translation>Predefinito</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Più piccolo al punteggio obiettivo</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>La riduzione è stata disattivata,
 perché non è disponibile per «Senza perdita più piccolo».</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Serve un punteggio obiettivo</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>«Più piccolo al punteggio obiettivo» tiene il risultato più piccolo che raggiunge un punteggio.
+Attiva «Punteggio obiettivo» e scegli il punteggio.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>La riduzione è stata disattivata,
+perché non è disponibile per «Più piccolo al punteggio obiettivo»</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ perché non è disponibile per «Senza perdita più piccolo».</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Prima di eliminare un originale, il suo risultato viene aperto e confrontato con esso: ogni pixel di un risultato senza perdita, il file ricostruito di un JPEG ricompresso, la dimensione (e il punteggio) di ogni altro. Un risultato che non supera la verifica non viene salvato e l&apos;originale viene mantenuto.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Anche JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>«Più piccolo al punteggio obiettivo» prova JPEG XL, AVIF e WebP per ogni immagine e tiene il risultato più piccolo che raggiunge il punteggio; con questa opzione, anche JPEG.</translation>
     </message>
 </context>
 <context>

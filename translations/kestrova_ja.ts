@@ -267,6 +267,10 @@ Saved in: %5</source>
         <source>Default</source>
         <translation>既定</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>目標スコアで最小</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -774,6 +778,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>「最小のロスレス」では縮小を使えないため、
 縮小を無効にしました。</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>目標スコアが必要です</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>「目標スコアで最小」は、スコアに達した結果のうち最も小さいものを残します。
+「目標スコア」をオンにしてスコアを選んでください。</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>縮小を無効にしました。
+「目標スコアで最小」では使えないためです</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -936,6 +956,14 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>元のファイルを削除する前に、変換結果を開いて元のファイルと照合します。ロスレスの結果はすべてのピクセルを、再圧縮した JPEG は復元したファイルを、それ以外はサイズ（とスコア）を確認します。検証に失敗した結果は保存されず、元のファイルは残ります。</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>JPEG も</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>「目標スコアで最小」は画像ごとに JPEG XL、AVIF、WebP を試し、スコアに達した最も小さい結果を残します。これをオンにすると JPEG も試します。</translation>
     </message>
 </context>
 <context>

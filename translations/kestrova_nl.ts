@@ -278,6 +278,10 @@ Opgeslagen in: %5</translation>
         <source>Default</source>
         <translation>Standaard</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Kleinste bij doelscore</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>Verkleinen is uitgeschakeld,
 omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Doelscore nodig</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>„Kleinste bij doelscore” bewaart het kleinste resultaat dat een score haalt.
+Zet „Doelscore” aan en kies de score.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>Verkleinen is uitgeschakeld,
+omdat het niet beschikbaar is voor „Kleinste bij doelscore”</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ omdat het niet beschikbaar is voor ‘Kleinste verliesvrije’.</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Voordat een origineel wordt verwijderd, wordt het resultaat geopend en ermee vergeleken: elke pixel van een verliesvrij resultaat, het herstelde bestand van een opnieuw gecomprimeerde JPEG, de grootte (en score) van elk ander. Een resultaat dat niet slaagt, wordt niet opgeslagen en het origineel blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Ook JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>„Kleinste bij doelscore” probeert voor elke afbeelding JPEG XL, AVIF en WebP en bewaart het kleinste resultaat dat de score haalt; hiermee ook JPEG.</translation>
     </message>
 </context>
 <context>

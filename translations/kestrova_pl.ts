@@ -289,6 +289,10 @@ Zapisano w: %5</translation>
         <source>Default</source>
         <translation>Domyślny</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Najmniejszy przy docelowym wyniku</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -796,6 +800,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>Zmniejszanie zostało wyłączone,
 ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Potrzebny docelowy wynik</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>„Najmniejszy przy docelowym wyniku” zachowuje najmniejszy wynik, który osiąga ocenę.
+Włącz „Docelowy wynik” i wybierz ocenę.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>Zmniejszanie zostało wyłączone,
+ponieważ nie jest dostępne dla „Najmniejszy przy docelowym wyniku”</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -958,6 +978,14 @@ ponieważ nie jest dostępne dla „Najmniejszy bezstratny”.</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Zanim oryginał zostanie usunięty, jego wynik jest otwierany i porównywany z nim: każdy piksel wyniku bezstratnego, odtworzony plik ponownie skompresowanego JPEG, rozmiar (i wynik oceny) każdego innego. Wynik, który nie przejdzie sprawdzenia, nie jest zapisywany, a oryginał zostaje zachowany.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Także JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>„Najmniejszy przy docelowym wyniku” sprawdza dla każdego obrazu JPEG XL, AVIF i WebP i zachowuje najmniejszy wynik, który osiąga ocenę; z tą opcją także JPEG.</translation>
     </message>
 </context>
 <context>

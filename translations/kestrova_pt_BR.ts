@@ -278,6 +278,10 @@ Salvo em: %5</translation>
         <source>Default</source>
         <translation>Padrão</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Menor na pontuação-alvo</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -785,6 +789,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>A redução foi desativada,
 porque não está disponível para &quot;Menor sem perdas&quot;.</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Pontuação-alvo necessária</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>“Menor na pontuação-alvo” mantém o menor resultado que atinge uma pontuação.
+Ative “Pontuação-alvo” e escolha a pontuação.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>A redução foi desativada,
+porque não está disponível para “Menor na pontuação-alvo”</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -947,6 +967,14 @@ porque não está disponível para &quot;Menor sem perdas&quot;.</translation>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Antes de um original ser excluído, o resultado é aberto e comparado com ele: cada pixel de um resultado sem perdas, o arquivo reconstruído de um JPEG recomprimido, o tamanho (e a pontuação) de qualquer outro. Um resultado que falha não é salvo e o original é mantido.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Também JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>“Menor na pontuação-alvo” testa JPEG XL, AVIF e WebP em cada imagem e mantém o menor resultado que atinge a pontuação; com isto, também JPEG.</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,10 @@ Saved in: %5</source>
         <source>Default</source>
         <translation>По умолчанию</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>Наименьший при целевой оценке</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -796,6 +800,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>Уменьшение выключено,
 потому что оно недоступно для «Наименьший без потерь».</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>Нужна целевая оценка</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>«Наименьший при целевой оценке» оставляет наименьший результат, достигающий оценки.
+Включите «Цель оценки» и выберите оценку.</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>Уменьшение выключено,
+поскольку оно недоступно для «Наименьший при целевой оценке»</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -958,6 +978,14 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>Перед удалением исходного файла результат открывается и сверяется с ним: каждый пиксель результата без потерь, восстановленный файл пересжатого JPEG, размер (и оценка) любого другого. Результат, не прошедший проверку, не сохраняется, а исходный файл остаётся.</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>Также JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>«Наименьший при целевой оценке» пробует для каждого изображения JPEG XL, AVIF и WebP и оставляет наименьший результат, достигающий оценки; с этим — также JPEG.</translation>
     </message>
 </context>
 <context>

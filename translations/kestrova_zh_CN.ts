@@ -267,6 +267,10 @@ Saved in: %5</source>
         <source>Default</source>
         <translation>默认</translation>
     </message>
+    <message>
+        <source>Smallest at Target Score</source>
+        <translation>目标得分下最小</translation>
+    </message>
 </context>
 <context>
     <name>ExceptionView</name>
@@ -774,6 +778,22 @@ because it&apos;s not available for Smallest Lossless</source>
         <translation>已关闭缩小，
 因为“最小无损”不支持缩小。</translation>
     </message>
+    <message>
+        <source>Target Score Needed</source>
+        <translation>需要目标得分</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score keeps the smallest result that reaches a score.
+Turn Target Score on and choose the score.</source>
+        <translation>“目标得分下最小”会保留达到得分的最小结果。
+请打开“目标得分”并选择得分。</translation>
+    </message>
+    <message>
+        <source>Downscaling was set to disabled,
+because it&apos;s not available for Smallest at Target Score</source>
+        <translation>已关闭缩小，
+因为“目标得分下最小”不支持缩小</translation>
+    </message>
 </context>
 <context>
     <name>OutputTab</name>
@@ -936,6 +956,14 @@ because it&apos;s not available for Smallest Lossless</source>
     <message>
         <source>Before a source is deleted, its result is opened and checked against it: every pixel of a lossless result, the rebuilt file of a recompressed JPEG, the size (and score) of any other. A result that fails is not saved and its source is kept.</source>
         <translation>删除源文件之前，先打开转换结果并与源文件核对：无损结果核对每个像素，重新压缩的 JPEG 核对还原出的文件，其他结果核对尺寸（以及评分）。未通过验证的结果不会保存，源文件会保留。</translation>
+    </message>
+    <message>
+        <source>Also JPEG</source>
+        <translation>也试 JPEG</translation>
+    </message>
+    <message>
+        <source>Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps the smallest result that reaches the score; with this, JPEG too.</source>
+        <translation>“目标得分下最小”会为每张图片尝试 JPEG XL、AVIF 和 WebP，并保留达到得分的最小结果；勾选后也尝试 JPEG。</translation>
     </message>
 </context>
 <context>

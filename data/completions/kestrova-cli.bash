@@ -7,7 +7,7 @@ _kestrova_cli()
 
     case $prev in
         -f | --format)
-            COMPREPLY=($(compgen -W 'jxl avif webp jpeg png recompress-jpeg reconstruct-jpeg smallest-lossless' -- "$cur"))
+            COMPREPLY=($(compgen -W 'jxl avif webp jpeg png recompress-jpeg reconstruct-jpeg smallest-lossless smallest-at-score' -- "$cur"))
             return ;;
         --on-conflict)
             COMPREPLY=($(compgen -W 'rename replace skip' -- "$cur"))

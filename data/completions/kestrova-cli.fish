@@ -1,6 +1,6 @@
 # fish completion for kestrova-cli
 
-complete -c kestrova-cli -s f -l format -x -d 'Target format' -a 'jxl avif webp jpeg png recompress-jpeg reconstruct-jpeg smallest-lossless'
+complete -c kestrova-cli -s f -l format -x -d 'Target format' -a 'jxl avif webp jpeg png recompress-jpeg reconstruct-jpeg smallest-lossless smallest-at-score'
 complete -c kestrova-cli -s q -l quality -x -d 'Quality setting'
 complete -c kestrova-cli -s e -l effort -x -d 'Encoder effort'
 complete -c kestrova-cli -l lossless -d 'Encode losslessly'
@@ -13,7 +13,7 @@ complete -c kestrova-cli -l keep-dates -d "Give each result its source's dates"
 complete -c kestrova-cli -l delete-original -x -a 'trash permanent' -d 'Delete each converted source'
 complete -c kestrova-cli -l verify -d 'Check each result before its source is deleted'
 complete -c kestrova-cli -l no-verify -d 'Delete sources without checking their results'
-complete -c kestrova-cli -l set -x -d 'Set any key of the record' -a 'format= quality= lossless= max_compression= effort= intelligent_effort= jxl_modular= avif_chroma_subsampling= jpegli_chroma_subsampling= jpg_chroma_subsampling= if_file_exists= custom_output_dir= custom_output_dir_path= keep_dir_struct= delete_original= delete_original_mode= smallest_format_pool.png= smallest_format_pool.webp= smallest_format_pool.jxl= jxl_png_fallback= downscaling.enabled= downscaling.mode= downscaling.percent= downscaling.width= downscaling.height= downscaling.file_size= downscaling.shortest_side= downscaling.longest_side= downscaling.resample= misc.keep_metadata= misc.attributes= quality_target= min_savings= verify= custom_resampling= sorting_disabled= no_exceptions= enable_jxl_effort_10= disable_progressive_jpegli= enable_custom_args= cjxl_args= avifenc_args= cjpegli_args= im_args= enable_quality_precision_snapping= jpg_encoder= jxl_lossless_jpeg='
+complete -c kestrova-cli -l set -x -d 'Set any key of the record' -a 'format= quality= lossless= max_compression= effort= intelligent_effort= jxl_modular= avif_chroma_subsampling= jpegli_chroma_subsampling= jpg_chroma_subsampling= if_file_exists= custom_output_dir= custom_output_dir_path= keep_dir_struct= delete_original= delete_original_mode= smallest_format_pool.png= smallest_format_pool.webp= smallest_format_pool.jxl= jxl_png_fallback= downscaling.enabled= downscaling.mode= downscaling.percent= downscaling.width= downscaling.height= downscaling.file_size= downscaling.shortest_side= downscaling.longest_side= downscaling.resample= misc.keep_metadata= misc.attributes= quality_target= min_savings= verify= smallest_score_jpeg= custom_resampling= sorting_disabled= no_exceptions= enable_jxl_effort_10= disable_progressive_jpegli= enable_custom_args= cjxl_args= avifenc_args= cjpegli_args= im_args= enable_quality_precision_snapping= jpg_encoder= jxl_lossless_jpeg='
 complete -c kestrova-cli -l print-params -d 'Print the effective parameters as JSON and exit'
 complete -c kestrova-cli -l params -r -F -d 'Conversion parameters (JSON)'
 complete -c kestrova-cli -l settings -r -F -d 'Application settings (JSON)'

@@ -153,7 +153,10 @@ void OutputTab::createQualityGoals()
     min_savings_sb->setValue(10);
     min_savings_sb->setSuffix(QStringLiteral(" %"));
     min_savings_sb->setAccessibleName(tr("Least saving in per cent"));
-    for (QCheckBox* cb : {target_score_cb, min_savings_cb})
+    smallest_score_jpeg_cb = new QCheckBox(tr("Also JPEG"), this);
+    smallest_score_jpeg_cb->setToolTip(tr("Smallest at Target Score searches JPEG XL, AVIF and WebP for each image and keeps "
+        "the smallest result that reaches the score; with this, JPEG too."));
+    for (QCheckBox* cb : {target_score_cb, min_savings_cb, smallest_score_jpeg_cb})
         connect(cb, &QCheckBox::toggled, this, &OutputTab::onQualityGoalChanged);
     for (SpinBox* sb : {target_score_sb, min_savings_sb})
         connect(sb, &QSpinBox::valueChanged, this, &OutputTab::onQualityGoalChanged);
@@ -196,6 +199,7 @@ QGroupBox* OutputTab::formatGroup()
     f->addWidget(jxl_modular_cb, row++, 1);
     f->addWidget(lossless_spacer_l, row, 0);
     f->addWidget(lossless_cb, row, 1);
+    f->addWidget(smallest_score_jpeg_cb, row, 1);  // in Lossless's place: the two never show together
     // Target Score shares the row: the tab has no height to spare.
     auto* targetRow = new QHBoxLayout;
     targetRow->setSpacing(0);
@@ -295,6 +299,8 @@ void OutputTab::loadQualityGoal()
     if (QFileInfo::exists(m_qualityFile) && readJsonFile(m_qualityFile, j).isEmpty() && j.is_object()) {
         target = j.value("quality_target", 0);
         savings = j.value("min_savings", 0);
+        const QSignalBlocker blocker(smallest_score_jpeg_cb);
+        smallest_score_jpeg_cb->setChecked(j.value("smallest_score_jpeg", false));
     }
     showQualityGoal(target, savings);
 }
@@ -319,6 +325,8 @@ void OutputTab::saveQualityGoal() const
     nlohmann::ordered_json j;
     j["quality_target"] = p.quality_target;
     j["min_savings"] = p.min_savings;
+    if (p.smallest_score_jpeg)
+        j["smallest_score_jpeg"] = true;
     QDir().mkpath(QFileInfo(m_qualityFile).absolutePath());
     QSaveFile f(m_qualityFile);
     if (f.open(QIODevice::WriteOnly)) {
@@ -420,6 +428,10 @@ void OutputTab::onFormatChange()
     chroma_subsampling_jpegli_cmb->setVisible(jpeg && jpg_encoder == JpegEncoder::Jpegli);
     chroma_subsampling_avif_cmb->setVisible(avif);
     jxl_png_fallback_cb->setVisible(f == Format::JpegReconstruction);
+    smallest_score_jpeg_cb->setVisible(f == Format::SmallestAtScore);
+    // It keeps the smallest result that reaches a score: the score is asked for at once.
+    if (f == Format::SmallestAtScore && !target_score_cb->isChecked() && tool_features::program().targetScore.isEmpty())
+        target_score_cb->setChecked(true);
 
     const formats::Facts& facts = formats::of(f);
     if (facts.effortLabel) {
@@ -532,6 +544,7 @@ ConversionParams OutputTab::getSettings() const
     ConversionParams p;
     p.quality_target = target_score_cb->isChecked() ? target_score_sb->value() : 0;
     p.min_savings = min_savings_cb->isChecked() ? min_savings_sb->value() : 0;
+    p.smallest_score_jpeg = smallest_score_jpeg_cb->isChecked();
     p.format = format();
     p.quality = quality_sb->value();
     p.lossless = lossless_cb->isChecked();

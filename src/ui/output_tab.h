@@ -120,6 +120,7 @@ private:
     void updateQualityEnabled();
     QString m_qualityFile;
     QCheckBox* target_score_cb;
+    QCheckBox* smallest_score_jpeg_cb;
     SpinBox* target_score_sb;
     QToolButton* target_presets_btn;
     QCheckBox* min_savings_cb;
