@@ -33,7 +33,7 @@ complete_bash() {
 }
 if [ -r /usr/share/bash-completion/bash_completion ]; then
     [ "$(complete_bash kestrova-cli --on-conflict re | tr '\n' ' ')" = "rename replace " ] || fail "bash: --on-conflict re"
-    [ "$(complete_bash kestrova-cli -f s | tr '\n' ' ')" = "smallest-lossless " ] || fail "bash: -f s"
+    [ "$(complete_bash kestrova-cli -f s | tr '\n' ' ')" = "smallest-lossless smallest-at-score " ] || fail "bash: -f s"
     [ "$(complete_bash kestrova-cli --print | tr '\n' ' ')" = "--print-params " ] || fail "bash: --print"
     [ "$(complete_bash kestrova-cli --set downscaling.m | tr '\n' ' ')" = "downscaling.mode= " ] || fail "bash: --set"
 fi
