@@ -163,6 +163,19 @@ inline ConversionParams paramsFrom(const char* json)
     return p;
 }
 
+// Parameters as the window and the CLI set them: the format's own quality and effort, then
+// whatever the JSON names.
+inline ConversionParams formatParams(const QString& json)
+{
+    ConversionParams p;
+    p.format = paramsFrom(qPrintable(json)).format;
+    const auto [quality, effort] = records::formatDefaults(p.format);
+    p.quality = quality.value_or(p.quality);
+    p.effort = effort.value_or(p.effort);
+    records::applyJson(ordered_json::parse(json.toStdString()), p);
+    return p;
+}
+
 inline AppSettings settingsFrom(const char* json)
 {
     AppSettings s;

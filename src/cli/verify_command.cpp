@@ -25,6 +25,25 @@ void say(const QString& text)
     const QByteArray b = text.toUtf8() + '\n';
     std::fwrite(b.constData(), 1, size_t(b.size()), stderr);
 }
+// Parses a subcommand's line: its exit code when that ends it (a refused line: 2, --help: 0), else
+// nothing. The records it reads come after the options.
+std::optional<int> parse(QCommandLineParser& parser, const QStringList& arguments, const char* name)
+{
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("RECORDS"), QStringLiteral("Ledgers or results files (.csv, .jsonl)."),
+                                 QStringLiteral("RECORDS..."));
+    if (!parser.parse(arguments)) {
+        say(QStringLiteral("kestrova-cli %1: %2").arg(QLatin1String(name), parser.errorText()));
+        return 2;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        const QByteArray help = parser.helpText().toUtf8();
+        std::fwrite(help.constData(), 1, size_t(help.size()), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 // The tools of `dir` (--tools-dir), or the program's own; nullopt when `dir` is no folder.
 std::optional<ToolRegistry> registryFor(const QString& dir)
 {
@@ -47,22 +66,12 @@ int runVerify(const QStringList& arguments)
         "fingerprints taken at conversion prove what they can: a JPEG kept inside a JPEG XL must rebuild\n"
         "the deleted file bit for bit, any other result must be as it was made and decode. Problems are\n"
         "printed one per line; the exit code is 0 when there are none, 1 when there are."));
-    parser.addHelpOption();
     const QCommandLineOption toolsOpt(QStringLiteral("tools-dir"), QStringLiteral("Use the tools in DIR."),
                                       QStringLiteral("DIR"));
     const QCommandLineOption allOpt(QStringLiteral("all"), QStringLiteral("Print a line for every file, not only for problems."));
     parser.addOptions({toolsOpt, allOpt});
-    parser.addPositionalArgument(QStringLiteral("RECORDS"), QStringLiteral("Ledgers or results files (.csv, .jsonl)."),
-                                 QStringLiteral("RECORDS..."));
-    if (!parser.parse(arguments)) {
-        say(QStringLiteral("kestrova-cli verify: %1").arg(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        const QByteArray help = parser.helpText().toUtf8();
-        std::fwrite(help.constData(), 1, size_t(help.size()), stdout);
-        return 0;
-    }
+    if (const auto code = parse(parser, arguments, "verify"))
+        return *code;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty()) {
         say(QStringLiteral("kestrova-cli verify: give the ledgers or results files to check (see --help)"));
@@ -113,24 +122,14 @@ int runReport(const QStringList& arguments)
         "scripts and nothing fetched from elsewhere, with the totals, a histogram of the savings, the\n"
         "files that saved least and scored lowest, every failure with its reason, and thumbnails before\n"
         "and after of the worst files and a sample of the rest (of the files still there)."));
-    parser.addHelpOption();
     const QCommandLineOption outOpt({QStringLiteral("o"), QStringLiteral("output")}, QStringLiteral("The HTML file to write."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption toolsOpt(QStringLiteral("tools-dir"), QStringLiteral("Use the tools in DIR."),
                                       QStringLiteral("DIR"));
     const QCommandLineOption noPicturesOpt(QStringLiteral("no-thumbnails"), QStringLiteral("Leave the thumbnails out."));
     parser.addOptions({outOpt, toolsOpt, noPicturesOpt});
-    parser.addPositionalArgument(QStringLiteral("RECORDS"), QStringLiteral("Ledgers or results files (.csv, .jsonl)."),
-                                 QStringLiteral("RECORDS..."));
-    if (!parser.parse(arguments)) {
-        say(QStringLiteral("kestrova-cli report: %1").arg(parser.errorText()));
-        return 2;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        const QByteArray help = parser.helpText().toUtf8();
-        std::fwrite(help.constData(), 1, size_t(help.size()), stdout);
-        return 0;
-    }
+    if (const auto code = parse(parser, arguments, "report"))
+        return *code;
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty() || !parser.isSet(outOpt)) {
         say(QStringLiteral("kestrova-cli report: give -o FILE.html and the ledgers or results files (see --help)"));

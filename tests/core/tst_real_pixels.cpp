@@ -33,19 +33,6 @@ private:
     ToolRunner m_run{m_reg};
 };
 
-// Parameters as the window and the CLI set them: the format's own quality and effort, then
-// whatever the JSON names.
-static ConversionParams targetParams(const QString& json)
-{
-    ConversionParams p;
-    p.format = paramsFrom(qPrintable(json)).format;
-    const auto [quality, effort] = records::formatDefaults(p.format);
-    p.quality = quality.value_or(p.quality);
-    p.effort = effort.value_or(p.effort);
-    records::applyJson(ordered_json::parse(json.toStdString()), p);
-    return p;
-}
-
 void TestRealPixels::initTestCase()
 {
     QVERIFY(QFileInfo(m_reg.IMAGE_MAGICK_PATH).isExecutable());
@@ -124,7 +111,7 @@ void TestRealPixels::frames()
     const QString src = fixture(source);
     QCOMPARE(frameCount(fixture("apng.png")), std::optional<int>(2));
     const QString out = m_tmp.filePath("out_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
-    ConversionParams p = targetParams(QString(R"({"format":"%1"})").arg(format));
+    ConversionParams p = formatParams(QString(R"({"format":"%1"})").arg(format));
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     const Report r = runWorker(m_reg, src, p);
@@ -180,7 +167,7 @@ void TestRealPixels::losslessIsExact()
     QFETCH(QString, params);
     const QString src = fixture(source);
     const QString out = m_tmp.filePath("exact_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
-    ConversionParams p = targetParams(params);
+    ConversionParams p = formatParams(params);
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     const Report r = runWorker(m_reg, src, p);
@@ -207,7 +194,7 @@ void TestRealPixels::lowBitPngsToJpeg()
     const QString src = fixture(source);
     QCOMPARE(declaredImageSize(src).value_or(DeclaredSize{}).bitDepth, bits);
     const QString out = m_tmp.filePath("lowbit_" + QFileInfo(source).baseName());
-    ConversionParams p = targetParams(R"({"format":"JPEG","quality":100})");
+    ConversionParams p = formatParams(R"({"format":"JPEG","quality":100})");
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     const Report r = runWorker(m_reg, src, p);
@@ -238,7 +225,7 @@ void TestRealPixels::colourProfileKept()
     const QString src = fixture(source);
     QVERIFY(hasColourData(src));
     const QString out = m_tmp.filePath("colour_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
-    ConversionParams p = targetParams(params);
+    ConversionParams p = formatParams(params);
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     const Report r = runWorker(m_reg, src, p, settingsFrom(R"({"jpg_encoder":"libjpeg"})"));
@@ -271,7 +258,7 @@ void TestRealPixels::smallestLosslessStaysLossless()
     const QString src = fixture("deep16.png");
     QCOMPARE(declaredImageSize(src).value_or(DeclaredSize{}).bitDepth, 16);
     const QString out = m_tmp.filePath("deep");
-    ConversionParams p = targetParams(R"({"format":"Smallest Lossless"})");
+    ConversionParams p = formatParams(R"({"format":"Smallest Lossless"})");
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     Report r = runWorker(m_reg, src, p);
@@ -315,7 +302,7 @@ void TestRealPixels::orientationAsDisplayed()
     const QString src = fixture("rotated.jpg");
     QCOMPARE(exifOrientation(src), 6);
     const QString out = m_tmp.filePath("orient_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
-    ConversionParams p = targetParams(params);
+    ConversionParams p = formatParams(params);
     p.custom_output_dir = true;
     p.custom_output_dir_path = out;
     const Report r = runWorker(m_reg, src, p, settingsFrom(qPrintable(settings)));

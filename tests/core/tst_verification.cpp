@@ -34,19 +34,6 @@ void TestVerification::initTestCase()
 }
 
 namespace {
-// Parameters as the window and the CLI set them: the format's own quality and effort, then
-// whatever the JSON names.
-ConversionParams targetParams(const QString& json)
-{
-    ConversionParams p;
-    p.format = paramsFrom(qPrintable(json)).format;
-    const auto [quality, effort] = records::formatDefaults(p.format);
-    p.quality = quality.value_or(p.quality);
-    p.effort = effort.value_or(p.effort);
-    records::applyJson(ordered_json::parse(json.toStdString()), p);
-    return p;
-}
-
 // A PAM file of `w` x 1 pixels with the given samples (bytes, or 16-bit values when maxval > 255).
 QString pam(const QString& path, int channels, int maxval, const QList<int>& samples)
 {
@@ -187,7 +174,7 @@ void TestVerification::corruptionCaught()
         const QString src = this->source(dir, source);
         const QByteArray before = readFile(src);
         QVERIFY(!before.isEmpty());
-        ConversionParams p = targetParams(params);
+        ConversionParams p = formatParams(params);
         p.delete_original = true;
         p.delete_original_mode = DeleteMode::Permanently;
         p.verify = verify;
@@ -233,7 +220,7 @@ void TestVerification::checkedAsTheTargetAllows()
     for (const bool deleting : {true, false}) {
         const QString dir = m_tmp.filePath(QString("kind-%1-%2").arg(QTest::currentDataTag()).arg(deleting).replace(' ', '_'));
         const QString src = this->source(dir, source);
-        ConversionParams p = targetParams(params);
+        ConversionParams p = formatParams(params);
         p.delete_original = deleting;
         p.delete_original_mode = DeleteMode::Permanently;
         const Report r = runWorker(m_reg, src, p);
@@ -271,7 +258,7 @@ void TestVerification::earlierResultCheckedBeforeDeleting()
         const QString dir = m_tmp.filePath(QString("earlier-%1").arg(damaged));
         const QString src = source(dir, "plasma.png");
         const QByteArray original = readFile(src);
-        const ConversionParams convert = targetParams(R"({"format":"JPEG XL","lossless":true})");
+        const ConversionParams convert = formatParams(R"({"format":"JPEG XL","lossless":true})");
         QVERIFY(runWorker(m_reg, src, convert).ok());
         const QString result = dir + "/plasma.jxl";
         QVERIFY(QFileInfo(result).isFile());

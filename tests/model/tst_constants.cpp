@@ -228,7 +228,8 @@ void TestConstants::formatFacts()
     const QStringList expected{"JPEG XL jxl q80 0-99 e7 1-9 Effort", "AVIF avif q70 0-99 e6 0-10 Speed",
                                "WebP webp q90 1-99 e6 0-6 Method",   "JPEG jpg q90 1-100 - 0-10 -",
                                "PNG png - 1-100 - 0-10 -",           "Lossless JPEG Recompression - - 1-100 e9 1-9 Effort",
-                               "JPEG Reconstruction - - 1-100 - 0-10 -", "Smallest Lossless - - 1-100 - 0-10 -"};
+                               "JPEG Reconstruction - - 1-100 - 0-10 -", "Smallest Lossless - - 1-100 - 0-10 -",
+                               "Smallest at Target Score - - 1-100 - 0-10 -"};
     QStringList got;
     for (const auto& [format, text] : options::Names<Format>::table) {
         const formats::Facts& f = formats::of(format);
@@ -259,7 +260,7 @@ void TestConstants::choicesKeepTheirTexts()
 {
     QCOMPARE(options::texts<Format>(),
              (QStringList{"JPEG XL", "AVIF", "WebP", "JPEG", "PNG", "Lossless JPEG Recompression",
-                          "JPEG Reconstruction", "Smallest Lossless"}));
+                          "JPEG Reconstruction", "Smallest Lossless", "Smallest at Target Score"}));
     QCOMPARE(options::texts<Collision>(), (QStringList{"Rename", "Replace", "Skip"}));
     QCOMPARE(options::texts<MetadataMode>(), (QStringList{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe",
                                                           "ExifTool - Preserve", "ExifTool - Unsafe Wipe"}));

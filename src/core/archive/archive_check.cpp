@@ -75,7 +75,8 @@ Outcome rowFrom(const QHash<QString, QString>& f)
     const QString status = f.value(QStringLiteral("status"));
     o.status = status == QLatin1String("converted") ? OutcomeStatus::Converted
                : status == QLatin1String("failed")  ? OutcomeStatus::Failed
-                                                    : OutcomeStatus::Skipped;
+               : status == QLatin1String("canceled") ? OutcomeStatus::Canceled
+                                                     : OutcomeStatus::Skipped;
     o.id = f.value(QStringLiteral("id"));
     o.message = f.value(QStringLiteral("message"));
     if (o.status == OutcomeStatus::Skipped && o.result.isEmpty() && !o.message.isEmpty())

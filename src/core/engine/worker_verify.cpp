@@ -8,7 +8,6 @@
 #include "core/files/fs_utils.h"
 #include "core/files/native_names.h"
 #include "core/tools/process.h"
-#include "model/allowed_input.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -83,17 +82,18 @@ QString Worker::decodeToPicture(const QString& path, const QString& ext, QString
 }
 
 // The pixel size the result must have: that of the picture it was made from (a proxy turned
-// upright has its sides swapped); unknown for resized results.
+// upright has its sides swapped); unknown for resized results and for animations (whose first
+// frame need not cover the whole canvas).
 std::optional<std::pair<qint64, qint64>> Worker::expectedSize() const
 {
-    if (m_params.downscaling.enabled || !m_work)
+    if (m_params.downscaling.enabled || !m_work || m_work->frames > 1)
         return std::nullopt;
     const bool turned = m_turnedUpright && m_orientation >= 5;
     return std::pair{qint64(turned ? m_work->height : m_work->width), qint64(turned ? m_work->width : m_work->height)};
 }
 
 // Checks `result` (the finished temporary file, or an earlier run's result about to be
-// adopted) before the source may go. Throws V1–V5; records what was checked.
+// adopted) before the source may go. Throws V1–V6; records what was checked.
 void Worker::verifyResult(const QString& result)
 {
     const Kind kind = verificationKind();
