@@ -353,6 +353,7 @@ void MainWindow::startBatch(const ConversionParams& params, const AppSettings& s
     time_left->startCounting(items);
     setUIEnabled(false);
     input_tab->file_view->listModel()->clearOutcomes();
+    m_driver->setFingerprints(m_ledgerInBatch);  // the ledger keeps each source's and result's SHA-256
     m_driver->start(params, settings, items, output_tab->getUsedThreadCount());
 }
 
