@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace archive_check {
 namespace {
 
@@ -43,59 +47,83 @@ QString extOf(const QString& path) { return QFileInfo(path).suffix().toLower(); 
 QStringList csvFields(const QString& line)
 {
     QStringList out;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"'))
-                field += c, ++i;
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            else
-                field += c;
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == QLatin1Char(',')) {
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i <= n) {
+        if (i < n && line[i] == QLatin1Char('"')) {
+            QString field;
+            for (++i; i < n; ++i) {
+                if (line[i] == QLatin1Char('"')) {
+                    if (i + 1 < n && line[i + 1] == QLatin1Char('"'))
+                        field += line[++i];
+                    else
+                        break;
+                } else {
+                    field += line[i];
+                }
+            }
             out << field;
-            field.clear();
+            i = line.indexOf(QLatin1Char(','), i);
         } else {
-            field += c;
+            const qsizetype comma = line.indexOf(QLatin1Char(','), i);
+            out << line.mid(i, (comma < 0 ? n : comma) - i);
+            i = comma;
         }
+        if (i < 0)
+            break;
+        ++i;
     }
-    out << field;
     return out;
 }
 
-Outcome rowFrom(const QHash<QString, QString>& f)
+// The columns a row is read from, found once by name in the header (-1: not there).
+constexpr std::array kColumns{"source", "result", "status", "id", "message", "source_bytes", "result_bytes", "width",
+                              "height", "seconds", "setting", "score", "encodes", "verified", "source_sha256",
+                              "result_sha256"};
+using ColumnAt = std::array<qsizetype, kColumns.size()>;
+
+ColumnAt columnsOf(const QStringList& names)
 {
+    ColumnAt at{};
+    for (size_t c = 0; c < kColumns.size(); ++c)
+        at[c] = names.indexOf(QLatin1String(kColumns[c]));
+    return at;
+}
+
+Outcome rowFrom(const QStringList& values, const ColumnAt& at)
+{
+    auto f = [&](const char* name) {
+        const auto c = size_t(std::find_if(kColumns.begin(), kColumns.end(), [&](const char* k) { return std::strcmp(k, name) == 0; })
+                              - kColumns.begin());
+        return at[c] >= 0 && at[c] < values.size() ? values[at[c]] : QString();
+    };
     Outcome o;
-    o.source = f.value(QStringLiteral("source"));
-    o.result = f.value(QStringLiteral("result"));
-    const QString status = f.value(QStringLiteral("status"));
+    o.source = f("source");
+    o.result = f("result");
+    const QString status = f("status");
     o.status = status == QLatin1String("converted") ? OutcomeStatus::Converted
                : status == QLatin1String("failed")  ? OutcomeStatus::Failed
                : status == QLatin1String("canceled") ? OutcomeStatus::Canceled
                                                      : OutcomeStatus::Skipped;
-    o.id = f.value(QStringLiteral("id"));
-    o.message = f.value(QStringLiteral("message"));
+    o.id = f("id");
+    o.message = f("message");
     if (o.status == OutcomeStatus::Skipped && o.result.isEmpty() && !o.message.isEmpty())
         o.status = OutcomeStatus::Kept;  // a skip with a reason and no result: the savings gate
-    const QString sourceBytes = f.value(QStringLiteral("source_bytes"));
-    const QString resultBytes = f.value(QStringLiteral("result_bytes"));
+    const QString sourceBytes = f("source_bytes");
+    const QString resultBytes = f("result_bytes");
     o.sourceBytes = sourceBytes.isEmpty() ? -1 : sourceBytes.toLongLong();
     o.resultBytes = resultBytes.isEmpty() ? -1 : resultBytes.toLongLong();
-    o.seconds = f.value(QStringLiteral("seconds")).toDouble();
-    o.setting = f.value(QStringLiteral("setting"));
-    o.encodes = f.value(QStringLiteral("encodes")).toInt();
-    o.width = f.value(QStringLiteral("width")).toInt();
-    o.height = f.value(QStringLiteral("height")).toInt();
+    o.seconds = f("seconds").toDouble();
+    o.setting = f("setting");
+    o.encodes = f("encodes").toInt();
+    o.width = f("width").toInt();
+    o.height = f("height").toInt();
     bool ok = false;
-    const double score = f.value(QStringLiteral("score")).toDouble(&ok);
+    const double score = f("score").toDouble(&ok);
     o.score = ok ? score : -1.0;
-    o.verified = f.value(QStringLiteral("verified"));
-    o.sourceSha256 = f.value(QStringLiteral("source_sha256"));
-    o.resultSha256 = f.value(QStringLiteral("result_sha256"));
+    o.verified = f("verified");
+    o.sourceSha256 = f("source_sha256");
+    o.resultSha256 = f("result_sha256");
     return o;
 }
 
@@ -253,27 +281,26 @@ QString readRows(const QString& path, const std::function<void(const Outcome&, b
             const ordered_json j = ordered_json::parse(f.readLine().toStdString(), nullptr, false);
             if (!j.is_object())
                 continue;  // a line cut short by a kill
-            QHash<QString, QString> fields;
-            for (const auto& [key, value] : j.items())
-                fields.insert(QString::fromStdString(key),
-                              value.is_string() ? QString::fromStdString(value.get<std::string>())
-                              : value.is_null() ? QString()
-                                                : QString::fromStdString(value.dump()));
-            visit(rowFrom(fields), false);
+            QStringList names, values;
+            for (const auto& [key, value] : j.items()) {
+                names << QString::fromStdString(key);
+                values << (value.is_string() ? QString::fromStdString(value.get<std::string>())
+                           : value.is_null() ? QString()
+                                             : QString::fromStdString(value.dump()));
+            }
+            visit(rowFrom(values, columnsOf(names)), false);
         }
         return {};
     }
     const QStringList header = csvFields(lineOf(f.readLine()));
     if (!header.contains(QStringLiteral("source")) || !header.contains(QStringLiteral("result")))
         return QStringLiteral("%1: not a ledger or a results file of this program").arg(path);
+    const ColumnAt at = columnsOf(header);
     while (!f.atEnd()) {
         const QStringList values = csvFields(lineOf(f.readLine()));
         if (values.size() < header.size())
-            continue;
-        QHash<QString, QString> fields;
-        for (qsizetype i = 0; i < header.size(); ++i)
-            fields.insert(header[i], values[i]);
-        visit(rowFrom(fields), false);
+            continue;  // a row cut short by a kill, or one with a line break in a message
+        visit(rowFrom(values, at), false);
     }
     return {};
 }
