@@ -212,10 +212,12 @@ void Worker::adoptEarlierResult()
     if (verifies()) {
         try {
             verifyResult(m_finalOutput);
-        } catch (const ConversionError&) {
-            // The faulty result is this very conversion's own (its mark says so): it goes, so
-            // that a later run converts the source again.
-            QFile::remove(m_finalOutput);
+        } catch (const ConversionError& e) {
+            // A faulty result is this very conversion's own (its mark says so): it goes, so that
+            // a later run converts the source again. One that could not be checked (a tool
+            // missing, the source unreadable) stays.
+            if (e.id() != QLatin1String("T1") && e.id() != QLatin1String("V6"))
+                QFile::remove(m_finalOutput);
             throw;
         }
     }

@@ -150,8 +150,11 @@ void Worker::verifyResult(const QString& result)
     } catch (const ConversionError& e) {
         if (e.id() == QLatin1String("T1"))
             throw;
+        // An earlier run's result is removed only when it is found faulty, not when the source
+        // could not be read to compare with (see adoptEarlierResult).
         const QString more = result == m_output ? QStringLiteral(" The result was discarded and the source kept.")
-                                                : QStringLiteral(" The result was removed and the source kept.");
+                             : e.id() == QLatin1String("V6") ? QStringLiteral(" The source was kept.")
+                                                             : QStringLiteral(" The result was removed and the source kept.");
         if (e.id().startsWith(QLatin1Char('V')))
             throw e.followedBy(more);
         throw FileException(errid::V3, e.msg()).followedBy(more);
