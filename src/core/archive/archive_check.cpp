@@ -4,10 +4,10 @@
 #include "core/engine/errors.h"
 #include "core/engine/quality_target.h"
 #include "core/engine/verification.h"
+#include "core/files/fs_utils.h"
 #include "core/tools/process.h"
 #include "model/allowed_input.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,15 +19,6 @@ namespace archive_check {
 namespace {
 
 using verification::Kind;
-
-QString sha256Of(const QString& path)
-{
-    QFile f(path);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
-}
 
 Verdict problem(const ErrorRow& row)
 {

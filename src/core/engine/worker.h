@@ -80,6 +80,7 @@ private:
     std::optional<Scored> scoreSearch(Format format, const QString& tool, const QStringList& args, const QString& ext,
                                       const QString& ref, qint64 beat);
     std::shared_ptr<void> holdScorerMemory(const QString& reference);
+    std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
     void smallestAtScore();
     QString scoreReference();
     bool belowSavingsGate(qint64 resultBytes);
@@ -108,7 +109,6 @@ private:
     std::optional<std::pair<qint64, qint64>> expectedSize() const;
     void verifyResult(const QString& result);
     void verifyScore(const QString& result, const QString& ext);
-    static QString sha256Of(const QString& path);
 
     WorkerSignals* m_signals;
     ConversionParams m_params;

@@ -183,14 +183,26 @@ std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
     return std::shared_ptr<void>(nullptr, [ctx, memory](void*) { ctx->scorerMemory.release(memory); });
 }
 
+// The score of `result` (its format told by `ext`) against `ref`: decoded to a PNG of the
+// item's own, scored, the PNG removed. Nothing when the scorer gave no score (`said`: what it
+// printed instead).
+std::optional<double> Worker::scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said)
+{
+    const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
+    m_ctx->runner.convert(m_ctx->runner.getDecoder(ext), result, decoded, {}, m_index);
+    mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
+    throwIfCanceled();
+    said = m_ctx->runner.runProcessOutput({m_ctx->runner.registry().SSIMULACRA2_PATH, ref, decoded});
+    QFile::remove(decoded);
+    return quality_target::parseScore(said);
+}
+
 // One format's search: the kept result (a temporary file), or nothing when `beat` > 0 and a try
 // that misses the target is already at least `beat` bytes: a setting that reaches it is larger
 // still, so this format cannot give the smallest result.
 std::optional<Worker::Scored> Worker::scoreSearch(Format format, const QString& tool, const QStringList& args,
                                                   const QString& ext, const QString& ref, qint64 beat)
 {
-    const ToolRegistry& reg = m_ctx->runner.registry();
-    const QString decoder = m_ctx->runner.getDecoder(ext);
     const int target = m_params.quality_target;
     QHash<int, QString> encoded;
     struct Beaten {};
@@ -203,13 +215,8 @@ std::optional<Worker::Scored> Worker::scoreSearch(Format format, const QString& 
         encoded.insert(quality, out);
         ++m_encodes;
         throwIfCanceled();
-        const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
-        m_ctx->runner.convert(decoder, out, decoded, {}, m_index);
-        mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
-        throwIfCanceled();
-        const QByteArray said = m_ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, ref, decoded});
-        QFile::remove(decoded);
-        const auto score = quality_target::parseScore(said);
+        QByteArray said;
+        const auto score = scoreOf(out, ext, ref, said);
         if (!score)
             throw FileException(errid::Q1, QString::fromUtf8(said).trimmed().left(200));
         const qint64 bytes = QFileInfo(out).size();

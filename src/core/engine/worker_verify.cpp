@@ -2,14 +2,12 @@
 #include "core/engine/worker.h"
 
 #include "core/engine/errors.h"
-#include "core/engine/png_cicp.h"
 #include "core/engine/quality_target.h"
 #include "core/engine/verification.h"
 #include "core/files/fs_utils.h"
 #include "core/files/native_names.h"
 #include "core/tools/process.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
@@ -164,27 +162,10 @@ void Worker::verifyResult(const QString& result)
 
 void Worker::verifyScore(const QString& result, const QString& ext)
 {
-    const ToolRegistry& reg = m_ctx->runner.registry();
-    const QString decoder = m_ctx->runner.getDecoder(ext);
-    const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
-    m_ctx->runner.convert(decoder, result, decoded, {}, m_index);
-    mendUnspecifiedCicp(decoded);
-    const QByteArray said = m_ctx->runner.runProcessOutput({reg.SSIMULACRA2_PATH, m_scoreReference, decoded});
-    QFile::remove(decoded);
-    const auto score = quality_target::parseScore(said);
+    QByteArray said;
+    const auto score = scoreOf(result, ext, m_scoreReference, said);
     if (!score)
         throw FileException(errid::V3, QString::fromUtf8(said).trimmed().left(200));
     if (!verification::scoreHolds(*score, m_score, m_params.quality_target))
         throw FileException(errid::V5, QString::number(*score, 'f', 2), QString::number(std::min(m_score, double(m_params.quality_target)), 'f', 2));
-}
-
-QString Worker::sha256Of(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&f))
-        return {};
-    return QString::fromLatin1(hash.result().toHex());
 }

@@ -3,6 +3,7 @@
 #include "model/log.h"
 #include "core/files/native_names.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -78,4 +79,13 @@ std::optional<std::error_code> writeAccessError(const QString& dir)
 std::optional<std::error_code> readAccessError(const QString& file)
 {
     return accessError(file, false);
+}
+
+QString sha256Of(const QString& path)
+{
+    QFile f(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+        return {};
+    return QString::fromLatin1(hash.result().toHex());
 }

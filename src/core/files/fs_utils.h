@@ -22,6 +22,9 @@ QString osErrorText(const std::error_code& ec, const QString& path = {});
 // Removes a file; a missing file counts as a failure. The error text, or nothing on success.
 std::optional<QString> removeFile(const QString& path);
 
+// A file's SHA-256 in hex, read in blocks; empty when it cannot be read.
+QString sha256Of(const QString& path);
+
 // Whether this process may create files in `dir` (a read-only mount or missing rights say
 // no), and may read `file`. The error when not; nothing when it may (always on Windows).
 std::optional<std::error_code> writeAccessError(const QString& dir);
