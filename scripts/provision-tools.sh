@@ -6,8 +6,10 @@
 #     configuration (nothing is installed system-wide), unpacked into bin/linux/root and
 #     started through small launchers that use that root's own dynamic loader.
 #   * cjxl, djxl, jxlinfo, cjpegli and the ssimulacra2 scorer are built from Debian source
-#     tarballs, statically against libjxl, so all five are one version. The binaries are cached outside the
-#     tree, keyed by the source versions, so a second provisioning is instant.
+#     tarballs, statically against libjxl, so all five are one version; with them the program's
+#     own kestrova-score (src/scorer), the same scorer kept running for all of an image's tries.
+#     The binaries are cached outside the tree, keyed by the source versions, so a second
+#     provisioning is instant.
 #   * oxipng and the Ubuntu fonts come from npm packages (unpacked, no scripts run).
 #
 # Every artefact is pinned in scripts/tools.lock: each Debian 13 package and source tarball by its
@@ -25,11 +27,11 @@ FONTS="$TOP/fonts"
 CACHE="${KESTROVA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova}"
 APTDIR="$CACHE/apt"
 LOCK="$TOP/scripts/tools.lock"
-RECIPE=7   # bump when the recipe below changes, so old trees are re-provisioned
+RECIPE=8   # bump when the recipe below changes, so old trees are re-provisioned
 UPDATE_LOCK=0
 [ "${1:-}" = "--update-lock" ] && UPDATE_LOCK=1
 # `--jxl-only DEST TOOL...` builds only those JPEG XL tools into DEST (a package's own cjpegli).
-JXL_TOOLS="cjxl djxl jxlinfo cjpegli ssimulacra2"
+JXL_TOOLS="cjxl djxl jxlinfo cjpegli ssimulacra2 kestrova-score"
 JXL_DEST="$BIN"
 JXL_ONLY=0
 if [ "${1:-}" = "--jxl-only" ]; then
@@ -51,7 +53,7 @@ die() { say "ERROR: $*"; exit 1; }
 # ---------------------------------------------------------------- is it done already?
 tools_present() {
     local t
-    for t in cjxl djxl jxlinfo cjpegli ssimulacra2 magick avifenc avifdec oxipng exiftool/exiftool; do
+    for t in cjxl djxl jxlinfo cjpegli ssimulacra2 kestrova-score magick avifenc avifdec oxipng exiftool/exiftool; do
         [ -x "$BIN/$t" ] || return 1
     done
     [ "$(cat "$BIN/.recipe" 2>/dev/null)" = "$RECIPE" ] || return 1
@@ -64,7 +66,7 @@ fonts_present() {
         [ -s "$FONTS/Ubuntu-$f.ttf" ] || return 1
     done
 }
-if tools_present && fonts_present; then
+if [ "$JXL_ONLY" = 0 ] && tools_present && fonts_present; then
     say "tools and fonts already present"
     exit 0
 fi
@@ -211,7 +213,13 @@ install_jxl_tools() {
     # minutes on two cores; a machine with AVX-512 runs the AVX2 code.
     local simd="-DHWY_DISABLED_TARGETS=4560"   # AVX3_SPR|AVX3_ZEN4|AVX3_DL|AVX3|SSSE3 in Highway 1.2
     key="jxl-$jxlver-hwy-$hwyver-sse2-sse4-avx2"
-    [ "$JXL_TOOLS" = "cjxl djxl jxlinfo cjpegli ssimulacra2" ] || key="$key-${JXL_TOOLS// /-}"
+    local scorer="$TOP/src/scorer/kestrova_score.cc" own=0
+    case " $JXL_TOOLS " in *" kestrova-score "*) own=1 ;; esac
+    if [ "$JXL_TOOLS" = "cjxl djxl jxlinfo cjpegli ssimulacra2 kestrova-score" ]; then
+        key="$key-score-$(sha256sum "$scorer" | cut -c1-12)"
+    else
+        key="$key-${JXL_TOOLS// /-}"
+    fi
     out="$CACHE/bin/$key"
     local missing_tool=0
     for t in $JXL_TOOLS; do [ -x "$out/$t" ] || missing_tool=1; done
@@ -225,6 +233,16 @@ install_jxl_tools() {
         tar -xzf "$hwy" -C "$b/src/third_party/highway" --strip-components=1
         tar -xzf "$jt" -C "$b/src/third_party/libjpeg-turbo" --strip-components=1 --wildcards \
             '*/jconfig.h.in' '*/jpeglib.h' '*/jmorecfg.h'
+        if [ "$own" = 1 ]; then
+            # The scorer kept running: libjxl's score code, colour conversion and blur, linked
+            # like its ssimulacra2.
+            cp "$scorer" "$b/src/tools/kestrova_score.cc"
+            cat >> "$b/src/tools/CMakeLists.txt" <<'CMAKE'
+
+add_executable(kestrova-score kestrova_score.cc ssimulacra2.cc)
+target_link_libraries(kestrova-score jxl_gauss_blur jxl_extras-internal jxl_threads jxl_tool)
+CMAKE
+        fi
         cmake -S "$b/src" -B "$b/build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \
             -DJPEGXL_VERSION="$jxlver" -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF \
             -DCMAKE_C_FLAGS="$simd" -DCMAKE_CXX_FLAGS="$simd" \
@@ -316,6 +334,7 @@ if ! tools_present; then
         printf 'jxlinfo\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
         printf 'cjpegli\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
         printf 'ssimulacra2\tjpeg-xl (built from source)\t%s\n' "$JXL_VERSION"
+        printf 'kestrova-score\tbuilt with jpeg-xl\t%s\n' "$JXL_VERSION"
         printf 'magick\timagemagick-7.q16\t%s\n' "$(pkgver imagemagick-7.q16)"
         printf 'avifenc\tlibavif-bin\t%s\n' "$(pkgver libavif-bin)"
         printf 'avifdec\tlibavif-bin\t%s\n' "$(pkgver libavif-bin)"

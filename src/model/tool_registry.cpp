@@ -61,6 +61,8 @@ ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QStr
     r.AVIFDEC_PATH = tool("avifdec");
     r.OXIPNG_PATH = tool("oxipng");
     r.SSIMULACRA2_PATH = tool("ssimulacra2");
+    if (QFileInfo(tool("kestrova-score")).isExecutable())
+        r.SCORE_SESSION_PATH = tool("kestrova-score");
     if (windows) {
         r.EXIFTOOL_PATH = tool("exiftool");
         r.EXIFTOOL_FOLDER_PATH = r.BASE_PATH;
@@ -105,6 +107,11 @@ ToolRegistry ToolRegistry::forSystem(const QString& folder)
     r.AVIFDEC_PATH = find("avifdec");
     r.OXIPNG_PATH = find("oxipng");
     r.SSIMULACRA2_PATH = find("ssimulacra2");
+    // Only beside the scorer it was built with: its scores are that scorer's.
+    const QString session = find("kestrova-score");
+    if (!session.isEmpty() && !r.SSIMULACRA2_PATH.isEmpty()
+        && QFileInfo(session).absolutePath() == QFileInfo(r.SSIMULACRA2_PATH).absolutePath())
+        r.SCORE_SESSION_PATH = session;
     r.EXIFTOOL_PATH = find("exiftool");
     if (r.EXIFTOOL_PATH.isEmpty() && !folder.isEmpty())
         r.EXIFTOOL_PATH = QStandardPaths::findExecutable(QStringLiteral("exiftool"), {r.BASE_PATH + QStringLiteral("/exiftool")});

@@ -22,6 +22,9 @@ struct ToolRegistry {
     QString AVIFDEC_PATH;
     QString OXIPNG_PATH;
     QString SSIMULACRA2_PATH;  // the scorer of Target Score
+    // The same scorer kept running for all of an image's tries (kestrova-score, built with it):
+    // empty when there is none beside SSIMULACRA2_PATH, and each try runs the scorer anew.
+    QString SCORE_SESSION_PATH;
     QString EXIFTOOL_PATH;
     QString EXIFTOOL_FOLDER_PATH;
     QString EXIFTOOL_BIN_NAME;

@@ -25,6 +25,9 @@ private slots:
     void targetReachedWithRealTools_data();
     void targetReachedWithRealTools();
     void targetOutOfReachKeepsTheHighest();
+    void scoreSessionIsTheScorer_data();
+    void scoreSessionIsTheScorer();
+    void scoreSessionGivesTheSameResults();
     void animationsAndTinyImages();
     void gateKeepsTheSource();
 
@@ -215,6 +218,105 @@ void TestCliQuality::targetOutOfReachKeepsTheHighest()
     QVERIFY2(rows[0]["warnings"].startsWith("W4: Target score 100 not reached: the highest setting (100) scores "),
              qPrintable(rows[0]["warnings"]));
     QVERIFY(QFileInfo::exists(m_tmp.filePath("far.jpg")));
+}
+
+void TestCliQuality::scoreSessionIsTheScorer_data()
+{
+    QTest::addColumn<QStringList>("make");  // ImageMagick's arguments for the reference
+    QTest::addColumn<QString>("lossy");      // the format the results are made in
+    const QStringList plasma{"-seed", "3", "-size", "96x64", "plasma:"};
+    QTest::newRow("colour") << plasma << "jpg";
+    QTest::newRow("odd size") << QStringList{"-seed", "4", "-size", "37x29", "plasma:"} << "jpg";
+    QTest::newRow("grey") << (plasma + QStringList{"-colorspace", "Gray"}) << "jpg";
+    QTest::newRow("16 bits") << (plasma + QStringList{"-depth", "16"}) << "jpg";
+    QTest::newRow("transparent") << (plasma + QStringList{"-alpha", "set", "-channel", "A", "-evaluate", "set", "40%",
+                                                          "+channel", "-fill", "none", "-draw", "rectangle 0,0 20,20"})
+                                 << "webp";
+    QTest::newRow("9 x 9") << QStringList{"-seed", "5", "-size", "9x9", "plasma:"} << "jpg";
+}
+
+// The scorer kept running prints, for every result, the very score the scorer prints for the
+// pair, whether it keeps the reference's statistics or makes them again per result; a result
+// it cannot score gets an error line and the next one is scored as before.
+void TestCliQuality::scoreSessionIsTheScorer()
+{
+    QFETCH(QStringList, make);
+    QFETCH(QString, lossy);
+    const QString session = toolsDir() + "/kestrova-score";
+    QVERIFY2(QFileInfo(session).isExecutable(), "run scripts/provision-tools.sh");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+    const QString ref = m_tmp.filePath("ref-" + tag + ".png");
+    QCOMPARE(QProcess::execute(toolsDir() + "/magick", make + QStringList{ref}), 0);
+    QStringList results;
+    QStringList expected;
+    for (const int q : {15, 60, 92}) {
+        const QString coded = m_tmp.filePath(QString("res-%1-%2.%3").arg(tag).arg(q).arg(lossy));
+        const QString decoded = m_tmp.filePath(QString("res-%1-%2.png").arg(tag).arg(q));
+        QCOMPARE(QProcess::execute(toolsDir() + "/magick", {ref, "-quality", QString::number(q), coded}), 0);
+        QCOMPARE(QProcess::execute(toolsDir() + "/magick", {coded, decoded}), 0);
+        QProcess scorer;
+        scorer.start(toolsDir() + "/ssimulacra2", {ref, decoded});
+        QVERIFY(scorer.waitForFinished());
+        const QByteArray said = scorer.readAllStandardOutput().trimmed();
+        QVERIFY2(quality_target::parseScore(said), said.constData());
+        results << decoded;
+        expected << "score " + QString::fromLatin1(said);
+    }
+    const QString other = m_tmp.filePath("other-size.png");
+    QProcess::execute(toolsDir() + "/magick", {"-size", "40x40", "xc:gray", other});
+    const QByteArray input = (QStringList{results[0], other, m_tmp.filePath("missing.png"), results[1], results[2]}.join('\n') + '\n').toUtf8();
+    for (const QStringList& mode : {QStringList{}, QStringList{"--keep-limit", "0"}}) {
+        QProcess p;
+        p.start(session, mode + QStringList{ref});
+        QVERIFY(p.waitForStarted());
+        p.write(input);
+        p.closeWriteChannel();
+        QVERIFY(p.waitForFinished());
+        QCOMPARE(p.exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 6);
+        QVERIFY(lines[0].startsWith("ready "));
+        QCOMPARE(lines[1], expected[0]);
+        QCOMPARE(lines[2], QString("error Image size mismatch."));
+        QVERIFY(lines[3].startsWith("error could not read "));
+        QCOMPARE(lines[4], expected[1]);
+        QCOMPARE(lines[5], expected[2]);
+    }
+}
+
+// Target Score with the scorer kept running and with the scorer run for every try: the same
+// files, the same scores.
+void TestCliQuality::scoreSessionGivesTheSameResults()
+{
+    const QString src = image("same.png", "200x150");
+    // The tools without the kept-running scorer.
+    const QString plain = m_tmp.filePath("plain-tools");
+    QDir().mkpath(plain);
+    for (const QFileInfo& f : QDir(toolsDir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (f.fileName() != "kestrova-score")
+            QVERIFY(QFile::link(f.absoluteFilePath(), plain + "/" + f.fileName()));
+    for (const QString& format : {QString("JPEG XL"), QString("WebP")}) {
+        QHash<QString, QByteArray> bytes;
+        QHash<QString, QString> scores;
+        for (const QString& tools : {toolsDir(), plain}) {
+            const QString out = m_tmp.filePath("same-" + QString::number(qHash(tools + format)));
+            QDir().mkpath(out);
+            const QString csv = out + ".csv";
+            const QByteArray params = QString(R"({"format":"%1","quality_target":85,"custom_output_dir":true,"custom_output_dir_path":"%2"})")
+                                          .arg(format, out).toUtf8();
+            const CliResult r = runCli(m_exe, {"--debug", "--tools-dir", tools, "--results", csv, src}, params, m_tmp.path());
+            QVERIFY2(r.code == 0, qPrintable(r.err));
+            // Only the full tools folder has the scorer kept running.
+            QCOMPARE((r.out + r.err).contains("Starting tool session"), tools == toolsDir());
+            const QStringList files = filesIn(out);
+            QCOMPARE(files.size(), 1);
+            bytes[tools] = readFile(out + "/" + files[0]);
+            scores[tools] = results(csv).value(0).value("score");
+        }
+        QVERIFY(!bytes[plain].isEmpty());
+        QCOMPARE(bytes[toolsDir()], bytes[plain]);
+        QCOMPARE(scores[toolsDir()], scores[plain]);
+    }
 }
 
 // What the scorer cannot compare: an animation is refused with a reason that says so, before

@@ -163,12 +163,16 @@ std::optional<double> parseScore(const QByteArray& output)
     return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
 }
 
-quint64 scorerMemory(quint64 pixels)
+quint64 scorerMemory(quint64 pixels, bool session)
 {
     // A straight line through the two measurements, with a floor for tiny images.
     constexpr double base = 0.39e9;
-    constexpr double perPixel = 114.0;
-    return quint64(base + perPixel * double(pixels));
+    if (!session)
+        return quint64(base + 114.0 * double(pixels));
+    // The scorer kept running holds the reference's statistics up to about 14 MP (80 bytes a
+    // pixel at its peak) and makes them again for each try past that (58).
+    constexpr quint64 kKeptUpTo = (quint64(448) << 20) / 32;
+    return quint64(base / 2 + (pixels <= kKeptUpTo ? 80.0 : 58.0) * double(pixels));
 }
 
 quint64 availableMemory()

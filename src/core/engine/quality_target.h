@@ -51,8 +51,9 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
 std::optional<double> parseScore(const QByteArray& output);
 
 // Bytes of memory the scorer takes for an image of `pixels` pixels (measured: about 0.6 GB at
-// 2 MP, 2.1 GB at 15 MP).
-quint64 scorerMemory(quint64 pixels);
+// 2 MP, 2.1 GB at 15 MP); with `session`, the scorer kept running for all of an image's tries
+// (0.17 GB at 2 MP, 1.4 GB at 24 MP).
+quint64 scorerMemory(quint64 pixels, bool session = false);
 
 // Memory the system can give without swapping (MemAvailable), or 0 when unknown.
 quint64 availableMemory();

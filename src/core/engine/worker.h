@@ -81,6 +81,7 @@ private:
                                       const QString& ref, qint64 beat);
     std::shared_ptr<void> holdScorerMemory(const QString& reference);
     std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
+    std::optional<double> scoreInSession(const QString& decoded, const QString& ref, QByteArray& said);
     void smallestAtScore();
     QString scoreReference();
     bool belowSavingsGate(qint64 resultBytes);
@@ -154,6 +155,9 @@ private:
     double m_score = -1.0;     // and its score
     int m_encodes = 0;         // and the encodes it took
     QString m_scoreReference;  // and the picture it scored against
+    // The scorer kept running for the reference it was started with (m_scorerReference).
+    std::unique_ptr<ToolSession> m_scorer;
+    QString m_scorerReference;
     QString m_scoredDigest;    // and the SHA-256 of the bytes it scored (when it will be verified)
     bool m_jpegTranscoded = false;  // the result keeps the source's JPEG inside a JPEG XL
     QString m_verified;        // how the result was checked before the source went

@@ -176,11 +176,16 @@ std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
         pixels = m_work->width * m_work->height;
     else if (const auto header = declaredImageSize(reference))
         pixels = quint64(header->width) * header->height;
-    const quint64 memory = quality_target::scorerMemory(pixels);
+    const quint64 memory =
+        quality_target::scorerMemory(pixels, !m_ctx->runner.registry().SCORE_SESSION_PATH.isEmpty());
     if (!m_ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
         throw CancellationException();
     auto ctx = m_ctx;
-    return std::shared_ptr<void>(nullptr, [ctx, memory](void*) { ctx->scorerMemory.release(memory); });
+    // The scorer kept running for the search ends with it, before its share is given back.
+    return std::shared_ptr<void>(nullptr, [this, ctx, memory](void*) {
+        m_scorer.reset();
+        ctx->scorerMemory.release(memory);
+    });
 }
 
 // The score of `result` (its format told by `ext`) against `ref`: decoded to a PNG of the
@@ -189,12 +194,49 @@ std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
 std::optional<double> Worker::scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said)
 {
     const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
-    m_ctx->runner.convert(m_ctx->runner.getDecoder(ext), result, decoded, {}, m_index);
+    const QString decoder = m_ctx->runner.getDecoder(ext);
+    m_ctx->runner.convert(decoder, result, decoded, m_ctx->runner.getScratchPngArgs(decoder), m_index);
     mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
     throwIfCanceled();
-    said = m_ctx->runner.runProcessOutput({m_ctx->runner.registry().SSIMULACRA2_PATH, ref, decoded});
+    std::optional<double> score;
+    // The session's requests are lines: a name with a line break in it is scored the long way.
+    const ToolRegistry& tools = m_ctx->runner.registry();
+    if (!tools.SCORE_SESSION_PATH.isEmpty() && !tools.DISABLED.contains(tools.SSIMULACRA2_PATH)
+        && !decoded.contains(QLatin1Char('\n'))
+        && !decoded.contains(QLatin1Char('\r'))) {
+        score = scoreInSession(decoded, ref, said);
+    } else {
+        said = m_ctx->runner.runProcessOutput({tools.SSIMULACRA2_PATH, ref, decoded});
+        score = quality_target::parseScore(said);
+    }
     QFile::remove(decoded);
-    return quality_target::parseScore(said);
+    return score;
+}
+
+// The same score from the scorer kept running for `ref`: the reference is read and prepared
+// once for all of an image's tries.
+std::optional<double> Worker::scoreInSession(const QString& decoded, const QString& ref, QByteArray& said)
+{
+    const QString& program = m_ctx->runner.registry().SCORE_SESSION_PATH;
+    const QByteArray ended = QByteArrayLiteral("The scorer ended without a score.");
+    if (!m_scorer || m_scorerReference != ref) {
+        m_scorer.reset();
+        auto session = std::make_unique<ToolSession>(QStringList{program, ref}, m_ctx->runner.limits());
+        const auto ready = session->readLine();
+        if (!ready || !ready->startsWith("ready ")) {
+            said = !ready ? ended : ready->startsWith("error ") ? ready->mid(6) : *ready;
+            return std::nullopt;
+        }
+        m_scorer = std::move(session);
+        m_scorerReference = ref;
+    }
+    const auto answer = m_scorer->ask(QFile::encodeName(decoded));
+    if (!answer || !answer->startsWith("score ")) {
+        said = !answer ? ended : answer->startsWith("error ") ? answer->mid(6) : *answer;
+        m_scorer.reset();
+        return std::nullopt;
+    }
+    return quality_target::parseScore(answer->mid(6));
 }
 
 // One format's search: the kept result (a temporary file), or nothing when `beat` > 0 and a try

@@ -164,6 +164,7 @@ void Worker::verifyScore(const QString& result, const QString& ext)
 {
     QByteArray said;
     const auto score = scoreOf(result, ext, m_scoreReference, said);
+    m_scorer.reset();
     if (!score)
         throw FileException(errid::V3, QString::fromUtf8(said).trimmed().left(200));
     if (!verification::scoreHolds(*score, m_score, m_params.quality_target))

@@ -310,6 +310,69 @@ int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimit
     return process.exitCode();
 }
 
+ToolSession::ToolSession(const QStringList& arguments, const ToolLimits& limits)
+    : m_process(std::make_unique<QProcess>()), m_limits(limits)
+{
+    if (arguments.isEmpty())
+        throw OSError(ENOENT, QStringLiteral("[Errno 2] No such file or directory: ''"));
+    klog::info(QStringLiteral("Starting tool session: ") + render(arguments));
+    prepare(*m_process, arguments, {}, limits);
+    m_process->setStandardInputFile(QString());  // spoken to line by line
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+    if (g_terminating || (limits.stop && limits.stop->load()))
+        throw CancellationException();
+    checkStartable(m_process->program(), {});
+    m_process->start(QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(-1)) {
+        const QString reason = m_process->errorString();
+        throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, m_process->program()));
+    }
+    m_pid = m_process->processId();
+    QMutexLocker lock(&g_runningMutex);
+    g_running.insert(m_pid);
+}
+
+ToolSession::~ToolSession()
+{
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->closeWriteChannel();  // the tool ends at the end of its input
+        if (!m_process->waitForFinished(kToolStopGraceMs)) {
+            m_process->kill();
+            m_process->waitForFinished(-1);
+        }
+    }
+    QMutexLocker lock(&g_runningMutex);
+    g_running.remove(m_pid);
+}
+
+std::optional<QByteArray> ToolSession::readLine()
+{
+    const auto stopped = [this] { return g_terminating || (m_limits.stop && m_limits.stop->load()); };
+    while (!m_process->canReadLine()) {
+        if (stopped()) {
+            m_process->kill();
+            m_process->waitForFinished(-1);
+            throw CancellationException();
+        }
+        if (m_process->state() == QProcess::NotRunning)
+            return std::nullopt;  // ended, or its last words were not a whole line
+        m_process->waitForReadyRead(100);
+    }
+    QByteArray line = m_process->readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    klog::debug(QString::fromUtf8(line));
+    return line;
+}
+
+std::optional<QByteArray> ToolSession::ask(const QByteArray& line)
+{
+    if (m_process->state() != QProcess::Running)
+        return std::nullopt;
+    m_process->write(line + '\n');
+    return readLine();
+}
+
 QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits)
 {
     if (arguments.isEmpty())

@@ -6,6 +6,9 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
+
+class QProcess;
 
 // Starts external tools as child processes: no shell, every list element is one argument,
 // no time limit. A tool that cannot be started throws OSError with the system's text.
@@ -35,6 +38,29 @@ QStringList takeToolWarnings();
 
 // The same, but standard error is discarded and standard output is returned raw.
 QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limits = {});
+
+// A tool kept running to answer one line at a time (an item's scorer): started like every tool
+// (no shell, its limits, ended when the program quits), then spoken to through its standard
+// input and output. Its standard error is discarded. Ended (input closed, then killed if it
+// lingers) when the session goes.
+class ToolSession {
+public:
+    ToolSession(const QStringList& arguments, const ToolLimits& limits = {});
+    ~ToolSession();
+    ToolSession(const ToolSession&) = delete;
+    ToolSession& operator=(const ToolSession&) = delete;
+
+    // The next line the tool prints, without its end; nothing when the tool has ended.
+    // CancellationException when the program quits or the owner stops the work meanwhile.
+    std::optional<QByteArray> readLine();
+    // Writes `line` and a line end, then reads the answer.
+    std::optional<QByteArray> ask(const QByteArray& line);
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    ToolLimits m_limits;
+    qint64 m_pid = 0;
+};
 
 // The machine's physical memory in bytes (0 when unknown).
 quint64 physicalMemoryBytes();

@@ -45,6 +45,9 @@ public:
     // The decoder entry for a source extension; GenericException "C4" when there is none.
     QString getDecoder(const QString& ext) const;
     QStringList getDecoderArgs(const QString& decoderPath, int threads) const;
+    // Arguments that make a decoder's PNG quick to write and read (stored with the least
+    // compression): for a picture that is read once and removed.
+    QStringList getScratchPngArgs(const QString& decoderPath) const;
 
     static void log(const QString& msg, std::optional<int> n = std::nullopt);
 
