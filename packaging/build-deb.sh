@@ -4,7 +4,7 @@
 # bookworm is built on this machine (Debian 12); trixie inside a clean Debian 13 chroot made with
 # debootstrap from Debian's archive (kept in the cache for the next build). Both take the image
 # tools from the release's own packages and bundle only what it lacks, built from source here
-# (bin/linux: cjpegli, and for Debian 12 the scorer ssimulacra2).
+# (bin/linux: cjpegli, and for Debian 12 the scorer ssimulacra2 with kestrova-score).
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 RELEASE=${1:?release: bookworm or trixie}
@@ -30,8 +30,8 @@ case $RELEASE in
 bookworm)
     . /etc/os-release
     [ "${VERSION_CODENAME:-}" = bookworm ] || die "bookworm packages are built on Debian 12 (this is ${PRETTY_NAME:-unknown})"
-    for t in cjpegli ssimulacra2; do [ -x "$TOP/bin/linux/$t" ] || die "bin/linux/$t missing: run scripts/setup.sh"; done
-    configure_and_pack "$TOP" "$OUT/build-bookworm" "cjpegli;ssimulacra2" bookworm
+    for t in cjpegli ssimulacra2 kestrova-score; do [ -x "$TOP/bin/linux/$t" ] || die "bin/linux/$t missing: run scripts/setup.sh"; done
+    configure_and_pack "$TOP" "$OUT/build-bookworm" "cjpegli;ssimulacra2;kestrova-score" bookworm
     cp "$OUT"/build-bookworm/kestrova_*.deb "$OUT/"
     ;;
 trixie)

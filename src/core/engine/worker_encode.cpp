@@ -114,7 +114,8 @@ QString Worker::scoreReference()
         return m_readPath;
     const QString tool = m_ctx->runner.getDecoder(m_ext);
     const QString ref = reserveTempPath(m_stem, QStringLiteral("png"));
-    m_ctx->runner.convert(tool, m_readPath, ref, m_ctx->runner.getDecoderArgs(tool, m_threads), m_index);
+    m_ctx->runner.convert(tool, m_readPath, ref,
+                          m_ctx->runner.getDecoderArgs(tool, m_threads) + m_ctx->runner.getScratchPngArgs(tool), m_index);
     if (!QFileInfo(ref).isFile())
         throw FileException(errid::Q1, QStringLiteral("The source could not be decoded."));
     mendUnspecifiedCicp(ref);
