@@ -295,10 +295,16 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
     for (const QFileInfo& f : QDir(toolsDir()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
         if (f.fileName() != "kestrova-score")
             QVERIFY(QFile::link(f.absoluteFilePath(), plain + "/" + f.fileName()));
+    // And with one that ends at once, as a broken build would: each try falls back to the scorer.
+    const QString broken = m_tmp.filePath("broken-tools");
+    QDir().mkpath(broken);
+    for (const QFileInfo& f : QDir(plain).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
+        QVERIFY(QFile::link(f.symLinkTarget(), broken + "/" + f.fileName()));
+    QVERIFY(writeScript(broken + "/kestrova-score", "exit 3\n"));
     for (const QString& format : {QString("JPEG XL"), QString("WebP")}) {
         QHash<QString, QByteArray> bytes;
         QHash<QString, QString> scores;
-        for (const QString& tools : {toolsDir(), plain}) {
+        for (const QString& tools : {toolsDir(), plain, broken}) {
             const QString out = m_tmp.filePath("same-" + QString::number(qHash(tools + format)));
             QDir().mkpath(out);
             const QString csv = out + ".csv";
@@ -306,8 +312,7 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
                                           .arg(format, out).toUtf8();
             const CliResult r = runCli(m_exe, {"--debug", "--tools-dir", tools, "--results", csv, src}, params, m_tmp.path());
             QVERIFY2(r.code == 0, qPrintable(r.err));
-            // Only the full tools folder has the scorer kept running.
-            QCOMPARE((r.out + r.err).contains("Starting tool session"), tools == toolsDir());
+            QCOMPARE((r.out + r.err).contains("Starting tool session"), tools != plain);
             const QStringList files = filesIn(out);
             QCOMPARE(files.size(), 1);
             bytes[tools] = readFile(out + "/" + files[0]);
@@ -316,6 +321,8 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
         QVERIFY(!bytes[plain].isEmpty());
         QCOMPARE(bytes[toolsDir()], bytes[plain]);
         QCOMPARE(scores[toolsDir()], scores[plain]);
+        QCOMPARE(bytes[broken], bytes[plain]);
+        QCOMPARE(scores[broken], scores[plain]);
     }
 }
 

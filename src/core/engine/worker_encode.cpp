@@ -206,7 +206,9 @@ std::optional<double> Worker::scoreOf(const QString& result, const QString& ext,
         && !decoded.contains(QLatin1Char('\n'))
         && !decoded.contains(QLatin1Char('\r'))) {
         score = scoreInSession(decoded, ref, said);
-    } else {
+    }
+    // Without the kept-running scorer, or when it ended without a word: the scorer for this try.
+    if (!score && said.isEmpty()) {
         said = m_ctx->runner.runProcessOutput({tools.SSIMULACRA2_PATH, ref, decoded});
         score = quality_target::parseScore(said);
     }
@@ -215,17 +217,24 @@ std::optional<double> Worker::scoreOf(const QString& result, const QString& ext,
 }
 
 // The same score from the scorer kept running for `ref`: the reference is read and prepared
-// once for all of an image's tries.
+// once for all of an image's tries. Nothing with `said` empty when that scorer could not be
+// started or ended without an answer.
 std::optional<double> Worker::scoreInSession(const QString& decoded, const QString& ref, QByteArray& said)
 {
     const QString& program = m_ctx->runner.registry().SCORE_SESSION_PATH;
-    const QByteArray ended = QByteArrayLiteral("The scorer ended without a score.");
+    said.clear();
     if (!m_scorer || m_scorerReference != ref) {
         m_scorer.reset();
-        auto session = std::make_unique<ToolSession>(QStringList{program, ref}, m_ctx->runner.limits());
+        std::unique_ptr<ToolSession> session;
+        try {
+            session = std::make_unique<ToolSession>(QStringList{program, ref}, m_ctx->runner.limits());
+        } catch (const OSError&) {
+            return std::nullopt;  // it cannot be started
+        }
         const auto ready = session->readLine();
         if (!ready || !ready->startsWith("ready ")) {
-            said = !ready ? ended : ready->startsWith("error ") ? ready->mid(6) : *ready;
+            if (ready)
+                said = ready->startsWith("error ") ? ready->mid(6) : *ready;
             return std::nullopt;
         }
         m_scorer = std::move(session);
@@ -233,7 +242,8 @@ std::optional<double> Worker::scoreInSession(const QString& decoded, const QStri
     }
     const auto answer = m_scorer->ask(QFile::encodeName(decoded));
     if (!answer || !answer->startsWith("score ")) {
-        said = !answer ? ended : answer->startsWith("error ") ? answer->mid(6) : *answer;
+        if (answer)
+            said = answer->startsWith("error ") ? answer->mid(6) : *answer;
         m_scorer.reset();
         return std::nullopt;
     }
