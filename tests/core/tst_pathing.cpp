@@ -1,6 +1,7 @@
 #include "core/engine/errors.h"
 #include "model/log.h"
 #include "core/files/pathing.h"
+#include "core/files/siblings.h"
 
 #include "test_support.h"
 
@@ -25,6 +26,7 @@ private slots:
     void outputDir();
     void outsideAnchorLogs();
     void errorMessagesKeepNames();
+    void siblingSlotsAcrossFolders();
 };
 
 void TestPathing::uniqueNames_data()
@@ -196,3 +198,35 @@ void TestPathing::errorMessagesKeepNames()
 
 QTEST_GUILESS_MAIN(TestPathing)
 #include "tst_pathing.moc"
+
+// Same-stem siblings asked folder by folder, interleaved, and by relative path: each answer is
+// the one a fresh index gives, and the siblings of a stem take slots 0, 1, 2 in byte order.
+void TestPathing::siblingSlotsAcrossFolders()
+{
+    QTemporaryDir tmp;
+    const QDir top(tmp.path());
+    for (const QString& d : QStringList{"a", "b", "c"})
+        top.mkpath(d);
+    const QStringList files{"a/trip.jpg", "a/trip.png", "a/trip.gif", "a/other.jpg", "a/trip", "b/trip.png",
+                            "b/trip.jpg", "b/Trip.tif", "c/x.jpg"};
+    for (const QString& f : files) {
+        QFile file(top.filePath(f));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList asked{"a/trip.png", "b/trip.jpg", "a/trip.jpg", "c/x.jpg", "a/trip.gif", "b/trip.png",
+                            "a/other.jpg", "b/Trip.tif", "a/trip.png"};
+    SiblingIndex shared;
+    QStringList got;
+    for (const QString& f : asked) {
+        SiblingIndex fresh;
+        const int s = shared.slot(top.filePath(f), "jxl");
+        QCOMPARE(s, fresh.slot(top.filePath(f), "jxl"));
+        got << QString::number(s);
+    }
+    QCOMPARE(got.join(' '), QString("2 0 1 0 0 1 0 0 2"));
+    // A relative path names the same file.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(tmp.path()));
+    QCOMPARE(shared.slot("a/trip.jpg", "jxl"), 1);
+    QVERIFY(QDir::setCurrent(cwd));
+}

@@ -65,8 +65,13 @@ QString decodeNativeName(const QByteArray& bytes)
 
 QByteArray nativePath(const QString& path)
 {
-    if (!hasEscapedBytes(path))
+    if (!hasEscapedBytes(path)) {
+#ifdef Q_OS_WIN
         return QFile::encodeName(path);
+#else
+        return path.toUtf8();  // what encodeName gives on Unix, without the converter's set-up
+#endif
+    }
     QByteArray out;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {

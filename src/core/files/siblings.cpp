@@ -17,27 +17,65 @@ QString SiblingIndex::stemOf(const QString& fileName)
     return hasExt ? fileName.left(dot) : fileName;
 }
 
+namespace {
+QStringView stemView(const QString& fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const bool hasExt = dot > 0 && dot < fileName.size() - 1;
+    return hasExt ? QStringView(fileName).left(dot) : QStringView(fileName);
+}
+
+// The stems two or more accepted files of `folder` share, with those files' names.
+QHash<QString, QStringList> sharedStems(const QString& folder)
+{
+    QStringList files, folders;
+    listFolder(folder, &files, &folders);
+    // Sorted by stem (then by listing order): a shared stem is a run of equal neighbours. No
+    // string is made for the many stems nobody shares.
+    std::vector<std::pair<QStringView, qsizetype>> stems;
+    stems.reserve(size_t(files.size()));
+    for (qsizetype i = 0; i < files.size(); ++i)
+        if (isAcceptedInput(files[i]))
+            stems.emplace_back(stemView(files[i]), i);
+    std::sort(stems.begin(), stems.end());
+    QHash<QString, QStringList> shared;
+    for (size_t i = 0; i < stems.size();) {
+        size_t j = i + 1;
+        while (j < stems.size() && stems[j].first == stems[i].first)
+            ++j;
+        if (j - i > 1) {
+            QStringList& names = shared[stems[i].first.toString()];
+            for (size_t k = i; k < j; ++k)
+                names << files[stems[k].second];
+        }
+        i = j;
+    }
+    return shared;
+}
+}  // namespace
+
 int SiblingIndex::slot(const QString& source, const QString& resultExt)
 {
-    const QFileInfo info(source);
-    const QString folder = info.absolutePath();
-    auto it = m_folders.find(folder);
-    if (it == m_folders.end()) {
-        QStringList files, folders;
-        listFolder(folder, &files, &folders);
-        QHash<QString, QStringList> byStem;
-        for (const QString& name : std::as_const(files))
-            if (isAcceptedInput(name))
-                byStem[stemOf(name)] << name;
-        QHash<QString, QStringList> shared;
-        for (auto s = byStem.cbegin(); s != byStem.cend(); ++s)
-            if (s->size() > 1)
-                shared.insert(s.key(), *s);
-        it = m_folders.insert(folder, shared);
+    // Sources come folder by folder: one of the last folder is told by its path alone.
+    QString name;
+    if (!m_lastFolder.isEmpty() && source.size() > m_lastFolder.size() + 1 && source.startsWith(m_lastFolder)
+        && source[m_lastFolder.size()] == QLatin1Char('/') && source.indexOf(QLatin1Char('/'), m_lastFolder.size() + 1) < 0) {
+        name = source.mid(m_lastFolder.size() + 1);
+    } else {
+        const QFileInfo info(source);
+        const QString folder = info.absolutePath();
+        auto it = m_folders.find(folder);
+        if (it == m_folders.end())
+            it = m_folders.insert(folder, sharedStems(folder));
+        m_lastFolder = folder;
+        m_lastShared = *it;
+        name = info.fileName();
     }
-    const QString name = info.fileName();
-    const auto group = it->constFind(stemOf(name));
-    if (group == it->cend())
+    if (m_lastShared.isEmpty())
+        return 0;
+    const QString& folder = m_lastFolder;
+    const auto group = m_lastShared.constFind(stemOf(name));
+    if (group == m_lastShared.cend())
         return 0;
     const QString ext = resultExt.toLower();
     if (extensionOf(name) == ext)

@@ -24,4 +24,7 @@ public:
 private:
     // Per folder, the stems that two or more accepted files share, with those files' names.
     QHash<QString, QHash<QString, QStringList>> m_folders;
+    // The folder asked last, and its entry.
+    QString m_lastFolder;
+    QHash<QString, QStringList> m_lastShared;
 };
