@@ -15,20 +15,27 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringBuilder>
 
 #include <algorithm>
 
 namespace {
-void scan(const QString& folder, const QString& anchor, QList<Item>& out, int* rejected)
+void scan(const QString& folder, const QString& anchor, QList<Item>& out, int* rejected, ScanAliases* aliases = nullptr)
 {
-    QStringList files = scanDir(folder);
-    std::sort(files.begin(), files.end());
-    for (const QString& f : files) {
-        if (isAcceptedInput(f))
-            out.append({f, anchor});
-        else if (rejected)
-            ++*rejected;
-    }
+    // Straight into the items, then sorted by path: a million paths are not listed twice.
+    const qsizetype first = out.size();
+    scanDirEach(folder, [&](const QString& dir, QStringList&& names, QList<qint64>&&) {
+        const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        for (const QString& n : std::as_const(names)) {
+            QString f = prefix % n;  // one allocation of the exact size (+ would leave room to grow)
+            if (isAcceptedInput(f))
+                out.append({std::move(f), anchor});
+            else if (rejected)
+                ++*rejected;
+        }
+        return true;
+    }, false, 20000, aliases);
+    std::sort(out.begin() + first, out.end(), [](const Item& a, const Item& b) { return a.path < b.path; });
 }
 
 QString loadJson(const QString& file, ordered_json& json)
@@ -43,6 +50,8 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
 {
     QList<Item> out;
     const bool alone = paths.size() == 1;
+    ScanAliases aliases;
+    bool folder = false;
     for (const QString& p : paths) {
         const QFileInfo info(p);
         const QString abs = QDir::cleanPath(info.absoluteFilePath());
@@ -50,7 +59,8 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
         std::error_code ec;
         const auto status = std::filesystem::status(fsPath(abs), ec);
         if (std::filesystem::is_directory(status)) {
-            scan(abs, alone ? abs : QFileInfo(abs).absolutePath(), out, rejected);
+            folder = true;
+            scan(abs, alone ? abs : QFileInfo(abs).absolutePath(), out, rejected, &aliases);
         } else if (std::filesystem::is_regular_file(status)) {
             if (isAcceptedInput(abs))
                 out.append({abs, info.absolutePath()});
@@ -60,7 +70,10 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
             ++*rejected;
         }
     }
-    return uniqueItems(out);
+    // One folder, and no link or mount point in it: each file was listed under one path.
+    if (alone && folder && aliases.none())
+        return out;
+    return uniqueItems(std::move(out));
 }
 
 QList<Item> collectListed(const QStringList& paths, const QString& root, int* rejected, QStringList* outside)

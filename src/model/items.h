@@ -9,6 +9,9 @@ struct Item {
     QString anchor;  // the folder it was added from: a kept folder structure starts there
     bool operator==(const Item&) const = default;
 };
+// Two implicitly shared strings: a list of a million items grows by moving its bytes (realloc),
+// not by building a second million and destroying the first.
+Q_DECLARE_TYPEINFO(Item, Q_RELOCATABLE_TYPE);
 
 class Items {
 public:

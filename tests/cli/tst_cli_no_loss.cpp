@@ -25,6 +25,7 @@ private slots:
     void stopDuringExifTool_data();
     void stopDuringExifTool();
     void eachFileOnce();
+    void eachFileOnceInOneFolder();
     void damagedSourceWarns();
     void latin1Names();
     void oneEventOneLine();
@@ -240,6 +241,31 @@ void TestCliNoLoss::eachFileOnce()
     QCOMPARE(lines.size(), 3);
     for (const char* name : {"/pics/a.png\t", "/pics/b.png\t", "/pics/sub/c.png\t"})
         QCOMPARE(lines.filter(name).size(), 1);
+}
+
+// One folder given: a link to a file of it, and a sub-folder mounted again inside it (when
+// this runs as root), still list each file once.
+void TestCliNoLoss::eachFileOnceInOneFolder()
+{
+    const QString dir = m_tmp.filePath("once-one");
+    QVERIFY(touch(dir + "/a.png") && touch(dir + "/x/c.png") && QDir().mkpath(dir + "/y"));
+    QVERIFY(QFile::link(dir + "/a.png", dir + "/x/link.png"));
+    const auto planned = [&] {
+        const Result r = cli({"--dry-run", dir});
+        return r.out.split('\n', Qt::SkipEmptyParts);
+    };
+    QStringList lines = planned();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.filter("/a.png\t").size(), 1);
+    QCOMPARE(lines.filter("/x/c.png\t").size(), 1);
+
+    QVERIFY(QFile::remove(dir + "/x/link.png"));
+    if (QProcess::execute("mount", {"--bind", dir + "/x", dir + "/y"}) != 0)
+        QSKIP("cannot bind-mount here (not root)");
+    lines = planned();
+    QProcess::execute("umount", {dir + "/y"});
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.filter("/c.png\t").size(), 1);
 }
 
 // A JPEG cut short still decodes (the missing part grey): the result is made, and a warning

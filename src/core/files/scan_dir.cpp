@@ -13,6 +13,7 @@
 
 #ifndef Q_OS_WIN
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #endif
 
@@ -34,12 +35,15 @@ QString nameOf(const char* bytes)
 // Straight from readdir: the entry type comes from the listing, so only links (and file
 // systems that do not report types) cost a stat.
 void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes, qsizetype chunk,
-                const std::function<bool()>& filled)
+                const std::function<bool()>& filled, ScanAliases* aliases)
 {
     const QByteArray native = nativePath(dir);
     DIR* d = ::opendir(native.constData());
     if (!d)
         return;
+    struct stat here {};
+    if (aliases && ::fstat(::dirfd(d), &here) != 0)
+        ++aliases->mounts;  // cannot tell: taken as one
     while (const dirent* e = ::readdir(d)) {
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
@@ -67,6 +71,15 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
         }
         if (!isDir && std::strncmp(n, kTemporaryMark, sizeof(kTemporaryMark) - 1) == 0)
             continue;  // a run's work in progress, never a source
+        if (aliases && isLink) {
+            ++aliases->links;
+        } else if (aliases && isDir) {
+            // A mount point: the folder's own device or inode is not the one its entry names.
+            struct stat st {};
+            if (::fstatat(::dirfd(d), n, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_dev != here.st_dev
+                || st.st_ino != e->d_ino)
+                ++aliases->mounts;
+        }
         (isDir ? subdirs : files)->append(nameOf(n));
         if (sizes && !isDir) {
             // Relative to the open folder: no path to walk again.
@@ -82,8 +95,10 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
 }  // namespace
 
 void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes, qsizetype chunk,
-                const std::function<bool()>& filled)
+                const std::function<bool()>& filled, ScanAliases* aliases)
 {
+    if (aliases)
+        ++aliases->mounts;  // junctions and links are not told apart here: taken as met
     QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
@@ -102,7 +117,8 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
 }
 #endif
 
-bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes, qsizetype chunk)
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes, qsizetype chunk,
+                 ScanAliases* aliases)
 {
     // Asked of the system: a path that is not valid UTF-8 is out of Qt's reach.
     namespace fs = std::filesystem;
@@ -124,7 +140,7 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSize
         listFolder(dir, &files, &subdirs, withSizes ? &sizes : nullptr, chunk, [&] {
             go = take(dir, std::exchange(files, {}), std::exchange(sizes, {}));
             return go;
-        });
+        }, aliases);
         if (!go)
             return false;
         const QString prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');

@@ -25,13 +25,24 @@ private:
 // listed with their bytes escaped (see native_names.h).
 QStringList scanDir(const QString& path);
 
+// What a scan met that can show one file under two paths: links to files (listed as files),
+// and sub-folders that are mount points (a folder mounted again inside the tree shows its
+// files twice). A scan that met neither listed each file under one path only (a file with
+// several hard-linked names is a file of its own per name).
+struct ScanAliases {
+    qsizetype links = 0;
+    qsizetype mounts = 0;
+    bool none() const { return links == 0 && mounts == 0; }
+};
+
 // One folder's entries, not descending: the names of its files and of its sub-folders (links
 // to folders left out), as the scan above sees them.
 // With `sizes`, also each file's size in bytes (-1 when unknown), read as the folder is listed.
 // With `chunk`, `filled` is called each time `chunk` files were listed (it takes them out of
 // `files` and `sizes`) and stops the listing by returning false.
+// With `aliases`, counts what it met (see ScanAliases).
 void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QList<qint64>* sizes = nullptr,
-                qsizetype chunk = 0, const std::function<bool()>& filled = {});
+                qsizetype chunk = 0, const std::function<bool()>& filled = {}, ScanAliases* aliases = nullptr);
 
 // The same scan, one folder at a time: `take` gets each folder (absolute) and the names of its
 // files, in the order above, and returns false to stop the scan. Returns false when stopped.
@@ -39,4 +50,5 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
 // With `withSizes`, `sizes` holds each file's size (else it is empty). A folder of more than
 // `chunk` files comes in several parts of at most that many.
 using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names, QList<qint64>&& sizes)>;
-bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false, qsizetype chunk = 20000);
+bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false, qsizetype chunk = 20000,
+                 ScanAliases* aliases = nullptr);

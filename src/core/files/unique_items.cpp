@@ -28,11 +28,21 @@ QString resolvedKey(const QString& path)
 }
 }  // namespace
 
-QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
+QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical)
 {
     QSet<QString> seen;
-    QList<Item> out;
-    out.reserve(items.size());
+    // The kept items are moved to the front of the list itself: a million items are not held
+    // twice.
+    qsizetype kept = 0;
+    const auto keep = [&](qsizetype i) {
+        if (i != kept)
+            items[kept] = std::move(items[i]);
+        ++kept;
+    };
+    const auto done = [&] {
+        items.resize(kept);
+        return std::move(items);
+    };
 #ifndef Q_OS_WIN
     // A file with one name is the same file under every path exactly when its device and
     // inode are: one stat, where resolving the path costs a readlink per folder above it. A
@@ -44,7 +54,8 @@ QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
         inodes.reserve(items.size());
         QByteArray dirPath;
         int dir = -1;
-        for (const Item& item : items) {
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const Item& item = items[i];
             const QByteArray path = nativePath(item.path);
             const qsizetype slash = path.lastIndexOf('/');
             if (slash > 0 && (dir < 0 || QByteArrayView(path).first(slash) != QByteArrayView(dirPath))) {
@@ -59,32 +70,32 @@ QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical)
             if (found && st.st_nlink == 1) {
                 if (!inodes.contains({quint64(st.st_dev), quint64(st.st_ino)})) {
                     inodes.insert({quint64(st.st_dev), quint64(st.st_ino)});
-                    out.append(item);
+                    keep(i);
                 }
                 continue;
             }
             const QString key = resolvedKey(item.path);
             if (!seen.contains(key)) {
                 seen.insert(key);
-                out.append(item);
+                keep(i);
             }
         }
         if (dir >= 0)
             ::close(dir);
-        return out;
+        return done();
     }
 #endif
     seen.reserve(items.size());
-    for (const Item& item : items) {
-        const QString key = resolvedKey(item.path);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString key = resolvedKey(items[i].path);
         if (seen.contains(key))
             continue;
         seen.insert(key);
-        out.append(item);
+        keep(i);
     }
     if (canonical)
         *canonical = std::move(seen);
-    return out;
+    return done();
 }
 
 QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut)

@@ -11,7 +11,7 @@
 // folder and a file inside it, a link and its target) the first is kept. A path that cannot
 // be resolved counts as itself. When `canonical` is given, it receives the resolved path of
 // every kept item.
-QList<Item> uniqueItems(const QList<Item>& items, QSet<QString>* canonical = nullptr);
+QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical = nullptr);
 
 // The items without those that are results of another item (by the mark each result carries,
 // see result_mark.h), and results already in the target's format (`resultExts`, lower case):
