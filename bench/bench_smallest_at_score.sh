@@ -18,13 +18,7 @@ COUNT=${2:-20}
 SIDE=${3:-1200}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-smallest}
 CORPUS=$WORK/photos-$COUNT-$SIDE
-mkdir -p "$CORPUS" "$WORK/raw"
-if [ "$(ls "$CORPUS" | wc -l)" -lt "$COUNT" ]; then
-    bash "$TOP/bench/corpus.sh" "$WORK/raw" "$COUNT"
-    for f in "$WORK"/raw/*; do
-        "$BIN/magick" "$f" -resize "${SIDE}x${SIDE}>" "$CORPUS/$(basename "${f%.*}").png"
-    done
-fi
+bash "$TOP/bench/corpus.sh" "$CORPUS" "$COUNT" "$SIDE"
 printf '# smallest at score: target=%s images=%s long_side=%s\n' "$TARGET" "$COUNT" "$SIDE"
 printf '%-26s %12s %9s %8s %8s %9s %9s\n' run bytes min_score enc_med enc_max cpu_s wall_s
 declare -A BYTES CPU

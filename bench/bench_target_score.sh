@@ -19,13 +19,7 @@ COUNT=${2:-20}
 SIDE=${3:-1200}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-target}
 CORPUS=$WORK/photos-$COUNT-$SIDE
-mkdir -p "$CORPUS" "$WORK/raw"
-if [ "$(ls "$CORPUS" | wc -l)" -lt "$COUNT" ]; then
-    bash "$TOP/bench/corpus.sh" "$WORK/raw" "$COUNT"
-    for f in "$WORK"/raw/*; do
-        "$BIN/magick" "$f" -resize "${SIDE}x${SIDE}>" "$CORPUS/$(basename "${f%.*}").png"
-    done
-fi
+bash "$TOP/bench/corpus.sh" "$CORPUS" "$COUNT" "$SIDE"
 cpu() { awk '{print $1 + $2}' "$WORK/cpu"; }
 score() { # source, result
     local dec="$WORK/decoded.png"

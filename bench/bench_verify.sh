@@ -16,15 +16,12 @@ COUNT=${3:-8}
 SIDE=${4:-2000}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-verify}
 CORPUS=$WORK/photos-$COUNT-$SIDE
-mkdir -p "$CORPUS/png" "$CORPUS/jpg" "$WORK/raw"
-if [ "$(ls "$CORPUS/png" | wc -l)" -lt "$COUNT" ]; then
-    bash "$TOP/bench/corpus.sh" "$WORK/raw" "$COUNT"
-    for f in "$WORK"/raw/*; do
-        name=$(basename "${f%.*}")
-        "$BIN/magick" "$f" -resize "${SIDE}x${SIDE}>" "$CORPUS/png/$name.png"
-        "$BIN/magick" "$CORPUS/png/$name.png" -quality 90 "$CORPUS/jpg/$name.jpg"
-    done
-fi
+mkdir -p "$CORPUS/jpg"
+bash "$TOP/bench/corpus.sh" "$CORPUS/png" "$COUNT" "$SIDE"
+for f in "$CORPUS"/png/*.png; do
+    jpg="$CORPUS/jpg/$(basename "${f%.*}").jpg"
+    [ -e "$jpg" ] || "$BIN/magick" "$f" -quality 90 "$jpg"
+done
 run() { # kind(png|jpg) extra... ; prints "wall cpu"
     local kind=$1; shift
     rm -rf "$WORK/in"; cp -r "$CORPUS/$kind" "$WORK/in"

@@ -3,15 +3,18 @@
 # packages named there (the exact versions), each checked against its SHA-256. The same
 # files on every machine, whatever is installed.
 #
-#   bench/corpus.sh DEST [COUNT]
+#   bench/corpus.sh DEST [COUNT] [LONG_SIDE]
 #
-# Copies the first COUNT photos of the list (all by default) into DEST as they are. The
+# Copies the first COUNT photos of the list (all by default) into DEST as they are, or with
+# LONG_SIDE as PNGs scaled down to at most LONG_SIDE pixels on their long side (made once:
+# a PNG already in DEST is kept). The
 # packages are downloaded once into the cache (nothing is installed). Exits non-zero, with
 # the file named, when a package or a file is not what the list says.
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 DEST=${1:?destination folder}
 COUNT=${2:-1000}
+SIDE=${3:-}
 CACHE="${KESTROVA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/kestrova}/bench-corpus"
 mkdir -p "$CACHE" "$DEST"
 mapfile -t rows < <(grep -v '^#' "$TOP/bench/corpus.lock" | head -n "$COUNT")
@@ -26,5 +29,10 @@ for row in "${rows[@]}"; do
         rm -f "$CACHE/${pkg}_${ver}_all.deb"
     fi
     [ "$(sha256sum "$root$path" | cut -c1-64)" = "$sum" ] || { echo "corpus: $path differs from the list" >&2; exit 1; }
-    [ -e "$DEST/$(basename "$path")" ] || cp "$root$path" "$DEST/"
+    if [ -n "$SIDE" ]; then
+        png="$DEST/$(basename "${path%.*}").png"
+        [ -e "$png" ] || "$TOP/bin/linux/magick" "$root$path" -resize "${SIDE}x${SIDE}>" "$png"
+    else
+        [ -e "$DEST/$(basename "$path")" ] || cp "$root$path" "$DEST/"
+    fi
 done
