@@ -1,7 +1,8 @@
 #pragma once
 
-// The runner's own class, shared by its two files: runner.cpp (checks, inputs, ledger, dry
-// run, records) and runner_batch.cpp (the batch or watch itself, and what it shows).
+// The runner's own class, shared by its files: runner.cpp (checks, inputs, ledger, dry run,
+// records), runner_batch.cpp (the batch or watch itself, and what it shows) and
+// runner_listing.cpp (a folder converted while it is listed).
 
 #include "cli/inputs.h"
 #include "cli/json_events.h"
@@ -9,6 +10,7 @@
 #include "core/archive/ledger.h"
 #include "core/archive/watch_session.h"
 #include "core/batch/batch_driver.h"
+#include "core/batch/folder_feed.h"
 #include "core/batch/report.h"
 #include "core/batch/html_report.h"
 #include "core/batch/results_file.h"
@@ -33,7 +35,7 @@ private:
     // The system's tools are checked before they are trusted with a batch (once per tool
     // file); what they cannot do refuses only the batches that need it. -1: go on.
     int checkSystemTools();
-    QString checkRecordFiles() const;
+    QString checkRecordFiles(const QList<Item>& items) const;
     // The ledger takes out what an earlier run finished under the same settings, and every
     // result of an earlier run.
     QString applyLedger();
@@ -42,6 +44,13 @@ private:
     // empty results file, and success, so that a scheduler's job array stays green.
     int nothingToConvert();
     int convert();
+    // A folder converted while it is listed: lists until the first items are sure (or the
+    // folder is done). -1: go on with convert(); else the exit code.
+    int listFirstItems();
+    // Items the listing gave: the ledger and the record files checked, then to the batch (or
+    // kept for its start). False when the run must stop.
+    bool takeListed(QList<Item> items);
+    void listingEnded();
     void connectDriver();
     int watch();
     bool openRecords();
@@ -76,7 +85,14 @@ private:
     bool m_tty = false;
     int m_total = 0;
     int m_done = 0;
-    QHash<int, Outcome> m_ended;  // items whose record came, until their "completed" event
+    QHash<int, Outcome> m_ended;
+    // The folder being listed while it converts, and what it gave before the batch started.
+    std::unique_ptr<FolderFeed> m_feed;
+    QList<Item> m_firstItems;
+    QHash<QString, ErrorRow> m_firstNotes;
+    QSet<QString> m_tidied;  // output folders cleared of killed runs' temporary files
+    QString m_listingError;
+    bool m_listed = false;  // items whose record came, until their "completed" event
 };
 
 }  // namespace cli_run

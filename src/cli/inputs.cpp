@@ -7,6 +7,7 @@
 #include "core/files/pathing.h"
 #include "core/files/unique_items.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <filesystem>
@@ -38,6 +39,16 @@ QList<Outcome> missingPaths(const QStringList& paths)
 QString gatherInputs(const Request& r, Inputs& in)
 {
     in.missing = missingPaths(r.paths + r.listed);
+    // One folder is converted as it is listed, unless "Replace" needs every source known first.
+    if (r.action == Request::Action::Convert && r.paths.size() == 1 && r.listed.isEmpty() && in.missing.isEmpty()
+        && r.params.if_file_exists != Collision::Replace) {
+        const QString abs = QDir::cleanPath(QFileInfo(r.paths.first()).absoluteFilePath());
+        std::error_code ec;
+        if (std::filesystem::is_directory(std::filesystem::status(fsPath(abs), ec))) {
+            in.listedWhileConverting = abs;
+            return {};
+        }
+    }
     in.items = collectItems(r.paths, &in.rejected);
     if (!r.listed.isEmpty()) {
         QString root = r.root;

@@ -13,6 +13,9 @@ struct Inputs {
     QList<Outcome> missing;
     int rejected = 0;     // files whose extension is not accepted
     int ownResults = 0;   // results of the given images left out
+    // A run over one folder converts while the folder is listed (see FolderFeed): `items` stays
+    // empty and this names the folder.
+    QString listedWhileConverting;
 };
 
 // An error text when the request's paths cannot be taken (--root, --files-from outside it).

@@ -51,14 +51,17 @@ int CliRun::run()
     }
     if (m_in.ownResults > 0 && !m_r.quiet)
         err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(m_in.ownResults));
-    for (const QString& e : {checkRecordFiles(), applyLedger()})
+    for (const QString& e : {checkRecordFiles(m_in.items), applyLedger()})
         if (!e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: %1").arg(e));
             return 2;
         }
     if (m_r.action == Request::Action::DryRun)
         return dryRun();
-    if (m_in.items.isEmpty() && m_r.action != Request::Action::Watch)
+    if (!m_in.listedWhileConverting.isEmpty()) {
+        if (const int code = listFirstItems(); code >= 0)
+            return code;
+    } else if (m_in.items.isEmpty() && m_r.action != Request::Action::Watch)
         return nothingToConvert();
     return convert();
 }
@@ -82,7 +85,7 @@ int CliRun::checkSystemTools()
 }
 
 // The files this run writes about itself are never an input, nor one another.
-QString CliRun::checkRecordFiles() const
+QString CliRun::checkRecordFiles(const QList<Item>& items) const
 {
     QList<RecordFile> records;
     for (const auto& [path, name] : {std::pair{&m_r.resultsPath, "--results"}, std::pair{&m_r.failedListPath, "--failed-list"},
@@ -96,7 +99,7 @@ QString CliRun::checkRecordFiles() const
             scanned << p;
     if (m_r.action == Request::Action::Watch)
         scanned << m_r.watchDir;
-    return ::checkRecordFiles(records, m_in.items, scanned);
+    return ::checkRecordFiles(records, items, scanned);
 }
 
 QString CliRun::applyLedger()

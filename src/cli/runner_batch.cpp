@@ -119,7 +119,9 @@ int CliRun::convert()
 {
     const bool watching = m_r.action == Request::Action::Watch;
     QList<Notice> notices;
-    if (auto refusal = BatchDriver::safetyChecks(m_params, watching ? 1 : int(m_in.items.size()), &notices)) {
+    const bool listing = m_feed != nullptr;
+    const QList<Item>& first = listing ? m_firstItems : m_in.items;
+    if (auto refusal = BatchDriver::safetyChecks(m_params, watching ? 1 : int(first.size()), &notices)) {
         err(QStringLiteral("%1: %2").arg(refusal->title, terminal::oneLine(refusal->text)));
         if (!refusal->details.isEmpty())
             err(QStringLiteral("  %1").arg(refusal->details));
@@ -148,6 +150,8 @@ int CliRun::convert()
     QObject::connect(&stopWatch, &QTimer::timeout, [&] {
         if (interrupts::count() > 0 && !dropped) {
             dropped = true;
+            if (m_feed)
+                m_feed->stop();
             if (m_session)
                 m_session->stop();
             m_driver->dropQueue();
@@ -159,10 +163,24 @@ int CliRun::convert()
     });
     stopWatch.start(50);
 
-    m_total = int(m_in.items.size());
+    m_total = int(first.size());
     if (watching) {
         if (const int code = watch(); code >= 0)
             return code;
+    } else if (listing) {
+        m_timeLeft.startCounting(m_firstItems);
+        m_driver->setNotes(std::exchange(m_firstNotes, {}));
+        m_driver->setResume(m_ledger.isOpen());
+        m_driver->startListing(m_params, m_r.settings, std::exchange(m_firstItems, {}), m_r.threads);
+        if (m_listed)
+            m_driver->endInput();
+        QCoreApplication::exec();
+        m_feed.reset();  // stopped by now, or done
+        m_timeLeft.stopCounting();
+        if (m_tty)
+            terminal::clearLine();
+        if (m_in.ownResults > 0 && !m_r.quiet)
+            err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(m_in.ownResults));
     } else if (m_total > 0) {
         m_timeLeft.startCounting(m_in.items);  // right before the workers are submitted
         m_driver->setNotes(std::exchange(m_filtered.gone, {}));

@@ -43,8 +43,9 @@ struct BatchContext {
     // replace but its own, and the final names this batch has placed (guarded by mutex).
     QSet<QString> sources;
     QSet<QString> placed;
-    // Rows an item adds when it converts (source path → id and message); set before the
-    // workers start, read only afterwards.
+    // Rows an item adds when it converts (source path → id and message); a batch whose items
+    // are still being listed adds to them as they come (guarded by notesMutex).
+    QMutex notesMutex;
     QHash<QString, ErrorRow> notes;
     // The folders this batch has written temporary files to (guarded by mutex).
     QSet<QString> tidied;

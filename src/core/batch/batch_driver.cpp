@@ -123,12 +123,43 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     if (!m_registry.usable(m_registry.CJPEGLI_PATH))
         effective->jpg_encoder = JpegEncoder::Libjpeg;
     m_settings = effective;
+    m_listing = false;
     m_next = 0;
     // Workers are made as the pool needs them, a few ahead of the running ones, in item
     // order: a batch of any size costs the same memory, and the pool still never waits.
     m_ahead = std::max(4, 2 * std::max(1, usedThreadCount));
     feed();
     return count;
+}
+
+int BatchDriver::startListing(const ConversionParams& params, const AppSettings& settings, const QList<Item>& first,
+                              int usedThreadCount)
+{
+    if (params.if_file_exists == Collision::Replace || first.isEmpty())
+        return 0;  // "Replace" needs every source known before the first result is placed
+    const int count = start(params, settings, first, usedThreadCount, true);
+    m_listing = count > 0;
+    return count;
+}
+
+void BatchDriver::append(const QList<Item>& more, const QHash<QString, ErrorRow>& notes)
+{
+    if (!m_listing)
+        return;
+    if (!notes.isEmpty()) {
+        QMutexLocker lock(&m_ctx->notesMutex);
+        m_ctx->notes.insert(notes);
+    }
+    m_items.parseData(more);
+    feed();
+}
+
+void BatchDriver::endInput()
+{
+    if (!m_listing)
+        return;
+    m_listing = false;
+    checkFinished();
 }
 
 void BatchDriver::feed()
@@ -210,7 +241,7 @@ void BatchDriver::onCanceled(quint64 batch, int n)
 
 void BatchDriver::checkFinished()
 {
-    if (m_running && m_items.getCompletedItemCount() + m_canceled >= m_items.getItemCount()) {
+    if (m_running && !m_listing && m_items.getCompletedItemCount() + m_canceled >= m_items.getItemCount()) {
         m_running = false;
         // Every worker has reported: no tool of the batch runs any more.
         m_ctx->toolTemp.reset();

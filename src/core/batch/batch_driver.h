@@ -44,6 +44,16 @@ public:
     int start(const ConversionParams& params, const AppSettings& settings, const QList<Item>& pairs,
               int usedThreadCount, bool unique = false);
 
+    // A batch whose items are still being listed: started with the first of them like
+    // `start` (each file once, as the caller made sure), given the rest by `append` in the
+    // order they are to run, and ended only after `endInput`, when every item has reported.
+    int startListing(const ConversionParams& params, const AppSettings& settings, const QList<Item>& first,
+                     int usedThreadCount);
+    // More items of the listing batch, with the rows they add when they convert (see setNotes).
+    void append(const QList<Item>& more, const QHash<QString, ErrorRow>& notes = {});
+    void endInput();
+    bool isListing() const { return m_listing; }
+
     // Rows the next batch adds to an item that converts (source path → warning id and message),
     // such as a ledger's result that went missing.
     void setNotes(QHash<QString, ErrorRow> notes) { m_notes = std::move(notes); }
@@ -110,6 +120,7 @@ private:
     bool m_resume = false;
     bool m_fingerprints = false;
     std::shared_ptr<const AppSettings> m_settings;
+    bool m_listing = false;  // items may still be appended
     int m_next = 0;   // the next item to get a worker
     int m_ahead = 4;  // how many workers may exist beyond the reported items
 };

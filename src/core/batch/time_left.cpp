@@ -58,6 +58,7 @@ void TimeLeft::startCounting(int n)
     start_time = now();
     last_tick = *start_time;
     item_count = n;
+    reader_stop = std::make_shared<std::atomic<bool>>(false);
     timer.start();
     emitEstimationUpdated();
 }
@@ -65,16 +66,30 @@ void TimeLeft::startCounting(int n)
 void TimeLeft::startCounting(const QList<Item>& list, bool readSizes)
 {
     startCounting(int(list.size()));
-    if (!readSizes || list.isEmpty())
+    if (readSizes)
+        readWork(list, 0);
+}
+
+void TimeLeft::grow(int count)
+{
+    if (!start_time || count <= item_count)
+        return;
+    item_count = count;
+    emitEstimationUpdated();
+}
+
+void TimeLeft::readWork(const QList<Item>& list, int from)
+{
+    if (!start_time || from >= list.size())
         return;
     // Sizes and headers are read on a pool thread and arrive in chunks; an item's header is
     // read once, a few kilobytes at most.
-    auto stop = std::make_shared<std::atomic<bool>>(false);
-    reader_stop = stop;
+    const auto stop = reader_stop;
     QPointer<TimeLeft> self(this);
-    QThreadPool::globalInstance()->start([self, stop, list] {
+    QThreadPool::globalInstance()->start([self, stop, list, from] {
         const int count = int(list.size());
-        const int stride = count > kHeadersInOrder + kHeaderSample ? (count - kHeadersInOrder) / kHeaderSample : 1;
+        const int sampled = count - from;
+        const int stride = sampled > kHeadersInOrder + kHeaderSample ? (sampled - kHeadersInOrder) / kHeaderSample : 1;
         struct Read {
             int n;
             quint64 pixels;
@@ -92,11 +107,11 @@ void TimeLeft::startCounting(const QList<Item>& list, bool readSizes)
                 },
                 Qt::QueuedConnection);
         };
-        for (int n = 0; n < count && !stop->load(); ++n) {
+        for (int n = from; n < count && !stop->load(); ++n) {
             const QString& path = list[n].path;
             const qint64 bytes = QFileInfo(path).size();
             quint64 pixels = 0;
-            if (n < kHeadersInOrder || (n - kHeadersInOrder) % stride == 0) {
+            if (n - from < kHeadersInOrder || (n - from - kHeadersInOrder) % stride == 0) {
                 const QSize size = headerSize(path);
                 if (size.isValid())
                     pixels = quint64(size.width()) * quint64(size.height());

@@ -38,6 +38,10 @@ public:
     // off: tests give them with setItemWork).
     void startCounting(const QList<Item>& items, bool readSizes = true);
     void startCounting(int item_count);
+    // A batch still being listed: `count` items are known now.
+    void grow(int count);
+    // Reads the sizes of list[from…] (the items of the batch, in its order), as startCounting does.
+    void readWork(const QList<Item>& list, int from);
     void stopCounting();
 
     // An item's pixels (0: unknown) and bytes (-1: unknown).

@@ -65,8 +65,11 @@ void Worker::run()
     emit m_signals->started(m_index);
     takeToolWarnings();  // what an earlier item's tools said is not this item's
 
-    if (const auto note = m_ctx->notes.constFind(m_sourcePath); note != m_ctx->notes.cend())
-        m_warnings.append(*note);
+    {
+        QMutexLocker lock(&m_ctx->notesMutex);
+        if (const auto note = m_ctx->notes.constFind(m_sourcePath); note != m_ctx->notes.cend())
+            m_warnings.append(*note);
+    }
     bool canceled = false;
     try {
         if (hasEscapedBytes(m_sourcePath))

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -151,6 +152,54 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSize
             stack << prefix + *it;
     }
     return true;
+}
+
+bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chunk, ScanAliases* aliases)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(fs::status(fsPath(path), ec)))
+        return true;
+    struct Frame {
+        QString prefix;       // the folder, with a slash
+        QStringList files;    // sorted names
+        QStringList subdirs;  // sorted names, each with a slash
+        qsizetype file = 0;
+        qsizetype subdir = 0;
+    };
+    const auto open = [aliases](const QString& dir) {
+        Frame f;
+        f.prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+        listFolder(dir, &f.files, &f.subdirs, nullptr, 0, {}, aliases);
+        std::sort(f.files.begin(), f.files.end());
+        for (QString& s : f.subdirs)
+            s += QLatin1Char('/');
+        std::sort(f.subdirs.begin(), f.subdirs.end());
+        return f;
+    };
+    QStringList run;
+    const auto flush = [&] { return run.isEmpty() || take(std::exchange(run, {})); };
+    QList<Frame> stack;
+    stack << open(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    while (!stack.isEmpty()) {
+        Frame& f = stack.last();
+        const bool fileLeft = f.file < f.files.size();
+        const bool subdirLeft = f.subdir < f.subdirs.size();
+        if (!fileLeft && !subdirLeft) {
+            stack.removeLast();
+            continue;
+        }
+        if (fileLeft && (!subdirLeft || f.files[f.file] < f.subdirs[f.subdir])) {
+            run << f.prefix + f.files[f.file++];
+            if (run.size() >= chunk && !flush())
+                return false;
+            continue;
+        }
+        const QString& sub = f.subdirs[f.subdir++];
+        QString dir = f.prefix + sub.chopped(1);
+        stack << open(dir);  // `f` is not used past this point: the list may have moved
+    }
+    return flush();
 }
 
 QStringList scanDir(const QString& path)

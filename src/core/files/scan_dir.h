@@ -52,3 +52,14 @@ void listFolder(const QString& dir, QStringList* files, QStringList* subdirs, QL
 using FolderFilesSink = std::function<bool(const QString& dir, QStringList&& names, QList<qint64>&& sizes)>;
 bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSizes = false, qsizetype chunk = 20000,
                  ScanAliases* aliases = nullptr);
+
+// The same files as scanDir, handed out in the order of their full paths as QString compares
+// them (the order a sorted list of the scan has), while the scan goes on: a folder's files and
+// sub-folders are taken by name (a sub-folder as its name and a slash, which is how its files'
+// paths compare), so each sub-folder's files come as one run at their place. `take` gets runs
+// of absolute paths of at most `chunk` and returns false to stop. `aliases` (see ScanAliases)
+// is counted for a folder's entries before any of its paths is handed out. Returns false
+// when stopped; a path that is not a folder lists nothing.
+using PathRunSink = std::function<bool(QStringList&& paths)>;
+bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chunk = 1000,
+                     ScanAliases* aliases = nullptr);

@@ -98,19 +98,39 @@ QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical)
     return done();
 }
 
-QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut)
+OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source)
+{
+    const auto mark = result_mark::read(path);
+    if (!mark)
+        return OwnResult::No;
+    if (resultExts.contains(extensionOf(QFileInfo(path).fileName())))
+        return OwnResult::Yes;
+    if (source)
+        *source = mark->source;
+    return OwnResult::IfSourceListed;
+}
+
+QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts, const QList<qsizetype>* only)
 {
     QList<std::pair<qsizetype, QByteArray>> marked;
     QSet<qsizetype> drop;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        if (auto mark = result_mark::read(items[i].path)) {
-            if (resultExts.contains(extensionOf(QFileInfo(items[i].path).fileName())))
-                drop.insert(i);
-            else
-                marked.append({i, mark->source});
+    const qsizetype count = only ? only->size() : items.size();
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype i = only ? (*only)[k] : k;
+        QByteArray source;
+        switch (ownResultByMark(items[i].path, resultExts, &source)) {
+        case OwnResult::Yes:
+            drop.insert(i);
+            break;
+        case OwnResult::IfSourceListed:
+            marked.append({i, std::move(source)});
+            break;
+        case OwnResult::No:
+            break;
         }
-    if (marked.isEmpty() && drop.isEmpty())
-        return items;
+    }
+    if (marked.isEmpty())
+        return drop;
     QSet<QByteArray> sources;
     for (const Item& item : items)
         sources.insert(nativePath(QFileInfo(item.path).absoluteFilePath()));
@@ -128,6 +148,12 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
             if (sources.contains(mark))
                 drop.insert(i);
     }
+    return drop;
+}
+
+QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut)
+{
+    const QSet<qsizetype> drop = ownResultsAmong(items, resultExts);
     if (drop.isEmpty())
         return items;
     QList<Item> out;

@@ -21,5 +21,15 @@ QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical = nullptr);
 // JPEG XL to JPEG, say). `leftOut` counts the others.
 QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut);
 
+// What a file's own mark says of it for withoutOwnResults: not a result (No), a result in the
+// target's format (Yes), or a result of `source` (its native path), which is left out when
+// that source is an item too.
+enum class OwnResult { No, Yes, IfSourceListed };
+OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source = nullptr);
+// The indices of the items withoutOwnResults leaves out, of all items or of those in `only`
+// (the others still count as sources).
+QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts,
+                                const QList<qsizetype>* only = nullptr);
+
 // The extensions a run with `format` gives its results (all three for Smallest Lossless).
 QStringList resultExtensions(Format format);

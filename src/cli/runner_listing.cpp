@@ -1,0 +1,120 @@
+#include "cli/cli_run.h"
+
+#include "cli/cli_options.h"
+#include "cli/interrupts.h"
+#include "cli/terminal.h"
+#include "core/files/pathing.h"
+#include "core/files/unique_items.h"
+#include "core/batch/batch_context.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+
+using terminal::err;
+
+namespace cli_run {
+
+int CliRun::listFirstItems()
+{
+    FolderFeed::Options o;
+    o.folder = m_in.listedWhileConverting;
+    o.resultExts = resultExtensions(m_params.format);
+    if (m_r.shardN > 1)
+        o.keep = [k = m_r.shardK, n = m_r.shardN](const QString& path) { return stableHash(path) % quint64(n) == quint64(k); };
+    o.firstAtLeast = std::max(64, 4 * m_r.threads);
+    m_feed = std::make_unique<FolderFeed>(std::move(o));
+    QEventLoop wait;
+    QObject::connect(m_feed.get(), &FolderFeed::items, [this, &wait](const QList<Item>& items) {
+        if (!takeListed(items)) {
+            m_feed->stop();
+            wait.quit();
+        } else if (!m_driver && !m_firstItems.isEmpty()) {
+            wait.quit();
+        }
+    });
+    QObject::connect(m_feed.get(), &FolderFeed::finished, [this, &wait] {
+        listingEnded();
+        wait.quit();
+    });
+    m_feed->start();
+    wait.exec();
+    // Past this point the batch takes what comes (see convert()).
+    QObject::disconnect(m_feed.get(), nullptr, nullptr, nullptr);
+    QObject::connect(m_feed.get(), &FolderFeed::items, [this](const QList<Item>& items) {
+        if (!takeListed(items))
+            m_feed->stop();
+    });
+    QObject::connect(m_feed.get(), &FolderFeed::finished, [this] { listingEnded(); });
+    if (!m_listingError.isEmpty()) {
+        m_feed.reset();
+        err(QStringLiteral("kestrova-cli: %1").arg(m_listingError));
+        return 2;
+    }
+    if (m_firstItems.isEmpty()) {
+        m_feed.reset();
+        return nothingToConvert();
+    }
+    return -1;
+}
+
+bool CliRun::takeListed(QList<Item> items)
+{
+    if (!m_listingError.isEmpty())
+        return false;
+    if (const QString e = checkRecordFiles(items); !e.isEmpty()) {
+        m_listingError = e;
+    } else if (m_ledger.isOpen()) {
+        // As a run over the whole list does before it filters: what killed runs left in the
+        // output folders goes, also where everything turns out done before.
+        for (const Item& item : std::as_const(items)) {
+            const QString dir = getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, m_params.custom_output_dir,
+                                             m_params.custom_output_dir_path, m_params.keep_dir_struct);
+            if (!m_tidied.contains(dir)) {
+                m_tidied.insert(dir);
+                removeAbandonedTemporaries(dir);
+            }
+        }
+        LedgerFiltered f;
+        items = filterByLedger(m_ledger, items, m_settingsKey, m_r.retryFailed, &f);
+        if (!f.error.isEmpty()) {
+            m_listingError = QStringLiteral("--ledger: %1").arg(f.error);
+        } else {
+            m_filtered.done += f.done;
+            m_filtered.failedBefore += f.failedBefore;
+            m_filtered.results += f.results;
+            m_filtered.reconverted += f.reconverted;
+            m_firstNotes.insert(f.gone);
+        }
+    }
+    if (!m_listingError.isEmpty()) {
+        if (m_driver) {
+            // The files under way finish; nothing more starts.
+            err(QStringLiteral("kestrova-cli: %1; stopping").arg(m_listingError));
+            m_recordLost = true;
+            interrupts::raise();
+        }
+        return false;
+    }
+    if (items.isEmpty())
+        return true;
+    if (!m_driver || !m_driver->isListing()) {
+        m_firstItems += items;
+        return true;
+    }
+    m_driver->append(items, std::exchange(m_firstNotes, {}));
+    m_total += int(items.size());
+    m_timeLeft.grow(m_total);
+    return true;
+}
+
+void CliRun::listingEnded()
+{
+    m_listed = true;
+    const FolderFeed::Counts c = m_feed->counts();
+    m_in.rejected += c.rejected;
+    m_in.ownResults += c.ownResults;
+    if (m_driver)
+        m_driver->endInput();
+}
+
+}  // namespace cli_run

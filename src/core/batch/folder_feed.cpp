@@ -1,0 +1,94 @@
+#include "core/batch/folder_feed.h"
+
+#include "core/files/scan_dir.h"
+#include "core/files/unique_items.h"
+#include "model/allowed_input.h"
+
+FolderFeed::FolderFeed(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
+
+FolderFeed::~FolderFeed()
+{
+    m_stop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void FolderFeed::start()
+{
+    m_thread = std::thread([this] { list(); });
+}
+
+void FolderFeed::post(QList<Item>&& ready)
+{
+    QMetaObject::invokeMethod(
+        this, [this, ready = std::move(ready)] { emit items(ready); }, Qt::QueuedConnection);
+}
+
+void FolderFeed::list()
+{
+    const Options& o = m_options;
+    Counts counts;
+    ScanAliases aliases;
+    QList<Item> all;          // every accepted file listed: the whole list, for what needs it
+    qsizetype heldFrom = -1;  // from here on, files wait for the end (a link or mount point was met)
+    QList<qsizetype> later;   // results of a source in another format, waiting for the end
+    QList<Item> ready;
+    bool sent = false;
+    const auto kept = [&o](const QString& path) { return !o.keep || o.keep(path); };
+    scanInPathOrder(o.folder, [&](QStringList&& paths) {
+        const bool aliased = !aliases.none();
+        for (QString& p : paths) {
+            if (!isAcceptedInput(p)) {
+                ++counts.rejected;
+                continue;
+            }
+            all.append({std::move(p), o.folder});
+            if (heldFrom >= 0 || aliased) {
+                if (heldFrom < 0)
+                    heldFrom = all.size() - 1;
+                continue;
+            }
+            const Item& item = all.last();
+            switch (ownResultByMark(item.path, o.resultExts)) {
+            case OwnResult::Yes:
+                ++counts.ownResults;
+                continue;
+            case OwnResult::IfSourceListed:
+                later << all.size() - 1;
+                continue;
+            case OwnResult::No:
+                break;
+            }
+            if (kept(item.path))
+                ready.append(item);
+        }
+        if (ready.size() >= (sent ? 1 : o.firstAtLeast)) {
+            sent = true;
+            post(std::exchange(ready, {}));
+        }
+        return !m_stop;
+    }, 1000, &aliases);
+    if (!m_stop && (heldFrom >= 0 || !later.isEmpty())) {
+        if (heldFrom >= 0) {
+            // Of several paths of one file the first is kept: every file before the first link
+            // or mount point stays where it is, so the indices in `later` still hold.
+            all = uniqueItems(std::move(all));
+            for (qsizetype i = heldFrom; i < all.size(); ++i)
+                later << i;
+        }
+        const QSet<qsizetype> own = ownResultsAmong(all, o.resultExts, &later);
+        counts.ownResults += int(own.size());
+        for (const qsizetype i : std::as_const(later))
+            if (!own.contains(i) && kept(all[i].path))
+                ready.append(all[i]);
+    }
+    all = {};
+    if (!ready.isEmpty())
+        post(std::move(ready));
+    QMetaObject::invokeMethod(
+        this, [this, counts] {
+            m_counts = counts;
+            emit finished();
+        },
+        Qt::QueuedConnection);
+}
