@@ -39,7 +39,7 @@ private:
     // The ledger takes out what an earlier run finished under the same settings, and every
     // result of an earlier run.
     QString applyLedger();
-    int dryRun() const;
+    int dryRun();
     // Nothing to convert (an empty shard, everything done before): an empty report and an
     // empty results file, and success, so that a scheduler's job array stays green.
     int nothingToConvert();
@@ -47,8 +47,13 @@ private:
     // A folder converted while it is listed: lists until the first items are sure (or the
     // folder is done). -1: go on with convert(); else the exit code.
     int listFirstItems();
-    // Items the listing gave: the ledger and the record files checked, then to the batch (or
-    // kept for its start). False when the run must stop.
+    std::unique_ptr<FolderFeed> feedFor(const QString& folder) const;
+    // The dry run's listing: `take` gets the items as they come; an error text ends it.
+    QString listAll(const std::function<void(const QList<Item>&)>& take);
+    // The ledger and the record files checked on listed items; false (m_listingError says
+    // why) when the run must stop.
+    bool filterListed(QList<Item>& items);
+    // Listed items, filtered, to the batch (or kept for its start). False when the run must stop.
     bool takeListed(QList<Item> items);
     void listingEnded();
     void connectDriver();
@@ -60,6 +65,8 @@ private:
     void record(const QString& option, const QString& error);
     void progress(int done);
     json_events::Summary summary() const;
+    // How many results of earlier runs the inputs left out, when any.
+    void sayOwnResults() const;
 
     const Request& m_r;
     ConversionParams m_params;  // the request's, as the safety checks leave them

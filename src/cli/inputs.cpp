@@ -39,9 +39,11 @@ QList<Outcome> missingPaths(const QStringList& paths)
 QString gatherInputs(const Request& r, Inputs& in)
 {
     in.missing = missingPaths(r.paths + r.listed);
-    // One folder is converted as it is listed, unless "Replace" needs every source known first.
-    if (r.action == Request::Action::Convert && r.paths.size() == 1 && r.listed.isEmpty() && in.missing.isEmpty()
-        && r.params.if_file_exists != Collision::Replace) {
+    // One folder is converted (or planned) as it is listed, unless "Replace" needs every source
+    // known before the first result is placed.
+    const bool plan = r.action == Request::Action::DryRun;
+    if ((plan || (r.action == Request::Action::Convert && r.params.if_file_exists != Collision::Replace))
+        && r.paths.size() == 1 && r.listed.isEmpty() && in.missing.isEmpty()) {
         const QString abs = QDir::cleanPath(QFileInfo(r.paths.first()).absoluteFilePath());
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::status(fsPath(abs), ec))) {

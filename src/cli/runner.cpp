@@ -49,8 +49,7 @@ int CliRun::run()
         err(QStringLiteral("kestrova-cli: %1").arg(e));
         return 2;
     }
-    if (m_in.ownResults > 0 && !m_r.quiet)
-        err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(m_in.ownResults));
+    sayOwnResults();
     for (const QString& e : {checkRecordFiles(m_in.items), applyLedger()})
         if (!e.isEmpty()) {
             err(QStringLiteral("kestrova-cli: %1").arg(e));
@@ -99,6 +98,10 @@ QString CliRun::checkRecordFiles(const QList<Item>& items) const
             scanned << p;
     if (m_r.action == Request::Action::Watch)
         scanned << m_r.watchDir;
+    // A folder listed while it converts: the record files its listing will give are checked
+    // now, before anything converts (its items are checked again as they come).
+    if (!m_in.listedWhileConverting.isEmpty() && items.isEmpty())
+        return ::checkRecordFiles(records, recordFilesListed(records, m_in.listedWhileConverting), scanned);
     return ::checkRecordFiles(records, items, scanned);
 }
 
@@ -132,20 +135,33 @@ QString CliRun::applyLedger()
     return {};
 }
 
-int CliRun::dryRun() const
+int CliRun::dryRun()
 {
     // Under "Skip", a result that is already there means the file will be skipped.
     const bool skip = m_params.if_file_exists == Collision::Skip;
     SiblingIndex siblings;
-    for (const Item& item : m_in.items) {
-        const QString planned = plannedOutput(item, m_params, &siblings);
-        const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
-        std::printf("%s\t%s%s\n", nativePath(item.path).constData(), nativePath(planned).constData(),
-                    taken ? "\tskip" : "");
+    bool any = false;
+    const auto print = [&](const QList<Item>& items) {
+        for (const Item& item : items) {
+            const QString planned = plannedOutput(item, m_params, &siblings);
+            const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
+            std::printf("%s\t%s%s\n", nativePath(item.path).constData(), nativePath(planned).constData(),
+                        taken ? "\tskip" : "");
+        }
+        any = any || !items.isEmpty();
+    };
+    if (m_in.listedWhileConverting.isEmpty()) {
+        print(m_in.items);
+    } else if (const QString e = listAll(print); !e.isEmpty()) {
+        std::fflush(stdout);
+        err(QStringLiteral("kestrova-cli: %1").arg(e));
+        return 2;
+    } else {
+        sayOwnResults();
     }
     for (const Outcome& o : m_in.missing)
         err(terminal::row(o.id, o.source, o.message));
-    if (m_in.items.isEmpty() && !m_r.quiet)
+    if (!any && !m_r.quiet)
         err(QStringLiteral("kestrova-cli: nothing to convert"));
     return m_in.missing.isEmpty() ? 0 : 1;
 }
@@ -214,6 +230,12 @@ void CliRun::writeMissing()
         if (m_r.json)
             json_events::write(json_events::exception(std::nullopt, o.id, o.message, false, o));
     }
+}
+
+void CliRun::sayOwnResults() const
+{
+    if (m_in.ownResults > 0 && !m_r.quiet)
+        err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(m_in.ownResults));
 }
 
 json_events::Summary CliRun::summary() const

@@ -179,8 +179,7 @@ int CliRun::convert()
         m_timeLeft.stopCounting();
         if (m_tty)
             terminal::clearLine();
-        if (m_in.ownResults > 0 && !m_r.quiet)
-            err(QStringLiteral("kestrova-cli: %1 results of an earlier run left out (results of the given images, or already in the target format)").arg(m_in.ownResults));
+        sayOwnResults();
     } else if (m_total > 0) {
         m_timeLeft.startCounting(m_in.items);  // right before the workers are submitted
         m_driver->setNotes(std::exchange(m_filtered.gone, {}));

@@ -8,21 +8,50 @@
 #include "core/batch/batch_context.h"
 
 #include <QEventLoop>
+
+#include <functional>
 #include <QFileInfo>
 
 using terminal::err;
 
 namespace cli_run {
 
-int CliRun::listFirstItems()
+std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder) const
 {
     FolderFeed::Options o;
-    o.folder = m_in.listedWhileConverting;
+    o.folder = folder;
     o.resultExts = resultExtensions(m_params.format);
     if (m_r.shardN > 1)
         o.keep = [k = m_r.shardK, n = m_r.shardN](const QString& path) { return stableHash(path) % quint64(n) == quint64(k); };
     o.firstAtLeast = std::max(64, 4 * m_r.threads);
-    m_feed = std::make_unique<FolderFeed>(std::move(o));
+    return std::make_unique<FolderFeed>(std::move(o));
+}
+
+QString CliRun::listAll(const std::function<void(const QList<Item>&)>& take)
+{
+    m_feed = feedFor(m_in.listedWhileConverting);
+    QEventLoop wait;
+    QObject::connect(m_feed.get(), &FolderFeed::items, [&](QList<Item> items) {
+        if (filterListed(items))
+            take(items);
+        else
+            m_feed->stop();
+    });
+    QObject::connect(m_feed.get(), &FolderFeed::finished, [&] {
+        m_listed = true;
+        m_in.rejected += m_feed->counts().rejected;
+        m_in.ownResults += m_feed->counts().ownResults;
+        wait.quit();
+    });
+    m_feed->start();
+    wait.exec();
+    m_feed.reset();
+    return m_listingError;
+}
+
+int CliRun::listFirstItems()
+{
+    m_feed = feedFor(m_in.listedWhileConverting);
     QEventLoop wait;
     QObject::connect(m_feed.get(), &FolderFeed::items, [this, &wait](const QList<Item>& items) {
         if (!takeListed(items)) {
@@ -52,20 +81,25 @@ int CliRun::listFirstItems()
     }
     if (m_firstItems.isEmpty()) {
         m_feed.reset();
+        sayOwnResults();
         return nothingToConvert();
     }
     return -1;
 }
 
-bool CliRun::takeListed(QList<Item> items)
+bool CliRun::filterListed(QList<Item>& items)
 {
     if (!m_listingError.isEmpty())
         return false;
     if (const QString e = checkRecordFiles(items); !e.isEmpty()) {
         m_listingError = e;
-    } else if (m_ledger.isOpen()) {
-        // As a run over the whole list does before it filters: what killed runs left in the
-        // output folders goes, also where everything turns out done before.
+        return false;
+    }
+    if (!m_ledger.isOpen())
+        return true;
+    // As a run over the whole list does before it filters: what killed runs left in the
+    // output folders goes, also where everything turns out done before.
+    if (m_r.action != Request::Action::DryRun)
         for (const Item& item : std::as_const(items)) {
             const QString dir = getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, m_params.custom_output_dir,
                                              m_params.custom_output_dir_path, m_params.keep_dir_struct);
@@ -74,19 +108,23 @@ bool CliRun::takeListed(QList<Item> items)
                 removeAbandonedTemporaries(dir);
             }
         }
-        LedgerFiltered f;
-        items = filterByLedger(m_ledger, items, m_settingsKey, m_r.retryFailed, &f);
-        if (!f.error.isEmpty()) {
-            m_listingError = QStringLiteral("--ledger: %1").arg(f.error);
-        } else {
-            m_filtered.done += f.done;
-            m_filtered.failedBefore += f.failedBefore;
-            m_filtered.results += f.results;
-            m_filtered.reconverted += f.reconverted;
-            m_firstNotes.insert(f.gone);
-        }
+    LedgerFiltered f;
+    items = filterByLedger(m_ledger, items, m_settingsKey, m_r.retryFailed, &f);
+    if (!f.error.isEmpty()) {
+        m_listingError = QStringLiteral("--ledger: %1").arg(f.error);
+        return false;
     }
-    if (!m_listingError.isEmpty()) {
+    m_filtered.done += f.done;
+    m_filtered.failedBefore += f.failedBefore;
+    m_filtered.results += f.results;
+    m_filtered.reconverted += f.reconverted;
+    m_firstNotes.insert(f.gone);
+    return true;
+}
+
+bool CliRun::takeListed(QList<Item> items)
+{
+    if (!filterListed(items)) {
         if (m_driver) {
             // The files under way finish; nothing more starts.
             err(QStringLiteral("kestrova-cli: %1; stopping").arg(m_listingError));

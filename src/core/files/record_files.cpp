@@ -39,6 +39,20 @@ QStringList namesOf(const RecordFile& r)
 }
 }  // namespace
 
+QList<Item> recordFilesListed(const QList<RecordFile>& records, const QString& folder)
+{
+    QList<Item> out;
+    const QString root = resolved(folder);
+    for (const RecordFile& r : records) {
+        if (!fileIdentity(r.path))
+            continue;
+        const QString target = resolved(r.path);
+        if (isUnder(target, root) && isAcceptedInput(QFileInfo(target).fileName()))
+            out.append({QDir::cleanPath(folder + target.mid(root.size())), folder});
+    }
+    return out;
+}
+
 QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& items, const QStringList& scanned)
 {
     for (qsizetype i = 0; i < records.size(); ++i)

@@ -21,6 +21,11 @@ struct RecordFile {
 // record file with an image's name would be taken for a source.
 QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& items, const QStringList& scanned);
 
+// The record files that are there and that a listing of `folder` gives as images (under the
+// path the listing gives them): the sources to check before a folder listed while it converts
+// has given any.
+QList<Item> recordFilesListed(const QList<RecordFile>& records, const QString& folder);
+
 // Writes `bytes` to `path` in one step (a temporary file, then a rename): the file is either
 // as it was or complete. An empty text on success, else the system's reason (a full disk too).
 QString saveWhole(const QString& path, const QByteArray& bytes);
