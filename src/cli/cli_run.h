@@ -96,6 +96,7 @@ private:
     // The folder being listed while it converts, and what it gave before the batch started.
     std::unique_ptr<FolderFeed> m_feed;
     QList<Item> m_firstItems;
+    int m_firstCount = 0;
     QHash<QString, ErrorRow> m_firstNotes;
     QSet<QString> m_tidied;  // output folders cleared of killed runs' temporary files
     QString m_listingError;

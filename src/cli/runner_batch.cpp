@@ -169,6 +169,7 @@ int CliRun::convert()
             return code;
     } else if (listing) {
         m_timeLeft.startCounting(m_firstItems);
+        m_firstCount = int(m_firstItems.size());
         m_driver->setNotes(std::exchange(m_firstNotes, {}));
         m_driver->setResume(m_ledger.isOpen());
         m_driver->startListing(m_params, m_r.settings, std::exchange(m_firstItems, {}), m_r.threads);

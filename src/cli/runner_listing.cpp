@@ -151,8 +151,12 @@ void CliRun::listingEnded()
     const FolderFeed::Counts c = m_feed->counts();
     m_in.rejected += c.rejected;
     m_in.ownResults += c.ownResults;
-    if (m_driver)
+    if (m_driver) {
+        // The sizes of the items listed after the start, for the time left (a sample of
+        // headers, as for a list known whole).
+        m_timeLeft.readWork(m_driver->items().list(), m_firstCount);
         m_driver->endInput();
+    }
 }
 
 }  // namespace cli_run

@@ -18,6 +18,7 @@ public:
     // Appends each pair whose file has an accepted extension and an anchor path.
     void parseData(const QList<Item>& pairs);
     const Item& getItem(int n) const { return items[n]; }
+    const QList<Item>& list() const { return items; }
     int getItemCount() const { return item_count; }
     int getCompletedItemCount() const { return completed_item_count; }
     void addCompletedItem() { ++completed_item_count; }

@@ -22,6 +22,7 @@ private slots:
     void emptyShardSucceeds();
     void stopDropsTheQueueAtOnce();
     void skipNeverNumbers();
+    void folderConvertedWhileListed();
 
 private:
     CliResult cli(const QStringList& args, const QByteArray& params = {});
@@ -276,6 +277,37 @@ void TestCliArchive::skipNeverNumbers()
     // 61 sources per run, 61 names: every result made once, everything else skipped.
     QCOMPARE(converted, 61);
     QCOMPARE(skipped, 2 * 61 - 61);
+}
+
+// One folder converts while it is listed: a resume whose first files are all done before still
+// finds the new one behind them, and of a link and the file it names, only the path listed
+// first converts.
+void TestCliArchive::folderConvertedWhileListed()
+{
+    const QString dir = m_tmp.filePath("listed");
+    // More than the listing hands out at once: the first items it gives are all done.
+    for (int i = 0; i < 1100; ++i)
+        QVERIFY(touch(QStringLiteral("%1/d0/%2.png").arg(dir).arg(i, 4, 10, QLatin1Char('0'))));
+    const QString ledger = m_tmp.filePath("listed.ledger");
+    const QString csv = m_tmp.filePath("listed.csv");
+    CliResult r = cli({"--ledger", ledger, "--results", csv, dir});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(resultRows(csv).size(), 1100);
+    QVERIFY(touch(dir + "/d1/new.png"));
+    r = cli({"--ledger", ledger, "--results", csv, dir});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(resultRows(csv).size(), 1);
+    QVERIFY2(resultRows(csv).first().contains("/d1/new.png"), qPrintable(resultRows(csv).first()));
+    QVERIFY2(r.err.contains("ledger: 1100 done before"), qPrintable(r.err));
+
+    const QString linked = m_tmp.filePath("linked");
+    QVERIFY(touch(linked + "/b.png") && touch(linked + "/z/t.png"));
+    QVERIFY(QFile::link(linked + "/z/t.png", linked + "/a.png"));
+    r = cli({"--results", csv, linked});
+    QCOMPARE(r.code, 0);
+    const QStringList rows = resultRows(csv);
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows.filter("/linked/a.png").size() == 1 && rows.filter("/linked/b.png").size() == 1, qPrintable(rows.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestCliArchive)
