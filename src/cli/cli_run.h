@@ -92,7 +92,7 @@ private:
     bool m_tty = false;
     int m_total = 0;
     int m_done = 0;
-    QHash<int, Outcome> m_ended;
+    QHash<int, Outcome> m_ended;  // items whose record came, until their "completed" event
     // The folder being listed while it converts, and what it gave before the batch started.
     std::unique_ptr<FolderFeed> m_feed;
     QList<Item> m_firstItems;
@@ -100,7 +100,7 @@ private:
     QHash<QString, ErrorRow> m_firstNotes;
     QSet<QString> m_tidied;  // output folders cleared of killed runs' temporary files
     QString m_listingError;
-    bool m_listed = false;  // items whose record came, until their "completed" event
+    bool m_listed = false;  // the listing has ended
 };
 
 }  // namespace cli_run

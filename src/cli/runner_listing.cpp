@@ -3,14 +3,14 @@
 #include "cli/cli_options.h"
 #include "cli/interrupts.h"
 #include "cli/terminal.h"
+#include "core/batch/batch_context.h"
 #include "core/files/pathing.h"
 #include "core/files/unique_items.h"
-#include "core/batch/batch_context.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 
 #include <functional>
-#include <QFileInfo>
 
 using terminal::err;
 
