@@ -177,11 +177,13 @@ quint64 stableHash(const QString& path)
     return h;
 }
 
+bool inShard(const QString& path, int k, int n) { return stableHash(path) % quint64(n) == quint64(k); }
+
 QList<Item> inShard(const QList<Item>& items, int k, int n)
 {
     QList<Item> out;
     for (const Item& item : items)
-        if (stableHash(item.path) % quint64(n) == quint64(k))
+        if (inShard(item.path, k, n))
             out << item;
     return out;
 }

@@ -37,7 +37,8 @@ QStringList readPathList(const QString& file, bool nulSeparated, QString* error)
 
 // A stable 64-bit hash of a path (FNV-1a over its UTF-8 bytes, then mixed), the same on every machine.
 quint64 stableHash(const QString& path);
-// The items of shard K of N.
+// Whether a path is in shard K of N; the items of shard K of N.
+bool inShard(const QString& path, int k, int n);
 QList<Item> inShard(const QList<Item>& items, int k, int n);
 
 // Where an item's result would go (before any collision renaming).

@@ -14,6 +14,7 @@
 #include "core/batch/report.h"
 #include "core/batch/html_report.h"
 #include "core/batch/results_file.h"
+#include "core/files/record_files.h"
 #include "core/batch/time_left.h"
 
 #include <QElapsedTimer>
@@ -35,6 +36,7 @@ private:
     // The system's tools are checked before they are trusted with a batch (once per tool
     // file); what they cannot do refuses only the batches that need it. -1: go on.
     int checkSystemTools();
+    QList<RecordFile> recordFiles() const;
     QString checkRecordFiles(const QList<Item>& items) const;
     // The ledger takes out what an earlier run finished under the same settings, and every
     // result of an earlier run.

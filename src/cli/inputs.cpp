@@ -73,7 +73,7 @@ QString gatherInputs(const Request& r, Inputs& in)
         in.items = inShard(in.items, r.shardK, r.shardN);
         // A path that is not there is reported by the one shard it would belong to.
         in.missing.removeIf(
-            [&r](const Outcome& o) { return inShard({Item{o.source, QString()}}, r.shardK, r.shardN).isEmpty(); });
+            [&r](const Outcome& o) { return !inShard(o.source, r.shardK, r.shardN); });
     }
     return {};
 }

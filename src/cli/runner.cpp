@@ -84,7 +84,7 @@ int CliRun::checkSystemTools()
 }
 
 // The files this run writes about itself are never an input, nor one another.
-QString CliRun::checkRecordFiles(const QList<Item>& items) const
+QList<RecordFile> CliRun::recordFiles() const
 {
     QList<RecordFile> records;
     for (const auto& [path, name] : {std::pair{&m_r.resultsPath, "--results"}, std::pair{&m_r.failedListPath, "--failed-list"},
@@ -92,6 +92,12 @@ QString CliRun::checkRecordFiles(const QList<Item>& items) const
                                      std::pair{&m_r.ledgerPath, "--ledger"}})
         if (*path)
             records.append({QLatin1String(name), **path, path == &m_r.ledgerPath});
+    return records;
+}
+
+QString CliRun::checkRecordFiles(const QList<Item>& items) const
+{
+    const QList<RecordFile> records = recordFiles();
     QStringList scanned;
     for (const QString& p : m_r.paths)
         if (QFileInfo(p).isDir())
@@ -99,7 +105,8 @@ QString CliRun::checkRecordFiles(const QList<Item>& items) const
     if (m_r.action == Request::Action::Watch)
         scanned << m_r.watchDir;
     // A folder listed while it converts: the record files its listing will give are checked
-    // now, before anything converts (its items are checked again as they come).
+    // now, before anything converts (its items are checked again as they come, see
+    // filterListed).
     if (!m_in.listedWhileConverting.isEmpty() && items.isEmpty())
         return ::checkRecordFiles(records, recordFilesListed(records, m_in.listedWhileConverting), scanned);
     return ::checkRecordFiles(records, items, scanned);
@@ -120,7 +127,7 @@ QString CliRun::applyLedger()
         m_ledger.setSettings(records::toJson(m_params));
         // A resume may have nothing left to convert: it still removes what killed runs left in
         // the output folders of the files it covers.
-        removeAbandonedTemporaries(m_in.items, m_params);
+        removeAbandonedTemporaries(m_in.items, m_params, &m_tidied);
     }
     m_in.items = filterByLedger(m_ledger, m_in.items, m_settingsKey, m_r.retryFailed, &m_filtered);
     // A source an earlier run converted may be gone since ("Delete Original"): done, not missing.

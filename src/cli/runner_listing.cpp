@@ -5,6 +5,7 @@
 #include "cli/terminal.h"
 #include "core/batch/batch_context.h"
 #include "core/files/pathing.h"
+#include "core/files/record_files.h"
 #include "core/files/unique_items.h"
 
 #include <QEventLoop>
@@ -22,7 +23,7 @@ std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder) const
     o.folder = folder;
     o.resultExts = resultExtensions(m_params.format);
     if (m_r.shardN > 1)
-        o.keep = [k = m_r.shardK, n = m_r.shardN](const QString& path) { return stableHash(path) % quint64(n) == quint64(k); };
+        o.keep = [k = m_r.shardK, n = m_r.shardN](const QString& path) { return inShard(path, k, n); };
     o.firstAtLeast = std::max(64, 4 * m_r.threads);
     return std::make_unique<FolderFeed>(std::move(o));
 }
@@ -91,7 +92,8 @@ bool CliRun::filterListed(QList<Item>& items)
 {
     if (!m_listingError.isEmpty())
         return false;
-    if (const QString e = checkRecordFiles(items); !e.isEmpty()) {
+    // The rest of the record files' check was done before the listing began.
+    if (const QString e = recordFileAmong(recordFiles(), items); !e.isEmpty()) {
         m_listingError = e;
         return false;
     }
@@ -100,14 +102,7 @@ bool CliRun::filterListed(QList<Item>& items)
     // As a run over the whole list does before it filters: what killed runs left in the
     // output folders goes, also where everything turns out done before.
     if (m_r.action != Request::Action::DryRun)
-        for (const Item& item : std::as_const(items)) {
-            const QString dir = getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, m_params.custom_output_dir,
-                                             m_params.custom_output_dir_path, m_params.keep_dir_struct);
-            if (!m_tidied.contains(dir)) {
-                m_tidied.insert(dir);
-                removeAbandonedTemporaries(dir);
-            }
-        }
+        removeAbandonedTemporaries(items, m_params, &m_tidied);
     LedgerFiltered f;
     items = filterByLedger(m_ledger, items, m_settingsKey, m_r.retryFailed, &f);
     if (!f.error.isEmpty()) {

@@ -118,14 +118,18 @@ int removeAbandonedTemporaries(const QString& dir)
     return removed;
 }
 
-void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params)
+void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params, QSet<QString>* done)
 {
     QSet<QString> folders;
-    for (const Item& item : items)
-        folders.insert(getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, params.custom_output_dir,
-                                    params.custom_output_dir_path, params.keep_dir_struct));
-    for (const QString& folder : std::as_const(folders))
-        removeAbandonedTemporaries(folder);
+    QSet<QString>& tidied = done ? *done : folders;
+    for (const Item& item : items) {
+        const QString folder = getOutputDir(QFileInfo(item.path).absolutePath(), item.anchor, params.custom_output_dir,
+                                            params.custom_output_dir_path, params.keep_dir_struct);
+        if (!tidied.contains(folder)) {
+            tidied.insert(folder);
+            removeAbandonedTemporaries(folder);
+        }
+    }
 }
 
 QString reserveTemporaryFile(BatchContext& ctx, const QString& dir, const QString& name, const QString& ext)

@@ -53,16 +53,8 @@ QList<Item> recordFilesListed(const QList<RecordFile>& records, const QString& f
     return out;
 }
 
-QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& items, const QStringList& scanned)
+QString recordFileAmong(const QList<RecordFile>& records, const QList<Item>& items)
 {
-    for (qsizetype i = 0; i < records.size(); ++i)
-        for (qsizetype j = i + 1; j < records.size(); ++j) {
-            const QStringList a = namesOf(records[i]), b = namesOf(records[j]);
-            for (const QString& name : a)
-                if (b.contains(name))
-                    return QStringLiteral("%1 %2 and %3 %4 are the same file; refused")
-                        .arg(records[i].option, displayPath(records[i].path), records[j].option, displayPath(records[j].path));
-        }
     // Record files that exist already, against every source in one pass: a resume has its
     // ledger (and often its results file) on disk, and a run may hold millions of sources.
     QList<std::pair<const RecordFile*, FileIdentity>> existing;
@@ -79,6 +71,21 @@ QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& it
                     return QStringLiteral("%1 %2 is %3, an image this run converts; refused")
                         .arg(r->option, displayPath(r->path), displayPath(item.path));
         }
+    return {};
+}
+
+QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& items, const QStringList& scanned)
+{
+    for (qsizetype i = 0; i < records.size(); ++i)
+        for (qsizetype j = i + 1; j < records.size(); ++j) {
+            const QStringList a = namesOf(records[i]), b = namesOf(records[j]);
+            for (const QString& name : a)
+                if (b.contains(name))
+                    return QStringLiteral("%1 %2 and %3 %4 are the same file; refused")
+                        .arg(records[i].option, displayPath(records[i].path), records[j].option, displayPath(records[j].path));
+        }
+    if (const QString e = recordFileAmong(records, items); !e.isEmpty())
+        return e;
     QStringList folders;
     for (const QString& f : scanned)
         folders << resolved(f);

@@ -21,6 +21,11 @@ struct RecordFile {
 // record file with an image's name would be taken for a source.
 QString checkRecordFiles(const QList<RecordFile>& records, const QList<Item>& items, const QStringList& scanned);
 
+// The part of checkRecordFiles that depends on the sources: an empty text when none of `items`
+// is one of the record files that exist. For sources that come after the whole check (a
+// folder listed while it converts).
+QString recordFileAmong(const QList<RecordFile>& records, const QList<Item>& items);
+
 // The record files that are there and that a listing of `folder` gives as images (under the
 // path the listing gives them): the sources to check before a folder listed while it converts
 // has given any.
