@@ -3,6 +3,7 @@
 # folders of 1,000), with fake tools that note when the first of them starts.
 #   * dry run: the time and peak memory of `--dry-run` (every file listed with its planned
 #     result) against `find | sort` over the same tree;
+#   * floor: bench_list_floor's bare listing, and with one mark read per file, against the same;
 #   * first encode: the time from the start of a real run to its first tool start.
 # Usage: bench/bench_first_encode.sh KESTROVA_CLI [N] [TREE]
 # TREE: an existing tree to use (made there when missing; kept).
@@ -31,6 +32,7 @@ for t in cjxl djxl jxlinfo cjpegli magick avifenc avifdec oxipng exiftool/exifto
     printf '#!/bin/sh\n[ -e "%s/first" ] || date +%%s.%%N > "%s/first"\nexec sleep 600\n' "$work" "$work" > "$work/tools/$t"
     chmod +x "$work/tools/$t"
 done
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else printf "-" }'; }
 count=$(find "$tree" -type f | wc -l)
 sync
 cat_tree() { find "$tree" -type f > /dev/null; }  # the same warm cache for every side
@@ -39,7 +41,17 @@ cat_tree
 /usr/bin/time -f '%e %M' -o "$work/t_dry" "$CLI" --dry-run --tools-dir "$work/tools" "$tree" > "$work/dry.txt" 2>/dev/null || true
 read -r fs fkb < "$work/t_find"
 read -r ds dkb < "$work/t_dry"
-echo "dry_run files=$count kestrova_s=$ds kestrova_peak_mb=$((dkb / 1024)) find_sort_s=$fs ratio=$(echo "$ds / $fs" | bc -l | cut -c1-5) listed=$(wc -l < "$work/dry.txt")"
+echo "dry_run files=$count kestrova_s=$ds kestrova_peak_mb=$((dkb / 1024)) find_sort_s=$fs ratio=$(ratio "$ds" "$fs") listed=$(wc -l < "$work/dry.txt")"
+# The floor under the dry run: a bare listing, and one that also reads each file's result mark
+# (which telling results of earlier runs apart needs), one thread, nothing else.
+floor=${BENCH_LIST_FLOOR:-$(dirname "$CLI")/../bench/bench_list_floor}
+if [ -x "$floor" ]; then
+    /usr/bin/time -f '%e' -o "$work/t_list" "$floor" "$tree" > /dev/null 2>&1
+    /usr/bin/time -f '%e' -o "$work/t_marks" "$floor" "$tree" marks > /dev/null 2>&1
+    ls_s=$(cat "$work/t_list")
+    mk_s=$(cat "$work/t_marks")
+    echo "floor files=$count list_s=$ls_s list_and_marks_s=$mk_s marks_ratio=$(ratio "$mk_s" "$fs") dry_run_over_floor=$(ratio "$ds" "$mk_s")"
+fi
 start=$(date +%s.%N)
 "$CLI" --threads 2 --tools-dir "$work/tools" --json "$tree" > /dev/null 2>&1 &
 pid=$!
