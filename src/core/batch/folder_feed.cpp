@@ -4,6 +4,11 @@
 #include "core/files/unique_items.h"
 #include "model/allowed_input.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+
 FolderFeed::FolderFeed(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
 
 FolderFeed::~FolderFeed()
@@ -27,17 +32,54 @@ void FolderFeed::post(QList<Item>&& ready)
 void FolderFeed::list()
 {
     const Options& o = m_options;
+    // The folder is listed on a thread of its own; the marks are read here, on the paths it
+    // gives (reading marks costs more than listing: the two share the work).
+    struct Run {
+        QStringList paths;
+        bool aliased = false;  // a link or mount point was met before these paths
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<Run> queue;  // at most kQueued runs
+    bool listed = false;
+    constexpr size_t kQueued = 8;
+    ScanAliases aliases;  // the lister's until it ends
+    std::thread lister([&] {
+        scanInPathOrder(o.folder, [&](QStringList&& paths) {
+            const bool aliased = !aliases.none();
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return queue.size() < kQueued || m_stop; });
+            if (m_stop)
+                return false;
+            queue.push_back({std::move(paths), aliased});
+            changed.notify_all();
+            return true;
+        }, 1000, &aliases);
+        const std::lock_guard lock(mutex);
+        listed = true;
+        changed.notify_all();
+    });
+    const auto nextRun = [&]() -> std::optional<Run> {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !queue.empty() || listed || m_stop; });
+        if (queue.empty() || m_stop)
+            return std::nullopt;
+        Run run = std::move(queue.front());
+        queue.pop_front();
+        changed.notify_all();
+        return run;
+    };
+
     Counts counts;
-    ScanAliases aliases;
     QList<Item> all;          // every accepted file listed: the whole list, for what needs it
     qsizetype heldFrom = -1;  // from here on, files wait for the end (a link or mount point was met)
     QList<qsizetype> later;   // results of a source in another format, waiting for the end
     QList<Item> ready;
     bool sent = false;
     const auto kept = [&o](const QString& path) { return !o.keep || o.keep(path); };
-    scanInPathOrder(o.folder, [&](QStringList&& paths) {
-        const bool aliased = !aliases.none();
-        for (QString& p : paths) {
+    while (std::optional<Run> run = nextRun()) {
+        const bool aliased = run->aliased;
+        for (QString& p : run->paths) {
             if (!isAcceptedInput(p)) {
                 ++counts.rejected;
                 continue;
@@ -66,8 +108,13 @@ void FolderFeed::list()
             sent = true;
             post(std::exchange(ready, {}));
         }
-        return !m_stop;
-    }, 1000, &aliases);
+    }
+    {
+        // Stopped: the lister may be waiting for room.
+        const std::lock_guard lock(mutex);
+        changed.notify_all();
+    }
+    lister.join();
     if (!m_stop && (heldFrom >= 0 || !later.isEmpty())) {
         if (heldFrom >= 0) {
             // Of several paths of one file the first is kept: every file before the first link
