@@ -50,8 +50,9 @@ private:
     // folder is done). -1: go on with convert(); else the exit code.
     int listFirstItems();
     std::unique_ptr<FolderFeed> feedFor(const QString& folder) const;
-    // The dry run's listing: `take` gets the items as they come; an error text ends it.
-    QString listAll(const std::function<void(const QList<Item>&)>& take);
+    // The dry run's listing: `take` gets the items as they come, `siblings` each folder as it is
+    // listed; an error text ends it.
+    QString listAll(const std::function<void(const QList<Item>&)>& take, SiblingIndex* siblings);
     // The ledger and the record files checked on listed items; false (m_listingError says
     // why) when the run must stop.
     bool filterListed(QList<Item>& items);

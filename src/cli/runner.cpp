@@ -159,7 +159,7 @@ int CliRun::dryRun()
     };
     if (m_in.listedWhileConverting.isEmpty()) {
         print(m_in.items);
-    } else if (const QString e = listAll(print); !e.isEmpty()) {
+    } else if (const QString e = listAll(print, &siblings); !e.isEmpty()) {
         std::fflush(stdout);
         err(QStringLiteral("kestrova-cli: %1").arg(e));
         return 2;

@@ -28,10 +28,16 @@ std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder) const
     return std::make_unique<FolderFeed>(std::move(o));
 }
 
-QString CliRun::listAll(const std::function<void(const QList<Item>&)>& take)
+QString CliRun::listAll(const std::function<void(const QList<Item>&)>& take, SiblingIndex* siblings)
 {
     m_feed = feedFor(m_in.listedWhileConverting);
     QEventLoop wait;
+    if (siblings) {
+        m_feed->setFolderNames(true);
+        QObject::connect(m_feed.get(), &FolderFeed::folderListed, [siblings](const QString& folder, const QStringList& names) {
+            siblings->addFolder(folder, names);
+        });
+    }
     QObject::connect(m_feed.get(), &FolderFeed::items, [&](QList<Item> items) {
         if (filterListed(items))
             take(items);

@@ -246,7 +246,7 @@ void TestCliArchive::stopDropsTheQueueAtOnce()
 
 // "Skip" never converts a file twice, also with two runs over the same files at once; p0.jpg
 // and p0.png each have a name of their own (p0.jxl, p0 (1).jxl) whichever run converts them,
-// and what is skipped is counted as skipped.
+// and a dry run plans the same names; what is skipped is counted as skipped.
 void TestCliArchive::skipNeverNumbers()
 {
     const QString dir = m_tmp.filePath("skip");
@@ -258,6 +258,9 @@ void TestCliArchive::skipNeverNumbers()
     const QByteArray skip = R"({"if_file_exists":"Skip"})";
     const QString params = m_tmp.filePath("skip.json");
     QVERIFY(touch(params, skip));
+    const QStringList planned = cli({"--dry-run", dir}).out.split('\n');
+    QCOMPARE(planned.filter("/p0.png\t").join(""), dir + "/p0.png\t" + dir + "/p0 (1).jxl");
+    QCOMPARE(planned.filter("/p0.jpg\t").join(""), dir + "/p0.jpg\t" + dir + "/p0.jxl");
     QProcess first, second;
     for (QProcess* p : {&first, &second})
         p->start(m_exe, {"--tools-dir", m_fakes.dir.path(), "--threads", "2", "--params", params, "--json", dir});

@@ -37,6 +37,7 @@ void FolderFeed::list()
     struct Run {
         QStringList paths;
         bool aliased = false;  // a link or mount point was met before these paths
+        QList<std::pair<QString, QStringList>> folders;  // opened since the last run (folderNames)
     };
     std::mutex mutex;
     std::condition_variable changed;
@@ -45,16 +46,20 @@ void FolderFeed::list()
     constexpr size_t kQueued = 8;
     ScanAliases aliases;  // the lister's until it ends
     std::thread lister([&] {
+        QList<std::pair<QString, QStringList>> opened;
+        FolderNamesSink names;
+        if (o.folderNames)
+            names = [&opened](const QString& dir, const QStringList& files) { opened.append({dir, files}); };
         scanInPathOrder(o.folder, [&](QStringList&& paths) {
             const bool aliased = !aliases.none();
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return queue.size() < kQueued || m_stop; });
             if (m_stop)
                 return false;
-            queue.push_back({std::move(paths), aliased});
+            queue.push_back({std::move(paths), aliased, std::exchange(opened, {})});
             changed.notify_all();
             return true;
-        }, 1000, &aliases);
+        }, 1000, &aliases, names);
         const std::lock_guard lock(mutex);
         listed = true;
         changed.notify_all();
@@ -78,6 +83,13 @@ void FolderFeed::list()
     bool sent = false;
     const auto kept = [&o](const QString& path) { return !o.keep || o.keep(path); };
     while (std::optional<Run> run = nextRun()) {
+        if (!run->folders.isEmpty())
+            QMetaObject::invokeMethod(
+                this, [this, folders = std::move(run->folders)] {
+                    for (const auto& [dir, names] : folders)
+                        emit folderListed(dir, names);
+                },
+                Qt::QueuedConnection);
         const bool aliased = run->aliased;
         for (QString& p : run->paths) {
             if (!isAcceptedInput(p)) {

@@ -28,6 +28,7 @@ public:
         QStringList resultExts;  // see withoutOwnResults
         std::function<bool(const QString& path)> keep;  // e.g. a shard's share; none: all
         qsizetype firstAtLeast = 64;  // the first items come together, so the batch knows its size class
+        bool folderNames = false;     // also give each folder's file names (folderListed)
     };
     struct Counts {
         int rejected = 0;    // files whose extension is not accepted
@@ -38,6 +39,8 @@ public:
     ~FolderFeed() override;  // stops the listing and waits for its thread
 
     void start();
+    // See Options::folderNames; before start().
+    void setFolderNames(bool on) { m_options.folderNames = on; }
     // No more items: the listing ends soon and `finished` comes.
     void stop() { m_stop = true; }
     // Valid after `finished`.
@@ -45,6 +48,9 @@ public:
 
 signals:
     void items(const QList<Item>& items);
+    // A folder's file names as its listing gave them (see listFolder), before any of its items;
+    // with Options::folderNames.
+    void folderListed(const QString& folder, const QStringList& names);
     void finished();
 
 private:

@@ -154,7 +154,8 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSize
     return true;
 }
 
-bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chunk, ScanAliases* aliases)
+bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chunk, ScanAliases* aliases,
+                     const FolderNamesSink& opened)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -167,10 +168,12 @@ bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chu
         qsizetype file = 0;
         qsizetype subdir = 0;
     };
-    const auto open = [aliases](const QString& dir) {
+    const auto open = [aliases, &opened](const QString& dir) {
         Frame f;
         f.prefix = dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
         listFolder(dir, &f.files, &f.subdirs, nullptr, 0, {}, aliases);
+        if (opened)
+            opened(dir, f.files);
         std::sort(f.files.begin(), f.files.end());
         for (QString& s : f.subdirs)
             s += QLatin1Char('/');

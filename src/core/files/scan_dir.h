@@ -60,6 +60,9 @@ bool scanDirEach(const QString& path, const FolderFilesSink& take, bool withSize
 // of absolute paths of at most `chunk` and returns false to stop. `aliases` (see ScanAliases)
 // is counted for a folder's entries before any of its paths is handed out. Returns false
 // when stopped; a path that is not a folder lists nothing.
+// With `opened`, each folder's file names (as listFolder gives them) are also given as the
+// folder is read, before any of its paths.
 using PathRunSink = std::function<bool(QStringList&& paths)>;
+using FolderNamesSink = std::function<void(const QString& dir, const QStringList& names)>;
 bool scanInPathOrder(const QString& path, const PathRunSink& take, qsizetype chunk = 1000,
-                     ScanAliases* aliases = nullptr);
+                     ScanAliases* aliases = nullptr, const FolderNamesSink& opened = {});

@@ -25,11 +25,9 @@ QStringView stemView(const QString& fileName)
     return hasExt ? QStringView(fileName).left(dot) : QStringView(fileName);
 }
 
-// The stems two or more accepted files of `folder` share, with those files' names.
-QHash<QString, QStringList> sharedStems(const QString& folder)
+// The stems two or more accepted files of a folder share, with those files' names.
+QHash<QString, QStringList> sharedStems(const QStringList& files)
 {
-    QStringList files, folders;
-    listFolder(folder, &files, &folders);
     // Sorted by stem (then by listing order): a shared stem is a run of equal neighbours. No
     // string is made for the many stems nobody shares.
     std::vector<std::pair<QStringView, qsizetype>> stems;
@@ -52,7 +50,20 @@ QHash<QString, QStringList> sharedStems(const QString& folder)
     }
     return shared;
 }
+
+QHash<QString, QStringList> sharedStems(const QString& folder)
+{
+    QStringList files, folders;
+    listFolder(folder, &files, &folders);
+    return sharedStems(files);
+}
 }  // namespace
+
+void SiblingIndex::addFolder(const QString& folder, const QStringList& names)
+{
+    if (!m_folders.contains(folder))
+        m_folders.insert(folder, sharedStems(names));
+}
 
 int SiblingIndex::slot(const QString& source, const QString& resultExt)
 {

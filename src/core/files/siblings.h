@@ -16,7 +16,11 @@
 class SiblingIndex {
 public:
     // The slot of `source` (0: the plain name) for a result with the extension `resultExt`.
+    // A folder not known yet is listed.
     int slot(const QString& source, const QString& resultExt);
+    // A folder's file names as a listing of it just gave them (see listFolder), so that it
+    // need not be listed again.
+    void addFolder(const QString& folder, const QStringList& names);
 
     // The stem a result is named after: the name without its last extension.
     static QString stemOf(const QString& fileName);
