@@ -188,11 +188,27 @@ QList<Item> inShard(const QList<Item>& items, int k, int n)
     return out;
 }
 
+namespace {
+// A path's folder and name. A path that is absolute and clean already (as listed paths are) is
+// split at its last slash, which spares QFileInfo's work on a million paths.
+std::pair<QString, QString> folderAndName(const QString& path)
+{
+    const QChar slash = QLatin1Char('/');
+    if (path.startsWith(slash) && !path.endsWith(slash) && !path.contains(QLatin1String("//"))
+        && !path.contains(QLatin1String("/./")) && !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/."))
+        && !path.endsWith(QLatin1String("/.."))) {
+        const qsizetype at = path.lastIndexOf(slash);
+        return {at == 0 ? QString(slash) : path.left(at), path.mid(at + 1)};
+    }
+    const QFileInfo info(path);
+    return {info.absolutePath(), info.fileName()};
+}
+}  // namespace
+
 QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex* siblings)
 {
-    const QFileInfo info(item.path);
-    const QString dir = getOutputDir(info.absolutePath(), item.anchor, p.custom_output_dir, p.custom_output_dir_path,
-                                     p.keep_dir_struct);
+    const auto [folder, name] = folderAndName(item.path);
+    const QString dir = getOutputDir(folder, item.anchor, p.custom_output_dir, p.custom_output_dir_path, p.keep_dir_struct);
     QString ext;
     if (p.format == Format::LosslessJpegRecompression)
         ext = QStringLiteral("jxl");
@@ -204,7 +220,10 @@ QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex*
         ext = QStringLiteral("{jxl,avif,webp}");
     else
         ext = getExtension(p.format).value_or(QString());
-    const QString stem = SiblingIndex::stemOf(info.fileName());
+    const QString stem = SiblingIndex::stemOf(name);
     const int slot = siblings && !ext.startsWith(QLatin1Char('{')) ? siblings->slot(item.path, ext) : 0;
-    return QDir(dir).filePath(candidateName(stem, QLatin1Char('.') + ext, slot));
+    const QString result = candidateName(stem, QLatin1Char('.') + ext, slot);
+    if (dir.isEmpty())
+        return QDir(dir).filePath(result);
+    return dir.endsWith(QLatin1Char('/')) ? dir + result : dir + QLatin1Char('/') + result;
 }

@@ -1,3 +1,4 @@
+#include "cli/cli_options.h"
 #include "cli/request.h"
 #include "engine_support.h"
 
@@ -16,6 +17,8 @@ private slots:
     void accepted();
     void actions_data();
     void actions();
+    void plannedNames_data();
+    void plannedNames();
 
 private:
     ParsedRequest parse(const QStringList& args) const { return parseRequest(QStringList{"kestrova-cli"} + args); }
@@ -125,6 +128,31 @@ void TestCliRequest::actions()
     QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
     QCOMPARE(int(p.request.action), action);
     QVERIFY2(text.isEmpty() || p.request.text.startsWith(text), qPrintable(p.request.text));
+}
+
+// The result a dry run plans beside its source, for clean listed paths (split at the last
+// slash) and for paths given in other forms.
+void TestCliRequest::plannedNames_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("planned");
+    const QString cwd = QDir::currentPath();
+    QTest::newRow("listed") << "/a/b/c.png" << "/a/b/c.jxl";
+    QTest::newRow("at the root") << "/c.png" << "/c.jxl";
+    QTest::newRow("two dots in the name") << "/a/c.d.png" << "/a/c.d.jxl";
+    QTest::newRow("dot folder") << "/a/./b/c.png" << "/a/b/c.jxl";
+    QTest::newRow("double slash") << "/a//b/c.png" << "/a/b/c.jxl";
+    QTest::newRow("up a folder") << "/a/x/../b/c.png" << "/a/b/c.jxl";
+    QTest::newRow("relative") << "b/c.png" << cwd + "/b/c.jxl";
+}
+
+void TestCliRequest::plannedNames()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, planned);
+    ConversionParams params;
+    params.format = Format::JpegXl;
+    QCOMPARE(plannedOutput(Item{source, QStringLiteral("/a")}, params), planned);
 }
 
 QTEST_GUILESS_MAIN(TestCliRequest)
