@@ -1,5 +1,6 @@
 #include "core/batch/folder_feed.h"
 
+#include "core/files/result_mark.h"
 #include "core/files/scan_dir.h"
 #include "core/files/unique_items.h"
 #include "model/allowed_input.h"
@@ -80,6 +81,7 @@ void FolderFeed::list()
     qsizetype heldFrom = -1;  // from here on, files wait for the end (a link or mount point was met)
     QList<qsizetype> later;   // results of a source in another format, waiting for the end
     QList<Item> ready;
+    result_mark::FolderReader marks;
     bool sent = false;
     const auto kept = [&o](const QString& path) { return !o.keep || o.keep(path); };
     while (std::optional<Run> run = nextRun()) {
@@ -103,7 +105,7 @@ void FolderFeed::list()
                 continue;
             }
             const Item& item = all.last();
-            switch (ownResultByMark(item.path, o.resultExts)) {
+            switch (ownResultByMark(item.path, o.resultExts, nullptr, &marks)) {
             case OwnResult::Yes:
                 ++counts.ownResults;
                 continue;

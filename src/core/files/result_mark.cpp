@@ -8,7 +8,14 @@
 #include <filesystem>
 
 #ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
 #endif
 
 namespace {
@@ -65,17 +72,74 @@ std::optional<QByteArray> readValue(const QString& file)
 #endif
 }
 
-}  // namespace
-
-std::optional<Mark> read(const QString& file)
+std::optional<Mark> parse(const std::optional<QByteArray>& value)
 {
-    const auto value = readValue(file);
     if (!value)
         return std::nullopt;
     const qsizetype nl = value->indexOf('\n');
     if (nl < 0)
         return Mark{*value, {}};
     return Mark{value->left(nl), value->mid(nl + 1)};
+}
+
+#ifdef Q_OS_LINUX
+// Attributes read relative to an open folder (Linux 6.13 on): the path is not walked again
+// for each file.
+#ifndef __NR_getxattrat
+#define __NR_getxattrat 464
+#endif
+struct XattrArgs {
+    alignas(8) std::uint64_t value;
+    std::uint32_t size;
+    std::uint32_t flags;
+};
+std::atomic<bool> g_noGetxattrat{false};
+#endif
+}  // namespace
+
+std::optional<Mark> read(const QString& file)
+{
+    return parse(readValue(file));
+}
+
+FolderReader::~FolderReader()
+{
+#ifdef Q_OS_LINUX
+    if (m_dir >= 0)
+        ::close(m_dir);
+#endif
+}
+
+std::optional<Mark> FolderReader::read(const QString& file)
+{
+#ifdef Q_OS_LINUX
+    if (g_noGetxattrat.load(std::memory_order_relaxed))
+        return result_mark::read(file);
+    const QByteArray path = nativePath(file);
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0)
+        return result_mark::read(file);
+    if (m_dir < 0 || QByteArrayView(path).first(slash) != QByteArrayView(m_dirPath)) {
+        if (m_dir >= 0)
+            ::close(m_dir);
+        m_dirPath = path.left(slash);
+        m_dir = ::open(m_dirPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    }
+    if (m_dir < 0)
+        return result_mark::read(file);
+    char buffer[4096];
+    XattrArgs args{reinterpret_cast<std::uintptr_t>(buffer), sizeof buffer, 0};
+    const long n = ::syscall(__NR_getxattrat, m_dir, path.constData() + slash + 1, 0, kName, &args, sizeof args);
+    if (n >= 0)
+        return parse(QByteArray(buffer, qsizetype(n)));
+    if (errno == ENOSYS || errno == EINVAL)
+        g_noGetxattrat = true;  // an older system: by path from now on
+    if (errno == ENODATA || errno == ENOTSUP)
+        return std::nullopt;  // no mark, or a file system that keeps none
+    return result_mark::read(file);  // a long value, or whatever else: as ever
+#else
+    return result_mark::read(file);
+#endif
 }
 
 }  // namespace result_mark

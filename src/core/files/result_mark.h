@@ -31,6 +31,21 @@ bool set(const QString& file, const Mark& mark);
 // The mark a file carries; nothing when it carries none.
 std::optional<Mark> read(const QString& file);
 
+// The same for many files that come folder by folder (a listing): the folder is kept open
+// and each file read in it, where the system can (else as read() does). One per thread.
+class FolderReader {
+public:
+    FolderReader() = default;
+    FolderReader(const FolderReader&) = delete;
+    FolderReader& operator=(const FolderReader&) = delete;
+    ~FolderReader();
+    std::optional<Mark> read(const QString& file);
+
+private:
+    int m_dir = -1;
+    QByteArray m_dirPath;
+};
+
 // Whether `file` is a result of this program (it carries a mark).
 inline bool isResult(const QString& file) { return read(file).has_value(); }
 

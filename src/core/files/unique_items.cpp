@@ -98,9 +98,10 @@ QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical)
     return done();
 }
 
-OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source)
+OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source,
+                          result_mark::FolderReader* reader)
 {
-    const auto mark = result_mark::read(path);
+    const auto mark = reader ? reader->read(path) : result_mark::read(path);
     if (!mark)
         return OwnResult::No;
     if (resultExts.contains(extensionOf(QFileInfo(path).fileName())))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/result_mark.h"
 #include "model/items.h"
 #include "model/options.h"
 
@@ -25,7 +26,9 @@ QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resul
 // target's format (Yes), or a result of `source` (its native path), which is left out when
 // that source is an item too.
 enum class OwnResult { No, Yes, IfSourceListed };
-OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source = nullptr);
+// With `reader`, the mark is read through it (many files, folder by folder).
+OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QByteArray* source = nullptr,
+                          result_mark::FolderReader* reader = nullptr);
 // The indices of the items withoutOwnResults leaves out, of all items or of those in `only`
 // (the others still count as sources).
 QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts,
