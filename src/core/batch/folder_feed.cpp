@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 FolderFeed::FolderFeed(Options options, QObject* parent) : QObject(parent), m_options(std::move(options)) {}
 
@@ -29,6 +30,28 @@ void FolderFeed::post(QList<Item>&& ready)
     QMetaObject::invokeMethod(
         this, [this, ready = std::move(ready)] { emit items(ready); }, Qt::QueuedConnection);
 }
+
+namespace {
+// Paths kept compact (UTF-8, one block): a million paths cost a fraction of a list of strings.
+class Paths {
+public:
+    void append(const QString& path)
+    {
+        m_bytes += path.toUtf8();
+        m_ends.push_back(m_bytes.size());
+    }
+    qsizetype size() const { return qsizetype(m_ends.size()); }
+    QString at(qsizetype i) const
+    {
+        const qsizetype from = i == 0 ? 0 : m_ends[size_t(i - 1)];
+        return QString::fromUtf8(m_bytes.constData() + from, m_ends[size_t(i)] - from);
+    }
+
+private:
+    QByteArray m_bytes;
+    std::vector<qsizetype> m_ends;
+};
+}  // namespace
 
 void FolderFeed::list()
 {
@@ -77,7 +100,7 @@ void FolderFeed::list()
     };
 
     Counts counts;
-    QList<Item> all;          // every accepted file listed: the whole list, for what needs it
+    Paths accepted;           // every accepted file listed: the whole list, for what needs it
     qsizetype heldFrom = -1;  // from here on, files wait for the end (a link or mount point was met)
     QList<qsizetype> later;   // results of a source in another format, waiting for the end
     QList<Item> ready;
@@ -98,19 +121,19 @@ void FolderFeed::list()
                 ++counts.rejected;
                 continue;
             }
-            all.append({std::move(p), o.folder});
+            accepted.append(p);
             if (heldFrom >= 0 || aliased) {
                 if (heldFrom < 0)
-                    heldFrom = all.size() - 1;
+                    heldFrom = accepted.size() - 1;
                 continue;
             }
-            const Item& item = all.last();
+            const Item item{std::move(p), o.folder};
             switch (ownResultByMark(item.path, o.resultExts, nullptr, &marks)) {
             case OwnResult::Yes:
                 ++counts.ownResults;
                 continue;
             case OwnResult::IfSourceListed:
-                later << all.size() - 1;
+                later << accepted.size() - 1;
                 continue;
             case OwnResult::No:
                 break;
@@ -130,6 +153,11 @@ void FolderFeed::list()
     }
     lister.join();
     if (!m_stop && (heldFrom >= 0 || !later.isEmpty())) {
+        QList<Item> all;
+        all.reserve(accepted.size());
+        for (qsizetype i = 0; i < accepted.size(); ++i)
+            all.append({accepted.at(i), o.folder});
+        accepted = {};
         if (heldFrom >= 0) {
             // Of several paths of one file the first is kept: every file before the first link
             // or mount point stays where it is, so the indices in `later` still hold.
@@ -143,7 +171,7 @@ void FolderFeed::list()
             if (!own.contains(i) && kept(all[i].path))
                 ready.append(all[i]);
     }
-    all = {};
+    accepted = {};
     if (!ready.isEmpty())
         post(std::move(ready));
     QMetaObject::invokeMethod(
