@@ -132,8 +132,8 @@ std::optional<Mark> FolderReader::read(const QString& file)
     const long n = ::syscall(__NR_getxattrat, m_dir, path.constData() + slash + 1, 0, kName, &args, sizeof args);
     if (n >= 0)
         return parse(QByteArray(buffer, qsizetype(n)));
-    if (errno == ENOSYS || errno == EINVAL)
-        g_noGetxattrat = true;  // an older system: by path from now on
+    if (errno == ENOSYS || errno == EINVAL || errno == EPERM)
+        g_noGetxattrat = true;  // an older system, or a sandbox that refuses the call: by path from now on
     if (errno == ENODATA || errno == ENOTSUP)
         return std::nullopt;  // no mark, or a file system that keeps none
     return result_mark::read(file);  // a long value, or whatever else: as ever
