@@ -195,8 +195,8 @@ std::pair<QString, QString> folderAndName(const QString& path)
 {
     const QChar slash = QLatin1Char('/');
     if (path.startsWith(slash) && !path.endsWith(slash) && !path.contains(QLatin1String("//"))
-        && !path.contains(QLatin1String("/./")) && !path.contains(QLatin1String("/../")) && !path.endsWith(QLatin1String("/."))
-        && !path.endsWith(QLatin1String("/.."))) {
+        && !path.contains(QLatin1String("/./")) && !path.contains(QLatin1String("/../"))
+        && !path.endsWith(QLatin1String("/.")) && !path.endsWith(QLatin1String("/.."))) {
         const qsizetype at = path.lastIndexOf(slash);
         return {at == 0 ? QString(slash) : path.left(at), path.mid(at + 1)};
     }
@@ -208,7 +208,8 @@ std::pair<QString, QString> folderAndName(const QString& path)
 QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex* siblings)
 {
     const auto [folder, name] = folderAndName(item.path);
-    const QString dir = getOutputDir(folder, item.anchor, p.custom_output_dir, p.custom_output_dir_path, p.keep_dir_struct);
+    const QString dir =
+        getOutputDir(folder, item.anchor, p.custom_output_dir, p.custom_output_dir_path, p.keep_dir_struct);
     QString ext;
     if (p.format == Format::LosslessJpegRecompression)
         ext = QStringLiteral("jxl");

@@ -34,9 +34,8 @@ QString CliRun::listAll(const std::function<void(const QList<Item>&)>& take, Sib
     QEventLoop wait;
     if (siblings) {
         m_feed->setFolderNames(true);
-        QObject::connect(m_feed.get(), &FolderFeed::folderListed, [siblings](const QString& folder, const QStringList& names) {
-            siblings->addFolder(folder, names);
-        });
+        QObject::connect(m_feed.get(), &FolderFeed::folderListed,
+                         [siblings](const QString& folder, const QStringList& names) { siblings->addFolder(folder, names); });
     }
     QObject::connect(m_feed.get(), &FolderFeed::items, [&](QList<Item> items) {
         if (filterListed(items))

@@ -72,7 +72,8 @@ int removeAbandonedTemporaries(const QString& dir);
 // The same in the output folder of each item (a resume with nothing left to convert still
 // tidies what a killed run left where it wrote); `done`, when given, holds the folders already
 // tidied and gains those tidied now.
-void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params, QSet<QString>* done = nullptr);
+void removeAbandonedTemporaries(const QList<Item>& items, const ConversionParams& params,
+                                QSet<QString>* done = nullptr);
 
 // Reserves a temporary name ".kestrova-<name>_xxx.<ext>" in `dir` and creates it as an empty
 // placeholder (see createPlaceholder): unique within the batch and on disk, also against
