@@ -49,7 +49,7 @@ private:
     // A folder converted while it is listed: lists until the first items are sure (or the
     // folder is done). -1: go on with convert(); else the exit code.
     int listFirstItems();
-    std::unique_ptr<FolderFeed> feedFor(const QString& folder) const;
+    std::unique_ptr<FolderFeed> feedFor(const QString& folder, bool folderNames = false) const;
     // The dry run's listing: `take` gets the items as they come, `siblings` each folder as it is
     // listed; an error text ends it.
     QString listAll(const std::function<void(const QList<Item>&)>& take, SiblingIndex* siblings);

@@ -17,10 +17,11 @@ using terminal::err;
 
 namespace cli_run {
 
-std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder) const
+std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder, bool folderNames) const
 {
     FolderFeed::Options o;
     o.folder = folder;
+    o.folderNames = folderNames;
     o.resultExts = resultExtensions(m_params.format);
     if (m_r.shardN > 1)
         o.keep = [k = m_r.shardK, n = m_r.shardN](const QString& path) { return inShard(path, k, n); };
@@ -30,13 +31,11 @@ std::unique_ptr<FolderFeed> CliRun::feedFor(const QString& folder) const
 
 QString CliRun::listAll(const std::function<void(const QList<Item>&)>& take, SiblingIndex* siblings)
 {
-    m_feed = feedFor(m_in.listedWhileConverting);
+    m_feed = feedFor(m_in.listedWhileConverting, siblings != nullptr);
     QEventLoop wait;
-    if (siblings) {
-        m_feed->setFolderNames(true);
+    if (siblings)
         QObject::connect(m_feed.get(), &FolderFeed::folderListed,
                          [siblings](const QString& folder, const QStringList& names) { siblings->addFolder(folder, names); });
-    }
     QObject::connect(m_feed.get(), &FolderFeed::items, [&](QList<Item> items) {
         if (filterListed(items))
             take(items);

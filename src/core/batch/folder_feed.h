@@ -39,8 +39,6 @@ public:
     ~FolderFeed() override;  // stops the listing and waits for its thread
 
     void start();
-    // See Options::folderNames; before start().
-    void setFolderNames(bool on) { m_options.folderNames = on; }
     // No more items: the listing ends soon and `finished` comes.
     void stop() { m_stop = true; }
     // Valid after `finished`.
