@@ -240,7 +240,9 @@ install_jxl_tools() {
             cat >> "$b/src/tools/CMakeLists.txt" <<'CMAKE'
 
 add_executable(kestrova-score kestrova_score.cc ssimulacra2.cc)
-target_link_libraries(kestrova-score jxl_gauss_blur jxl_extras-internal jxl_threads jxl_tool)
+target_link_libraries(kestrova-score jxl_gauss_blur jxl_extras-internal jxl_threads jxl_tool hwy)
+# Its SIMD terms must round as the scorer's plain loop does: no fused multiply-adds.
+set_source_files_properties(kestrova_score.cc PROPERTIES COMPILE_OPTIONS -ffp-contract=off)
 CMAKE
         fi
         cmake -S "$b/src" -B "$b/build" -G Ninja -Wno-dev -DCMAKE_BUILD_TYPE=Release \

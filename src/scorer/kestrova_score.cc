@@ -17,10 +17,16 @@
 // --keep-limit bytes (default 448 MiB, about 14 MP); past that only the full scale's XYB picture
 // is kept and its statistics are made again for each result, one channel at a time. The peak is
 // then about 80 bytes a pixel up to the limit and 58 past it (the scorer tool: about 114), so a
-// 24 MP picture is scored in 1.4 GB.
+// 24 MP picture is scored in 1.4 GB. The planes a result needs are kept from one result to the
+// next, so each result is scored without asking the system for memory again.
+//
+// Speed: each pixel's terms of the SSIM and edge sums are made with SIMD, lane by lane the same
+// operations in the same precision as the scorer's loop, and then added one by one in the
+// scorer's order. Build with -ffp-contract=off: a fused multiply-add would round differently.
 
 #include <jxl/cms.h>
 #include <jxl/memory_manager.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -46,6 +52,100 @@
 #include "tools/no_memory_manager.h"
 #include "tools/ssimulacra2.h"
 
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "tools/kestrova_score.cc"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+#include <hwy/highway.h>
+
+HWY_BEFORE_NAMESPACE();
+namespace kestrova_score {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+constexpr float kC2 = 0.0009f;
+
+// The terms one pixel adds to the six sums of one channel: 1 - SSIM and its fourth power, the
+// artifact and its fourth power, the detail lost and its fourth power.
+inline void PixelTerms(float m1, float m2, float den, float s12, float i1, float i2, double* t) {
+  float mu12 = m1 * m2;
+  float num_m = 1.0 - (m1 - m2) * (m1 - m2);
+  float num_s = 2 * (s12 - mu12) + kC2;
+  float denom_s = den + kC2;
+  double d = 1.0 - (num_m * num_s / denom_s);
+  d = std::max(d, 0.0);
+  t[0] = d;
+  d *= d;
+  t[1] = d * d;
+  double d1 = (1.0 + std::abs(i2 - m2)) / (1.0 + std::abs(i1 - m1)) - 1.0;
+  double artifact = std::max(d1, 0.0);
+  t[2] = artifact;
+  artifact *= artifact;
+  t[3] = artifact * artifact;
+  double detail_lost = std::max(-d1, 0.0);
+  t[4] = detail_lost;
+  detail_lost *= detail_lost;
+  t[5] = detail_lost * detail_lost;
+}
+
+// std::max(v, 0.0): v unless v < 0 (a NaN stays).
+template <class D, class V>
+HWY_INLINE V NotBelowZero(D d, V v) {
+  return hn::IfThenElse(hn::Lt(v, hn::Zero(d)), hn::Zero(d), v);
+}
+
+// One row's terms (row k of `t` holds term k, xs values a row), as PixelTerms makes them.
+void RowTerms(const float* HWY_RESTRICT m1, const float* HWY_RESTRICT m2,
+              const float* HWY_RESTRICT den, const float* HWY_RESTRICT s12,
+              const float* HWY_RESTRICT i1, const float* HWY_RESTRICT i2, size_t xs,
+              double* HWY_RESTRICT t) {
+  const hn::ScalableTag<double> dd;
+  const hn::Rebind<float, decltype(dd)> df;
+  const size_t n = hn::Lanes(dd);
+  const auto one = hn::Set(dd, 1.0);
+  const auto two = hn::Set(df, 2.0f);
+  const auto c2 = hn::Set(df, kC2);
+  size_t x = 0;
+  for (; x + n <= xs; x += n) {
+    const auto vm1 = hn::LoadU(df, m1 + x);
+    const auto vm2 = hn::LoadU(df, m2 + x);
+    const auto mu12 = hn::Mul(vm1, vm2);
+    const auto diff = hn::Sub(vm1, vm2);
+    const auto num_m = hn::DemoteTo(df, hn::Sub(one, hn::PromoteTo(dd, hn::Mul(diff, diff))));
+    const auto num_s = hn::Add(hn::Mul(two, hn::Sub(hn::LoadU(df, s12 + x), mu12)), c2);
+    const auto denom_s = hn::Add(hn::LoadU(df, den + x), c2);
+    auto d = hn::Sub(one, hn::PromoteTo(dd, hn::Div(hn::Mul(num_m, num_s), denom_s)));
+    d = NotBelowZero(dd, d);
+    hn::StoreU(d, dd, t + x);
+    d = hn::Mul(d, d);
+    hn::StoreU(hn::Mul(d, d), dd, t + xs + x);
+    const auto e2 = hn::PromoteTo(dd, hn::Abs(hn::Sub(hn::LoadU(df, i2 + x), vm2)));
+    const auto e1 = hn::PromoteTo(dd, hn::Abs(hn::Sub(hn::LoadU(df, i1 + x), vm1)));
+    const auto d1 = hn::Sub(hn::Div(hn::Add(one, e2), hn::Add(one, e1)), one);
+    auto artifact = NotBelowZero(dd, d1);
+    hn::StoreU(artifact, dd, t + 2 * xs + x);
+    artifact = hn::Mul(artifact, artifact);
+    hn::StoreU(hn::Mul(artifact, artifact), dd, t + 3 * xs + x);
+    auto lost = NotBelowZero(dd, hn::Neg(d1));
+    hn::StoreU(lost, dd, t + 4 * xs + x);
+    lost = hn::Mul(lost, lost);
+    hn::StoreU(hn::Mul(lost, lost), dd, t + 5 * xs + x);
+  }
+  for (; x < xs; ++x) {
+    double p[6];
+    PixelTerms(m1[x], m2[x], den[x], s12[x], i1[x], i2[x], p);
+    for (size_t k = 0; k < 6; ++k) t[k * xs + x] = p[k];
+  }
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace kestrova_score
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace kestrova_score {
+HWY_EXPORT(RowTerms);
+}  // namespace kestrova_score
+
 namespace {
 
 using ::jxl::Image3F;
@@ -54,7 +154,6 @@ using ::jxl::ImageF;
 using ::jxl::Status;
 using ::jxl::StatusOr;
 
-constexpr float kC2 = 0.0009f;
 constexpr int kNumScales = 6;
 
 JxlMemoryManager* Memory() { return jpegxl::tools::NoMemoryManager(); }
@@ -112,12 +211,6 @@ void AlphaBlend(ImageBundle& img, float bg) {
       b[x] = a[x] * b[x] + (1.f - a[x]) * bg;
     }
   }
-}
-
-double quartic(double x) {
-  x *= x;
-  x *= x;
-  return x;
 }
 
 // Blurs one plane, or the product of two planes made a row at a time (no product plane).
@@ -239,7 +332,8 @@ StatusOr<Reference> MakeReference(ImageBundle& ib, float bg, bool copy, bool kee
 
 // One channel of one scale: the SSIM and edge sums exactly as the scorer adds them.
 Status ScoreChannel(Blur& blur, const RefScale& rs, const Image3F& xyb2, size_t c, ImageF& mu1buf,
-                    ImageF& a, ImageF& b, ImageF& mu2, double* avg_ssim, double* avg_edge) {
+                    ImageF& a, ImageF& b, ImageF& mu2, std::vector<double>& terms,
+                    double* avg_ssim, double* avg_edge) {
   const ImageF& img1 = rs.xyb.Plane(c);
   const ImageF& img2 = xyb2.Plane(c);
   const size_t xs = img1.xsize(), ys = img1.ysize();
@@ -270,37 +364,19 @@ Status ScoreChannel(Blur& blur, const RefScale& rs, const Image3F& xyb2, size_t 
   const double onePerPixels = 1.0 / (ys * xs);
   double ssim[2] = {0.0, 0.0};
   double edge[4] = {0.0, 0.0, 0.0, 0.0};
+  double* JXL_RESTRICT t = terms.data();
   for (size_t y = 0; y < ys; ++y) {
-    const float* JXL_RESTRICT row_m1 = mu1->ConstRow(y);
-    const float* JXL_RESTRICT row_m2 = mu2.ConstRow(y);
-    const float* JXL_RESTRICT row_den = a.ConstRow(y);
-    const float* JXL_RESTRICT row_s12 = b.ConstRow(y);
+    HWY_DYNAMIC_DISPATCH(kestrova_score::RowTerms)
+    (mu1->ConstRow(y), mu2.ConstRow(y), a.ConstRow(y), b.ConstRow(y), img1.ConstRow(y),
+     img2.ConstRow(y), xs, t);
+    // Each sum takes its terms in the scorer's order: row by row, left to right.
     for (size_t x = 0; x < xs; ++x) {
-      float m1 = row_m1[x];
-      float m2 = row_m2[x];
-      float mu12 = m1 * m2;
-      float num_m = 1.0 - (m1 - m2) * (m1 - m2);
-      float num_s = 2 * (row_s12[x] - mu12) + kC2;
-      float denom_s = row_den[x] + kC2;
-      double d = 1.0 - (num_m * num_s / denom_s);
-      d = std::max(d, 0.0);
-      ssim[0] += d;
-      ssim[1] += quartic(d);
-    }
-  }
-  for (size_t y = 0; y < ys; ++y) {
-    const float* JXL_RESTRICT row1 = img1.ConstRow(y);
-    const float* JXL_RESTRICT row2 = img2.ConstRow(y);
-    const float* JXL_RESTRICT rowm1 = mu1->ConstRow(y);
-    const float* JXL_RESTRICT rowm2 = mu2.ConstRow(y);
-    for (size_t x = 0; x < xs; ++x) {
-      double d1 = (1.0 + std::abs(row2[x] - rowm2[x])) / (1.0 + std::abs(row1[x] - rowm1[x])) - 1.0;
-      double artifact = std::max(d1, 0.0);
-      edge[0] += artifact;
-      edge[1] += quartic(artifact);
-      double detail_lost = std::max(-d1, 0.0);
-      edge[2] += detail_lost;
-      edge[3] += quartic(detail_lost);
+      ssim[0] += t[x];
+      ssim[1] += t[xs + x];
+      edge[0] += t[2 * xs + x];
+      edge[1] += t[3 * xs + x];
+      edge[2] += t[4 * xs + x];
+      edge[3] += t[5 * xs + x];
     }
   }
   avg_ssim[c * 2] = onePerPixels * ssim[0];
@@ -312,19 +388,34 @@ Status ScoreChannel(Blur& blur, const RefScale& rs, const Image3F& xyb2, size_t 
   return true;
 }
 
-StatusOr<double> Score(const Reference& ref, ImageBundle& dist, bool copy, float intensity_target) {
+// The planes scoring one result needs beside its own pictures, made once for the size of the
+// reference and shrunk to each scale.
+struct Workspace {
+  static StatusOr<Workspace> Create(size_t xs, size_t ys, bool lean) {
+    Workspace w;
+    JXL_ASSIGN_OR_RETURN(Blur blur, Blur::Create(xs, ys));
+    w.blur.push_back(std::move(blur));
+    if (lean) {
+      JXL_ASSIGN_OR_RETURN(w.mu1, ImageF::Create(Memory(), xs, ys));
+    }
+    JXL_ASSIGN_OR_RETURN(w.a, ImageF::Create(Memory(), xs, ys));
+    JXL_ASSIGN_OR_RETURN(w.b, ImageF::Create(Memory(), xs, ys));
+    JXL_ASSIGN_OR_RETURN(w.mu2, ImageF::Create(Memory(), xs, ys));
+    w.terms.resize(6 * xs);
+    return w;
+  }
+  std::vector<Blur> blur;  // one
+  ImageF mu1, a, b, mu2;
+  std::vector<double> terms;  // six rows of one row's terms
+};
+
+StatusOr<double> Score(const Reference& ref, ImageBundle& dist, bool copy, float intensity_target,
+                       Workspace& ws) {
   const bool gray = dist.IsGray();
   JXL_ASSIGN_OR_RETURN(Image3F lin, LinearPicture(dist, ref.bg, copy));
-  const size_t xs = lin.xsize(), ys = lin.ysize();
-  JXL_ASSIGN_OR_RETURN(Blur blur, Blur::Create(xs, ys));
   const bool lean = !ref.scales.empty() && !ref.scales[0].kept;
-  ImageF mu1, a, b, mu2;
-  if (lean) {
-    JXL_ASSIGN_OR_RETURN(mu1, ImageF::Create(Memory(), xs, ys));
-  }
-  JXL_ASSIGN_OR_RETURN(a, ImageF::Create(Memory(), xs, ys));
-  JXL_ASSIGN_OR_RETURN(b, ImageF::Create(Memory(), xs, ys));
-  JXL_ASSIGN_OR_RETURN(mu2, ImageF::Create(Memory(), xs, ys));
+  Blur& blur = ws.blur.front();
+  ImageF &mu1 = ws.mu1, &a = ws.a, &b = ws.b, &mu2 = ws.mu2;
   Msssim msssim;
   const int scales = static_cast<int>(ref.scales.size());
   for (int s = 0; s < scales; ++s) {
@@ -343,7 +434,8 @@ StatusOr<double> Score(const Reference& ref, ImageBundle& dist, bool copy, float
     MsssimScale sscale;
     for (size_t c = 0; c < 3; ++c) {
       JXL_RETURN_IF_ERROR(
-          ScoreChannel(blur, rs, lin, c, mu1, a, b, mu2, sscale.avg_ssim, sscale.avg_edgediff));
+          ScoreChannel(blur, rs, lin, c, mu1, a, b, mu2, ws.terms, sscale.avg_ssim,
+                       sscale.avg_edgediff));
     }
     msssim.scales.push_back(sscale);
     lin = std::move(next);
@@ -408,6 +500,16 @@ int main(int argc, char** argv) {
     refs.push_back(std::move(r).value_());
   }
   }
+  // Freed memory stays with the process for the next result instead of going back to the
+  // system and being faulted in again.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  auto workspace = Workspace::Create(xs, ys, !refs.front().scales.front().kept);
+  if (!workspace.ok()) {
+    std::printf("error could not prepare the reference\n");
+    return 1;
+  }
+  Workspace ws = std::move(workspace).value_();
   std::printf("ready %zux%zu\n", xs, ys);
   std::fflush(stdout);
 
@@ -424,7 +526,7 @@ int main(int argc, char** argv) {
       double worst = 0.0;
       bool ok = true;
       for (size_t k = 0; k < refs.size() && ok; ++k) {
-        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2);
+        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2, ws);
         if (!s.ok()) {
           ok = false;
         } else {
@@ -441,3 +543,4 @@ int main(int argc, char** argv) {
   }
   return 0;
 }
+#endif  // HWY_ONCE
