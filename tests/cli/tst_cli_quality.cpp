@@ -285,7 +285,7 @@ void TestCliQuality::scoreSessionIsTheScorer()
 }
 
 // Target Score with the scorer kept running and with the scorer run for every try: the same
-// files, the same scores.
+// files, the same scores, though the kept-running scorer reads JPEG tries undecoded.
 void TestCliQuality::scoreSessionGivesTheSameResults()
 {
     const QString src = image("same.png", "200x150");
@@ -301,7 +301,7 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
     for (const QFileInfo& f : QDir(plain).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
         QVERIFY(QFile::link(f.symLinkTarget(), broken + "/" + f.fileName()));
     QVERIFY(writeScript(broken + "/kestrova-score", "exit 3\n"));
-    for (const QString& format : {QString("JPEG XL"), QString("WebP")}) {
+    for (const QString& format : {QString("JPEG XL"), QString("WebP"), QString("JPEG")}) {
         QHash<QString, QByteArray> bytes;
         QHash<QString, QString> scores;
         for (const QString& tools : {toolsDir(), plain, broken}) {
@@ -313,6 +313,9 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
             const CliResult r = runCli(m_exe, {"--debug", "--tools-dir", tools, "--results", csv, src}, params, m_tmp.path());
             QVERIFY2(r.code == 0, qPrintable(r.err));
             QCOMPARE((r.out + r.err).contains("Starting tool session"), tools != plain);
+            // The kept-running scorer reads a JPEG try itself; every other way decodes it.
+            if (format == "JPEG")
+                QCOMPARE((r.out + r.err).contains("magick"), tools == broken || tools == plain);
             const QStringList files = filesIn(out);
             QCOMPARE(files.size(), 1);
             bytes[tools] = readFile(out + "/" + files[0]);

@@ -191,22 +191,30 @@ std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
 
 // The score of `result` (its format told by `ext`) against `ref`: decoded to a PNG of the
 // item's own, scored, the PNG removed. Nothing when the scorer gave no score (`said`: what it
-// printed instead).
+// printed instead). The scorer kept running reads a JPEG itself, with the same library and
+// settings as the decoder (the same pixels, the same score), so a JPEG try skips the decode;
+// should it not read one, the try is decoded as any other.
 std::optional<double> Worker::scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said)
 {
+    // The session's requests are lines: a name with a line break in it is scored the long way.
+    const ToolRegistry& tools = m_ctx->runner.registry();
+    const auto sessionTakes = [&](const QString& path) {
+        return !tools.SCORE_SESSION_PATH.isEmpty() && !tools.DISABLED.contains(tools.SSIMULACRA2_PATH)
+            && !path.contains(QLatin1Char('\n')) && !path.contains(QLatin1Char('\r'));
+    };
+    if (ext.compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0 && sessionTakes(result)) {
+        if (const auto score = scoreInSession(result, ref, said))
+            return score;
+    }
+    said.clear();
     const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
     const QString decoder = m_ctx->runner.getDecoder(ext);
     m_ctx->runner.convert(decoder, result, decoded, m_ctx->runner.getScratchPngArgs(decoder), m_index);
     mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
     throwIfCanceled();
     std::optional<double> score;
-    // The session's requests are lines: a name with a line break in it is scored the long way.
-    const ToolRegistry& tools = m_ctx->runner.registry();
-    if (!tools.SCORE_SESSION_PATH.isEmpty() && !tools.DISABLED.contains(tools.SSIMULACRA2_PATH)
-        && !decoded.contains(QLatin1Char('\n'))
-        && !decoded.contains(QLatin1Char('\r'))) {
+    if (sessionTakes(decoded))
         score = scoreInSession(decoded, ref, said);
-    }
     // Without the kept-running scorer, or when it ended without a word: the scorer for this try.
     if (!score && said.isEmpty()) {
         said = m_ctx->runner.runProcessOutput({tools.SSIMULACRA2_PATH, ref, decoded});
