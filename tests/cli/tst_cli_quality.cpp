@@ -4,6 +4,7 @@
 #include "test_support.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
@@ -28,6 +29,8 @@ private slots:
     void scoreSessionIsTheScorer_data();
     void scoreSessionIsTheScorer();
     void scoreSessionGivesTheSameResults();
+    void triesDecodedInTheirColour_data();
+    void triesDecodedInTheirColour();
     void animationsAndTinyImages();
     void gateKeepsTheSource();
 
@@ -38,6 +41,10 @@ private:
     QString m_exe;
     QTemporaryDir m_tmp;
 };
+
+namespace {
+const QString kAdobeRgb = QStringLiteral("/usr/share/color/icc/colord/AdobeRGB1998.icc");
+}
 
 void TestCliQuality::initTestCase()
 {
@@ -327,6 +334,73 @@ void TestCliQuality::scoreSessionGivesTheSameResults()
         QCOMPARE(bytes[broken], bytes[plain]);
         QCOMPARE(scores[broken], scores[plain]);
     }
+}
+
+void TestCliQuality::triesDecodedInTheirColour_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QStringList>("make");  // ImageMagick's arguments that make the source what it is
+    QTest::addColumn<QString>("decoded");   // what a try is decoded to
+    const QStringList adobe{"-profile", kAdobeRgb};
+    const QStringList grey{"-colorspace", "Gray"};
+    const QStringList deep{"-depth", "16"};
+    const QStringList clear{"-alpha", "set", "-channel", "A", "-evaluate", "set", "60%", "+channel"};
+    QTest::newRow("JPEG XL, sRGB") << "JPEG XL" << "jxl" << QStringList() << ".pam";
+    QTest::newRow("JPEG XL, grey") << "JPEG XL" << "jxl" << grey << ".pam";
+    QTest::newRow("JPEG XL, 16 bits") << "JPEG XL" << "jxl" << deep << ".pam";
+    QTest::newRow("JPEG XL, transparent") << "JPEG XL" << "jxl" << clear << ".pam";
+    QTest::newRow("JPEG XL, Adobe RGB") << "JPEG XL" << "jxl" << adobe << ".png";
+    QTest::newRow("WebP, sRGB") << "WebP" << "webp" << QStringList() << ".pam";
+    QTest::newRow("WebP, transparent") << "WebP" << "webp" << clear << ".pam";
+    QTest::newRow("WebP, Adobe RGB") << "WebP" << "webp" << adobe << ".png";
+}
+
+// A try in sRGB is decoded to PAM, which holds no colour, and scores as its PNG would; a try in
+// another colour space keeps it through a PNG. Either way the score is the one the scorer gives
+// the result decoded to PNG.
+void TestCliQuality::triesDecodedInTheirColour()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, ext);
+    QFETCH(QStringList, make);
+    QFETCH(QString, decoded);
+    if (make.contains(kAdobeRgb) && !QFileInfo::exists(kAdobeRgb))
+        QSKIP("colord-data is not installed");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
+    const QString dir = m_tmp.filePath("colour-" + tag);
+    const QString out = dir + "-out";
+    QDir().mkpath(dir);
+    QDir().mkpath(out);
+    const QString src = dir + "/picture.png";
+    QCOMPARE(QProcess::execute(toolsDir() + "/magick",
+                               QStringList{"-seed", "7", "-size", "160x120", "plasma:", "-blur", "0x1"} + make + QStringList{src}),
+             0);
+    const QString csv = dir + ".csv";
+    const QByteArray params = QString(R"({"format":"%1","quality_target":80,"custom_output_dir":true,"custom_output_dir_path":"%2"})")
+                                  .arg(format, out).toUtf8();
+    const CliResult r = runCli(m_exe, {"--debug", "--tools-dir", toolsDir(), "--results", csv, src}, params, m_tmp.path());
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    const QString log = r.out + r.err;
+    // The decodes' outputs: temporary names at the end of a command line.
+    QSet<QString> outputs;
+    for (const auto& m : QRegularExpression(R"(/\.kestrova-[^'/]*(\.\w+)'\])").globalMatch(log))
+        outputs << m.captured(1);
+    outputs.remove("." + ext);
+    QCOMPARE(outputs, QSet<QString>{decoded});
+    const QString result = out + "/picture." + ext;
+    const QString png = dir + "/result.png";
+    if (ext == "jxl")
+        QCOMPARE(QProcess::execute(toolsDir() + "/djxl", {result, png}), 0);
+    else
+        QCOMPARE(QProcess::execute(toolsDir() + "/magick", {result, png}), 0);
+    QProcess scorer;
+    scorer.start(toolsDir() + "/ssimulacra2", {src, png});
+    QVERIFY(scorer.waitForFinished());
+    const auto expected = quality_target::parseScore(scorer.readAllStandardOutput());
+    QVERIFY(expected);
+    const double got = results(csv).value(0).value("score").toDouble();
+    QVERIFY2(std::abs(got - *expected) < 0.01, qPrintable(QString("%1 against %2").arg(got).arg(*expected)));
 }
 
 // What the scorer cannot compare: an animation is refused with a reason that says so, before

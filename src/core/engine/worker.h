@@ -82,6 +82,7 @@ private:
     std::shared_ptr<void> holdScorerMemory(const QString& reference);
     std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
     std::optional<double> scoreInSession(const QString& decoded, const QString& ref, QByteArray& said);
+    bool plainSrgb(const QString& result, const QString& ext) const;
     void smallestAtScore();
     QString scoreReference();
     bool belowSavingsGate(qint64 resultBytes);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/engine/worker_internal.h"
 
@@ -207,10 +208,17 @@ std::optional<double> Worker::scoreOf(const QString& result, const QString& ext,
             return score;
     }
     said.clear();
-    const QString decoded = reserveTempPath(m_stem, QStringLiteral("png"));
+    // A result in sRGB at 8 or 16 bits is decoded to PAM: it reads as the same pixels in the
+    // same colour as the PNG, which takes the decoder several times longer to write.
+    const bool pam = plainSrgb(result, ext);
+    const QString decoded = reserveTempPath(m_stem, pam ? QStringLiteral("pam") : QStringLiteral("png"));
     const QString decoder = m_ctx->runner.getDecoder(ext);
-    m_ctx->runner.convert(decoder, result, decoded, m_ctx->runner.getScratchPngArgs(decoder), m_index);
-    mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
+    QStringList args = m_ctx->runner.getDecoderArgs(decoder, m_threads);
+    if (!pam)
+        args += m_ctx->runner.getScratchPngArgs(decoder);
+    m_ctx->runner.convert(decoder, result, decoded, args, m_index);
+    if (!pam)
+        mendUnspecifiedCicp(decoded);  // the scorer, like cjxl, refuses "unspecified" colour
     throwIfCanceled();
     std::optional<double> score;
     if (sessionTakes(decoded))
@@ -222,6 +230,36 @@ std::optional<double> Worker::scoreOf(const QString& result, const QString& ext,
     }
     QFile::remove(decoded);
     return score;
+}
+
+// Whether `result` is in sRGB at 8 or 16 bits, so that a decode to PAM, which holds no colour
+// information, reads as its decode to PNG does. A WebP is unless it carries an ICC profile (it
+// has no other way to name a colour space: the flag in its VP8X header); a JPEG XL when
+// jxlinfo names sRGB. Anything else, or a file that does not read as either: no.
+bool Worker::plainSrgb(const QString& result, const QString& ext) const
+{
+    if (ext.compare(QLatin1String("webp"), Qt::CaseInsensitive) == 0) {
+        QFile f(result);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray h = f.read(21);
+        if (h.size() < 16 || !h.startsWith("RIFF") || h.mid(8, 4) != "WEBP")
+            return false;
+        const QByteArray chunk = h.mid(12, 4);
+        if (chunk == "VP8 " || chunk == "VP8L")
+            return true;
+        return chunk == "VP8X" && h.size() == 21 && (quint8(h[20]) & 0x20) == 0;
+    }
+    if (ext.compare(QLatin1String("jxl"), Qt::CaseInsensitive) == 0) {
+        static const QRegularExpression depth(QStringLiteral("^JPEG XL image, \\d+x\\d+, \\w+, (8|16)-bit (RGB|Grayscale)(\\+Alpha)?$"),
+                                              QRegularExpression::MultilineOption);
+        const QByteArray info = m_ctx->runner.runProcessOutput({m_ctx->runner.registry().JXLINFO_PATH, result});
+        const QString text = QString::fromUtf8(info);
+        return depth.match(text).hasMatch()
+            && (text.contains(QLatin1String("\nColor space: RGB, D65, sRGB primaries, sRGB transfer function,"))
+                || text.contains(QLatin1String("\nColor space: Grayscale, D65, sRGB transfer function,")));
+    }
+    return false;
 }
 
 // The same score from the scorer kept running for `ref`: the reference is read and prepared
