@@ -22,6 +22,8 @@ private slots:
     void initTestCase();
     void searchFindsTheLeastSettingThatReaches_data();
     void searchFindsTheLeastSettingThatReaches();
+    void searchOnMeasuredPhotos_data();
+    void searchOnMeasuredPhotos();
     void scorerOutputAndMemoryShare();
     void targetReachedWithRealTools_data();
     void targetReachedWithRealTools();
@@ -127,6 +129,65 @@ void TestCliQuality::searchFindsTheLeastSettingThatReaches()
         QVERIFY(!r.reached);
         QCOMPARE(kept.quality, 100);
     }
+}
+
+// Two photos' measured scores at settings 5 to 100 (Wood as WebP, Blinds as JPEG XL, 2000 pixels
+// on the long side; bench/score_curves.sh). Both formats are lossless at 100.
+namespace {
+const QList<double> kWoodWebP{
+    14.94, 17.37, 19.34, 20.85, 23.53, 25.13, 26.74, 27.86, 29.32, 30.83, 31.82, 33.30, 34.60, 34.88, 35.59, 37.43,
+    38.94, 39.96, 40.84, 42.31, 42.82, 43.34, 44.53, 45.03, 46.03, 46.24, 47.00, 48.13, 49.16, 49.51, 50.28, 51.10,
+    51.52, 52.21, 53.31, 53.69, 53.69, 55.01, 55.06, 55.72, 56.27, 56.45, 57.14, 57.29, 58.02, 58.80, 59.17, 59.86,
+    60.21, 60.70, 60.91, 61.71, 61.78, 62.45, 62.45, 62.47, 62.58, 62.57, 63.15, 63.48, 63.87, 64.53, 64.66, 65.53,
+    65.58, 66.12, 66.17, 66.49, 66.86, 67.20, 67.45, 68.41, 68.98, 70.73, 71.62, 72.46, 73.18, 73.99, 75.09, 75.62,
+    76.15, 77.65, 78.43, 79.28, 80.18, 80.62, 82.22, 82.69, 83.91, 84.14, 84.33, 84.80, 85.14, 85.69, 85.67, 100.00};
+const QList<double> kBlindsJxl{
+    29.79, 31.38, 33.41, 35.33, 36.87, 37.83, 39.27, 42.00, 43.43, 44.14, 45.48, 47.03, 48.76, 50.47, 51.52, 52.87,
+    54.27, 55.43, 56.46, 57.00, 58.07, 59.06, 59.70, 60.37, 60.81, 61.34, 61.61, 61.96, 61.79, 62.07, 62.47, 62.66,
+    63.04, 63.25, 63.70, 64.03, 64.48, 64.74, 65.15, 65.55, 65.90, 66.39, 66.78, 67.07, 67.03, 67.41, 67.71, 68.17,
+    68.55, 68.88, 69.45, 69.68, 69.91, 70.28, 70.71, 71.10, 71.13, 71.51, 71.98, 72.39, 72.82, 73.27, 73.73, 74.19,
+    74.64, 75.16, 75.31, 75.76, 76.27, 76.65, 77.28, 77.84, 78.42, 79.01, 79.37, 79.92, 80.49, 81.04, 81.57, 82.16,
+    82.59, 83.14, 83.79, 84.40, 84.93, 85.64, 86.43, 87.13, 87.88, 88.80, 89.99, 90.63, 92.07, 92.61, 93.05, 100.00};
+}  // namespace
+
+void TestCliQuality::searchOnMeasuredPhotos_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<double>>("curve");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<int>("expected");  // the least setting that reaches
+    QTest::addColumn<int>("encodes");   // at most
+    QTest::newRow("WebP 80") << int(Format::WebP) << kWoodWebP << 80.0 << 89 << 3;
+    QTest::newRow("WebP 85") << int(Format::WebP) << kWoodWebP << 85.0 << 97 << 4;
+    QTest::newRow("WebP 90: only lossless") << int(Format::WebP) << kWoodWebP << 90.0 << 100 << 3;
+    QTest::newRow("JPEG XL 80") << int(Format::JpegXl) << kBlindsJxl << 80.0 << 81 << 3;
+    QTest::newRow("JPEG XL 85") << int(Format::JpegXl) << kBlindsJxl << 85.0 << 90 << 3;
+    QTest::newRow("JPEG XL 90") << int(Format::JpegXl) << kBlindsJxl << 90.0 << 96 << 3;
+}
+
+// On real photos' curves, at the targets the window offers and between them, the search ends on
+// the least setting that reaches the target in a few encodes; it takes the lossless setting
+// only when 99 misses.
+void TestCliQuality::searchOnMeasuredPhotos()
+{
+    QFETCH(int, format);
+    QFETCH(QList<double>, curve);
+    QFETCH(double, target);
+    QFETCH(int, expected);
+    QFETCH(int, encodes);
+    QList<int> tried;
+    const auto r = quality_target::search(Format(format), target, [&](int q) {
+        tried << q;
+        // Below the measured settings, the first step extended.
+        const double score = q >= 5 ? curve[q - 5] : curve[0] - (5 - q) * (curve[1] - curve[0]);
+        return quality_target::Trial{q, score, qint64(q) * 1000};
+    });
+    QString list;
+    for (const int q : tried)
+        list += QString::number(q) + ' ';
+    QVERIFY2(r.reached, qPrintable("tried " + list));
+    QCOMPARE(r.trials[r.chosen].quality, expected);
+    QVERIFY2(tried.size() <= encodes, qPrintable("tried " + list));
 }
 
 void TestCliQuality::scorerOutputAndMemoryShare()
