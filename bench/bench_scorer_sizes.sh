@@ -11,13 +11,15 @@
 # 2. Target Score per format and picture: CPU seconds of the whole process tree, result bytes,
 #    encodes and the largest process's peak memory, for this build and for OLD_CLI (a build of an
 #    earlier commit, which runs ssimulacra2 for each try; skipped when not given), against one
-#    fixed encode at the setting Target Score chose.
+#    fixed encode at the setting Target Score chose. KESTROVA_OLD_TOOLS: the tools folder OLD_CLI
+#    runs with (default: the same as this build's), for an earlier build of kestrova-score.
 set -euo pipefail
 TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 CLI=${KESTROVA_CLI:-$TOP/build/src/kestrova-cli}
 OLD=${1:-}
 TARGET=${2:-80}
 BIN=$TOP/bin/linux
+OLD_BIN=${KESTROVA_OLD_TOOLS:-$BIN}
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-sizes}
 mkdir -p "$WORK/raw" "$WORK/pics"
 bash "$TOP/bench/corpus.sh" "$WORK/raw" >/dev/null
@@ -46,9 +48,9 @@ for p in 2mp 12mp 24mp; do
         "$(awk -v a="$try" -v t="$tool" 'BEGIN { print a / t }')"
 done
 
-run() { # cli params-json out-dir csv -> "cpu maxrss_mb"
+run() { # cli params-json out-dir csv [tools] -> "cpu maxrss_mb"
     rm -rf "$3"; mkdir -p "$3"
-    /usr/bin/time -o "$WORK/t" -f '%U %S %M' "$1" --tools-dir "$BIN" --threads 2 --params "$2" --results "$4" \
+    /usr/bin/time -o "$WORK/t" -f '%U %S %M' "$1" --tools-dir "${5:-$BIN}" --threads 2 --params "$2" --results "$4" \
         "$WORK/one" >/dev/null 2>&1
     awk '{ printf "%.2f %d\n", $1 + $2, $3 / 1024 }' "$WORK/t"
 }
@@ -60,11 +62,11 @@ for p in 2mp 12mp 24mp; do
     for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
         fmt=${pair%%:*}; ext=${pair#*:}
         for build in after before; do
-            cli=$CLI; [ "$build" = before ] && cli=$OLD
+            cli=$CLI tools=$BIN; [ "$build" = before ] && cli=$OLD tools=$OLD_BIN
             [ -n "$cli" ] || continue
             out=$WORK/out-$build-$ext
             printf '{"format":"%s","quality_target":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$TARGET" "$out" > "$WORK/p.json"
-            read -r cpu mb < <(run "$cli" "$WORK/p.json" "$out" "$WORK/r.csv")
+            read -r cpu mb < <(run "$cli" "$WORK/p.json" "$out" "$WORK/r.csv" "$tools")
             row=$(tail -n +2 "$WORK/r.csv" | tr -d '\r')
             bytes=$(cut -d, -f8 <<< "$row"); setting=$(cut -d, -f12 <<< "$row"); encodes=$(cut -d, -f14 <<< "$row")
             q=${setting#q }
