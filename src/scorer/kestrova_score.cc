@@ -500,16 +500,16 @@ int main(int argc, char** argv) {
     refs.push_back(std::move(r).value_());
   }
   }
-  // Freed memory stays with the process for the next result instead of going back to the
-  // system and being faulted in again.
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-  auto workspace = Workspace::Create(xs, ys, !refs.front().scales.front().kept);
-  if (!workspace.ok()) {
-    std::printf("error could not prepare the reference\n");
-    return 1;
+  // While the reference's statistics are kept (up to about 14 MP), the planes a result needs are
+  // kept for the next one too, and freed memory stays with the process instead of going back
+  // to the system and being faulted in again. Past that, the memory is the limit: the planes
+  // are made for each result and given back before the next one is read.
+  const bool lean = !refs.front().scales.front().kept;
+  if (!lean) {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
   }
-  Workspace ws = std::move(workspace).value_();
+  std::vector<Workspace> kept_ws;  // none, or the one kept between results
   std::printf("ready %zux%zu\n", xs, ys);
   std::fflush(stdout);
 
@@ -525,8 +525,13 @@ int main(int argc, char** argv) {
       const float it2 = io2.metadata.m.IntensityTarget();
       double worst = 0.0;
       bool ok = true;
+      if (kept_ws.empty()) {
+        auto w = Workspace::Create(xs, ys, lean);
+        ok = w.ok();
+        if (ok) kept_ws.push_back(std::move(w).value_());
+      }
       for (size_t k = 0; k < refs.size() && ok; ++k) {
-        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2, ws);
+        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2, kept_ws.front());
         if (!s.ok()) {
           ok = false;
         } else {
@@ -538,6 +543,7 @@ int main(int argc, char** argv) {
         std::printf("score %.8f\n", worst);
       else
         std::printf("error ComputeSSIMULACRA2 failed.\n");
+      if (lean) kept_ws.clear();
     }
     std::fflush(stdout);
   }
