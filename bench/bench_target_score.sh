@@ -7,7 +7,7 @@
 # pinned by version and checksum), scaled to LONG_SIDE pixels on their long side. For each
 # format, Target Score converts the corpus; the fixed quality compared with it is the least
 # one that reaches the same score on every image (the highest setting the search found), and
-# the corpus is converted at it too.
+# the corpus is converted at it too (at most 99, the highest a fixed setting takes).
 # Prints per format: total bytes of both, what Target Score saves, the least score of each
 # side, the encodes per image (median, worst) and the CPU seconds of both runs (all processes).
 set -euo pipefail
@@ -49,6 +49,8 @@ for pair in "JPEG XL:jxl" "AVIF:avif" "WebP:webp" "JPEG:jpg"; do
     n=$(wc -l <<< "$encodes")
     enc_med=$(sed -n "$(( (n + 1) / 2 ))p" <<< "$encodes")
     enc_max=$(tail -n 1 <<< "$encodes")
+    # The search may go to 100 (lossless for JPEG XL and WebP); a fixed setting stops at 99.
+    [ "$qmax" -le 99 ] || qmax=99
     fixed=$WORK/fixed-$ext; rm -rf "$fixed"; mkdir -p "$fixed"
     printf '{"format":"%s","quality":%s,"custom_output_dir":true,"custom_output_dir_path":"%s"}' "$fmt" "$qmax" "$fixed" > "$WORK/fixed.json"
     /usr/bin/time -o "$WORK/cpu" -f '%U %S' "$CLI" --tools-dir "$BIN" --threads 2 --params "$WORK/fixed.json" \
