@@ -143,7 +143,7 @@ void throwIfCanceled()
 }
 }  // namespace
 
-// Target Score: encode, decode to PNG and score against the source, searching the quality
+// Target Score: encode, decode and score against the source, searching the quality
 // setting for the smallest result that scores at least the target. Every file of the search
 // is a temporary name of the item: whatever ends the search (a cancel between any two steps,
 // a failure), they are removed with the item's other temporary files.
@@ -190,8 +190,8 @@ std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
     });
 }
 
-// The score of `result` (its format told by `ext`) against `ref`: decoded to a PNG of the
-// item's own, scored, the PNG removed. Nothing when the scorer gave no score (`said`: what it
+// The score of `result` (its format told by `ext`) against `ref`: decoded to a PAM or PNG of
+// the item's own, scored, that file removed. Nothing when the scorer gave no score (`said`: what it
 // printed instead). The scorer kept running reads a JPEG itself, with the same library and
 // settings as the decoder (the same pixels, the same score), so a JPEG try skips the decode;
 // should it not read one, the try is decoded as any other.
