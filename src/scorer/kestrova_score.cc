@@ -17,8 +17,8 @@
 // --keep-limit bytes (default 448 MiB, about 14 MP); past that only the full scale's XYB picture
 // is kept and its statistics are made again for each result, one channel at a time. The peak is
 // then about 80 bytes a pixel up to the limit and 58 past it (the scorer tool: about 114), so a
-// 24 MP picture is scored in 1.4 GB. The planes a result needs are kept from one result to the
-// next, so each result is scored without asking the system for memory again.
+// 24 MP picture is scored in 1.4 GB. Up to the limit, the planes a result needs are kept from
+// one result to the next, so each result is scored without asking the system for memory again.
 //
 // Speed: each pixel's terms of the SSIM and edge sums are made with SIMD, lane by lane the same
 // operations in the same precision as the scorer's loop, and then added one by one in the
