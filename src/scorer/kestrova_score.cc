@@ -35,6 +35,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -388,13 +389,13 @@ Status ScoreChannel(Blur& blur, const RefScale& rs, const Image3F& xyb2, size_t 
   return true;
 }
 
-// The planes scoring one result needs beside its own pictures, made once for the size of the
+// The planes scoring one result needs beside its own pictures, made for the size of the
 // reference and shrunk to each scale.
 struct Workspace {
   static StatusOr<Workspace> Create(size_t xs, size_t ys, bool lean) {
     Workspace w;
     JXL_ASSIGN_OR_RETURN(Blur blur, Blur::Create(xs, ys));
-    w.blur.push_back(std::move(blur));
+    w.blur.emplace(std::move(blur));
     if (lean) {
       JXL_ASSIGN_OR_RETURN(w.mu1, ImageF::Create(Memory(), xs, ys));
     }
@@ -404,7 +405,7 @@ struct Workspace {
     w.terms.resize(6 * xs);
     return w;
   }
-  std::vector<Blur> blur;  // one
+  std::optional<Blur> blur;  // always made
   ImageF mu1, a, b, mu2;
   std::vector<double> terms;  // six rows of one row's terms
 };
@@ -414,7 +415,7 @@ StatusOr<double> Score(const Reference& ref, ImageBundle& dist, bool copy, float
   const bool gray = dist.IsGray();
   JXL_ASSIGN_OR_RETURN(Image3F lin, LinearPicture(dist, ref.bg, copy));
   const bool lean = !ref.scales.empty() && !ref.scales[0].kept;
-  Blur& blur = ws.blur.front();
+  Blur& blur = *ws.blur;
   ImageF &mu1 = ws.mu1, &a = ws.a, &b = ws.b, &mu2 = ws.mu2;
   Msssim msssim;
   const int scales = static_cast<int>(ref.scales.size());
@@ -509,7 +510,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
   }
-  std::vector<Workspace> kept_ws;  // none, or the one kept between results
+  std::optional<Workspace> ws;  // made for a result, kept for the next one unless lean
   std::printf("ready %zux%zu\n", xs, ys);
   std::fflush(stdout);
 
@@ -525,13 +526,13 @@ int main(int argc, char** argv) {
       const float it2 = io2.metadata.m.IntensityTarget();
       double worst = 0.0;
       bool ok = true;
-      if (kept_ws.empty()) {
+      if (!ws) {
         auto w = Workspace::Create(xs, ys, lean);
         ok = w.ok();
-        if (ok) kept_ws.push_back(std::move(w).value_());
+        if (ok) ws.emplace(std::move(w).value_());
       }
       for (size_t k = 0; k < refs.size() && ok; ++k) {
-        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2, kept_ws.front());
+        auto s = Score(refs[k], io2.Main(), k + 1 < refs.size(), it2, *ws);
         if (!s.ok()) {
           ok = false;
         } else {
@@ -543,7 +544,7 @@ int main(int argc, char** argv) {
         std::printf("score %.8f\n", worst);
       else
         std::printf("error ComputeSSIMULACRA2 failed.\n");
-      if (lean) kept_ws.clear();
+      if (lean) ws.reset();
     }
     std::fflush(stdout);
   }
