@@ -705,9 +705,10 @@ def cancel_file_size(work):
     params = {"format": "JPEG XL", "effort": 7,
               "downscaling": {"enabled": True, "mode": "File Size", "file_size": 20}}
     state = {}
-    # 1.5 s is well inside the size search of the first image.
+    # 0.5 s is well inside the size search of the first image (about 2 s on two fast cores;
+    # 1.5 s was not always).
     rc, events, _ = run_cli(work, params, [src], timeout=120,
-                            on_event=signal_after_start(signal.SIGINT, 1.5, state))
+                            on_event=signal_after_start(signal.SIGINT, 0.5, state))
     check_run("cancel during File Size", events, rc, src, before, [src])
     if rc != 130:
         fail("cancel during File Size", f"exit code {rc}, expected 130")
