@@ -1,5 +1,6 @@
 #include "cli/cli_flags.h"
 
+#include "core/files/native_names.h"
 #include "model/formats.h"
 
 #include <QCommandLineParser>
@@ -249,7 +250,7 @@ QString apply(const QCommandLineParser& parser, ConversionParams& params, AppSet
             return QStringLiteral("--output: \"-\" is not a folder; results cannot go to standard output "
                                   "(name a folder, or ./- for a folder called -)");
         params.custom_output_dir = true;
-        params.custom_output_dir_path = QDir::cleanPath(QFileInfo(value("output")).absoluteFilePath());
+        params.custom_output_dir_path = absoluteNativePath(value("output"));
     }
     if (set("keep-structure"))
         params.keep_dir_struct = true;

@@ -53,17 +53,16 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
     ScanAliases aliases;
     bool folder = false;
     for (const QString& p : paths) {
-        const QFileInfo info(p);
-        const QString abs = QDir::cleanPath(info.absoluteFilePath());
+        const QString abs = absoluteNativePath(p);
         // A name that is not valid UTF-8 is out of Qt's reach; ask the system directly.
         std::error_code ec;
         const auto status = std::filesystem::status(fsPath(abs), ec);
         if (std::filesystem::is_directory(status)) {
             folder = true;
-            scan(abs, alone ? abs : QFileInfo(abs).absolutePath(), out, rejected, &aliases);
+            scan(abs, alone ? abs : parentFolder(abs), out, rejected, &aliases);
         } else if (std::filesystem::is_regular_file(status)) {
             if (isAcceptedInput(abs))
-                out.append({abs, info.absolutePath()});
+                out.append({abs, parentFolder(abs)});
             else if (rejected)
                 ++*rejected;
         } else if (rejected) {
@@ -79,10 +78,10 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
 QList<Item> collectListed(const QStringList& paths, const QString& root, int* rejected, QStringList* outside)
 {
     QList<Item> out;
-    const QString top = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString top = absoluteNativePath(root);
     const QString prefix = top.endsWith(QLatin1Char('/')) ? top : top + QLatin1Char('/');
     for (const QString& p : paths) {
-        const QString abs = QDir::cleanPath(QFileInfo(p).absoluteFilePath());
+        const QString abs = absoluteNativePath(p);
         if (abs != top && !abs.startsWith(prefix)) {
             outside->append(abs);
             continue;

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/files/native_names.h"
+
 #include <filesystem>
 
 namespace {
@@ -20,7 +22,7 @@ QList<Outcome> missingPaths(const QStringList& paths)
     QList<Outcome> missing;
     for (const QString& p : paths) {
         Outcome o;
-        o.source = QFileInfo(p).absoluteFilePath();
+        o.source = absoluteNativePath(p);
         if (!std::filesystem::exists(std::filesystem::symlink_status(fsPath(p)))) {
             o.id = QString::fromLatin1(errid::C0.id);
             o.message = QString::fromLatin1(errid::C0.text);
@@ -44,7 +46,7 @@ QString gatherInputs(const Request& r, Inputs& in)
     const bool plan = r.action == Request::Action::DryRun;
     if ((plan || (r.action == Request::Action::Convert && r.params.if_file_exists != Collision::Replace))
         && r.paths.size() == 1 && r.listed.isEmpty() && in.missing.isEmpty()) {
-        const QString abs = QDir::cleanPath(QFileInfo(r.paths.first()).absoluteFilePath());
+        const QString abs = absoluteNativePath(r.paths.first());
         std::error_code ec;
         if (std::filesystem::is_directory(std::filesystem::status(fsPath(abs), ec))) {
             in.listedWhileConverting = abs;
@@ -56,7 +58,7 @@ QString gatherInputs(const Request& r, Inputs& in)
         QString root = r.root;
         if (root.isEmpty())  // the deepest folder that holds every listed file
             for (const QString& f : r.listed)
-                root = commonFolder(root, QFileInfo(f).absolutePath());
+                root = commonFolder(root, parentFolder(absoluteNativePath(f)));
         if (!QFileInfo(root).isDir())
             return QStringLiteral("--root: not a folder: %1").arg(terminal::escaped(root));
         QStringList outside;

@@ -42,7 +42,18 @@ struct BatchContext {
     // Under "Replace" only: the canonical paths of the batch's sources, which no result may
     // replace but its own, and the final names this batch has placed (guarded by mutex).
     QSet<QString> sources;
-    QSet<QString> placed;
+    QSet<QString> placed;  // keyed by nameKey (see name_folding.h)
+    // The sources in case-folded form, for output folders that fold case (made when first
+    // asked; guarded by mutex).
+    const QSet<QString>& foldedSources()
+    {
+        if (m_foldedSources.size() != sources.size()) {
+            m_foldedSources.clear();
+            for (const QString& s : std::as_const(sources))
+                m_foldedSources.insert(s.toCaseFolded());
+        }
+        return m_foldedSources;
+    }
     // Rows an item adds when it converts (source path → id and message); a batch whose items
     // are still being listed adds to them as they come (guarded by notesMutex).
     QMutex notesMutex;
@@ -64,6 +75,9 @@ struct BatchContext {
     std::unique_ptr<ToolTempFolder> toolTemp;
     // Target Score: the scorers of the batch share the memory free when the batch began.
     quality_target::MemoryBudget scorerMemory{quality_target::scorerBudget()};
+
+private:
+    QSet<QString> m_foldedSources;
 };
 
 // Removes the temporary files in `dir` that a program killed on this machine left behind (its

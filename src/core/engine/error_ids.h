@@ -49,6 +49,7 @@ inline constexpr ErrorEntry F1{"F1", "Conversion could not finish. %1"};
 inline constexpr ErrorEntry F2{"F2", "Conversion failed (output not found)."};
 inline constexpr ErrorEntry F3{"F3", "Conversion failed (output is empty)."};
 inline constexpr ErrorEntry F4{"F4", "Conversion failed (%1; its output was discarded)."};
+inline constexpr ErrorEntry F5{"F5", "The result could not be given its name. %1"};
 
 // After conversion: attributes, deleting the source, metadata.
 inline constexpr ErrorEntry P0{"P0", "Failed to apply attributes. %1"};
@@ -90,6 +91,8 @@ inline constexpr ErrorEntry W2{"W2", "%1 is %2 of this batch and was not replace
 inline constexpr ErrorEntry W6{"W6", "The result the ledger recorded, %1, is %2; the file was converted again."};
 inline constexpr ErrorEntry W7{"W7", "Already a %1 file; a watch leaves it as it is."};
 inline constexpr ErrorEntry W8{"W8", "%1 is the result of another image and was not replaced; the result was saved as %2."};
+inline constexpr ErrorEntry W11{"W11", "%1 is this image's own original and was not replaced; the result was saved as %2."};
+inline constexpr ErrorEntry W12{"W12", "The result replaced its original, %1 (\"Replace\" with \"Delete Original\")."};
 inline constexpr ErrorEntry W3{"W3", "WebP holds 8 bits per channel; the %1-bit image was reduced to 8 bits."};
 
 // Target Score and the savings gate.

@@ -53,6 +53,9 @@ constexpr std::array kReasons{
                                               "Check that it opens in an image viewer.")},
     Reason{"F4", QT_TRANSLATE_NOOP("Reasons", "The encoder reported an error, so its output was not trusted and was "
                                               "removed. The file is probably damaged.")},
+    Reason{"F5", QT_TRANSLATE_NOOP("Reasons", "The result was made and checked, but the output folder refused its "
+                                              "name. Check that the disk is still connected and that you may write "
+                                              "there; the original was kept.")},
     Reason{"P0", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original's date or permissions could not "
                                               "be copied to it.")},
     Reason{"P1", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original could not be deleted. Check "
@@ -123,6 +126,12 @@ constexpr std::array kReasons{
                                               "file was converted again.")},
     Reason{"W7", QT_TRANSLATE_NOOP("Reasons", "The file is already in the watch's format, so the watch left it "
                                               "alone.")},
+    Reason{"W11", QT_TRANSLATE_NOOP("Reasons", "The result would have had its own original's name. \"Replace\" "
+                                               "never replaces an original unless \"Delete Original\" is on, so the "
+                                               "result was saved under the next free name.")},
+    Reason{"W12", QT_TRANSLATE_NOOP("Reasons", "The image was converted in place: with \"Replace\" and \"Delete "
+                                               "Original\" on, its result was checked, then took the original's "
+                                               "name.")},
     Reason{"W8", QT_TRANSLATE_NOOP("Reasons", "The result's name belongs to another image's result, so this result "
                                               "was saved under another name.")},
     Reason{"W9", QT_TRANSLATE_NOOP("Reasons", "The image is too small to be scored, so the quality setting was "

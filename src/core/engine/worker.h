@@ -102,9 +102,11 @@ private:
     void adoptEarlierResult();
     // Own: this source's result; Done: this very conversion (same source contents, same
     // settings), made by any run or process.
-    enum class NameState { Free, Own, Done, Other, OtherSource, OtherResult, Unmarked };
+    // Source: the name is this item's own source (a result in its own format).
+    enum class NameState { Free, Own, Done, Source, Other, OtherSource, OtherResult, Unmarked };
     NameState nameState(const QString& path) const;
     void deleteOriginal();
+    void replaceSource(const QString& path);
     bool verifies() const;
     verification::Kind verificationKind() const;
     QString decodeToPicture(const QString& path, const QString& ext, QStringList args, bool source = false);
@@ -130,6 +132,7 @@ private:
     QString m_outputExt;
     QString m_finalOutput;  // the result's own name
     qint64 m_slot = 0;         // the result's slot among same-stem siblings
+    bool m_foldCase = false;   // the output folder takes names that differ only in case for one
     result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
     bool m_doneBefore = false; // this very conversion was found done (see existingResult)
     std::optional<ScalingParams> m_scaling;

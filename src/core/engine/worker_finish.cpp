@@ -6,6 +6,7 @@
 #include "core/engine/errors.h"
 #include "core/files/fs_utils.h"
 #include "core/engine/metadata.h"
+#include "core/files/name_folding.h"
 #include "core/files/native_names.h"
 #include "core/files/pathing.h"
 #include "core/files/result_mark.h"
@@ -138,7 +139,8 @@ void Worker::takeSlot(const QString& ext)
     {
         QMutexLocker lock(&m_ctx->mutex);
         const QString source = m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource;
-        m_slot = m_ctx->siblings.slot(source, ext);
+        m_foldCase = foldsCase(m_outputDir);
+        m_slot = m_ctx->siblings.slot(source, ext, m_foldCase);
         if (m_mark.source.isEmpty())
             m_mark.source = result_mark::sourceKey(source);
         if (m_srcIdentity)
@@ -164,13 +166,17 @@ Worker::NameState Worker::nameState(const QString& path) const
                           && mark->made == m_mark.made + ':' + QByteArray::number(qint64(st.st_size));
         return done ? NameState::Done : NameState::Own;
     }
+    // The source itself: the same file, whatever the spelling of its name.
+    const auto there = fileIdentity(path);
+    if (there && m_srcIdentity && there->sameFile(*m_srcIdentity))
+        return NameState::Source;
     if (m_params.if_file_exists == Collision::Replace) {
         const QString canonical = QFileInfo(path).canonicalFilePath();
-        if (!canonical.isEmpty() && canonical == QFileInfo(m_sourcePath).canonicalFilePath())
-            return NameState::Own;  // converted in place
-        if (!canonical.isEmpty() && m_ctx->sources.contains(canonical))
+        if (!canonical.isEmpty() && nameKey(canonical, m_foldCase) == nameKey(QFileInfo(m_sourcePath).canonicalFilePath(), m_foldCase))
+            return NameState::Source;
+        if (!canonical.isEmpty() && (m_ctx->sources.contains(canonical) || (m_foldCase && m_ctx->foldedSources().contains(canonical.toCaseFolded()))))
             return NameState::OtherSource;
-        if (m_ctx->placed.contains(QFileInfo(path).absoluteFilePath()))
+        if (m_ctx->placed.contains(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase)))
             return NameState::OtherResult;
     }
     return NameState::Unmarked;
@@ -256,7 +262,13 @@ void Worker::placeResult()
         const QString path = resultName(k);
         const NameState state = nameState(path);
         const bool own = state == NameState::Own || state == NameState::Done;
+        // A source is replaced by its own result only when "Delete Original" asks for it to go.
+        const bool inPlace = state == NameState::Source && mode == Collision::Replace && k == 0 && m_params.delete_original;
         const bool replace = mode == Collision::Replace && (own || (state == NameState::Unmarked && k == 0));
+        if (inPlace) {
+            replaceSource(path);
+            return;
+        }
         if (state == NameState::Free) {
             ec = moveNoReplace(m_output, path);
             if (ec == std::errc::file_exists) {
@@ -265,7 +277,7 @@ void Worker::placeResult()
             }
         } else if (replace) {
             ec = moveReplace(m_output, path);
-        } else if (mode == Collision::Skip && (own || state == NameState::Unmarked)) {
+        } else if (mode == Collision::Skip && (own || state == NameState::Unmarked || state == NameState::Source)) {
             std::error_code ignored;
             fs::remove(fsPath(m_output), ignored);
             m_finalOutput = path;
@@ -277,13 +289,15 @@ void Worker::placeResult()
             continue;
         }
         if (ec)
-            throw FileException(errid::F1, osErrorText(ec, path));
+            throw FileException(errid::F5, osErrorText(ec, path));
         m_finalOutput = path;
         if (mode == Collision::Replace)
-            m_ctx->placed.insert(QFileInfo(path).absoluteFilePath());
+            m_ctx->placed.insert(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase));
         if (passed && mode == Collision::Replace) {
             const QString taken = QFileInfo(resultName(0)).fileName();
-            if (*passed == NameState::Other)
+            if (*passed == NameState::Source)
+                m_warnings.append(errorRow(errid::W11, taken, QFileInfo(path).fileName()));
+            else if (*passed == NameState::Other)
                 m_warnings.append(errorRow(errid::W8, taken, QFileInfo(path).fileName()));
             else
                 m_warnings.append(errorRow(errid::W2, taken,
@@ -293,7 +307,7 @@ void Worker::placeResult()
         }
         return;
     }
-    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(m_stem));
+    throw FileException(errid::F5, QStringLiteral("No free name for %1.").arg(m_stem));
 }
 
 // "Rename": the first free name from the slot on that the no-replace move takes.
@@ -308,7 +322,31 @@ QString Worker::placeUnderNewName()
         if (!ec)
             return candidate;
         if (ec != std::errc::file_exists)
-            throw FileException(errid::F1, osErrorText(ec, candidate));
+            throw FileException(errid::F5, osErrorText(ec, candidate));
     }
-    throw FileException(errid::F1, QStringLiteral("No free name for %1.").arg(m_stem));
+    throw FileException(errid::F5, QStringLiteral("No free name for %1.").arg(m_stem));
+}
+
+// "Replace" with "Delete Original" onto the source's own name: converting in place, asked for.
+// The result was checked as for any deleted original (verification, the savings gate); the
+// source must still be the file that was converted. Sent to the trash, it goes there first and
+// the result then takes the free name; deleted for good, the result replaces it in one step.
+// Must be called with the batch mutex held.
+void Worker::replaceSource(const QString& path)
+{
+    const auto now = fileIdentity(m_sourcePath);
+    if (!now || !m_srcIdentity || *now != *m_srcIdentity)
+        throw FileException(errid::P3);
+    std::error_code ec;
+    if (m_params.delete_original_mode == DeleteMode::ToTrash) {
+        moveToTrash(m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource);
+        ec = moveNoReplace(m_output, path);
+    } else {
+        ec = moveReplace(m_output, path);
+    }
+    if (ec)
+        throw FileException(errid::F5, osErrorText(ec, path));
+    m_finalOutput = path;
+    m_ctx->placed.insert(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase));
+    m_warnings.append(errorRow(errid::W12, QFileInfo(path).fileName()));
 }

@@ -30,6 +30,10 @@ qint64 getFreeSpaceLeft(const QString& path)
         klog::error(QStringLiteral("[getFreeSpaceLeft] %1").arg(QString::fromStdString(ec.message())));
         return -1;
     }
+    // A file system that keeps no count (some FUSE and network ones) reports a size of 0:
+    // its free space is unknown, not none.
+    if (info.capacity == 0)
+        return -1;
     return qint64(info.available);
 }
 

@@ -1,14 +1,26 @@
 #include "core/files/native_names.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#endif
 
 
 namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
 
-bool isEscape(QChar c)
+// An escaped byte is a low surrogate standing alone. The same code unit after a high surrogate
+// is the second half of a real character (U+1F480 to U+1F4FF and their like: 📷 💖 📱 …).
+bool isEscapeAt(const QString& s, qsizetype i)
 {
-    return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
+    const char16_t c = s[i].unicode();
+    return c >= 0xDC80 && c <= 0xDCFF && !(i > 0 && s[i - 1].isHighSurrogate());
 }
 
 // The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none.
@@ -75,7 +87,7 @@ QByteArray nativePath(const QString& path)
     QByteArray out;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {
-        if (i < path.size() && !isEscape(path[i]))
+        if (i < path.size() && !isEscapeAt(path, i))
             continue;
         out += path.mid(start, i - start).toUtf8();
         if (i < path.size())
@@ -87,8 +99,8 @@ QByteArray nativePath(const QString& path)
 
 bool hasEscapedBytes(const QString& path)
 {
-    for (const QChar c : path)
-        if (isEscape(c))
+    for (qsizetype i = 0; i < path.size(); ++i)
+        if (isEscapeAt(path, i))
             return true;
     return false;
 }
@@ -96,8 +108,36 @@ bool hasEscapedBytes(const QString& path)
 QString displayPath(const QString& path)
 {
     QString out = path;
-    for (QChar& c : out)
-        if (isEscape(c))
-            c = QChar(0xFFFD);
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (isEscapeAt(path, i))
+            out[i] = QChar(0xFFFD);
     return out;
+}
+
+QString absoluteNativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+#else
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    // The current folder's own bytes: it may have a name that is not valid UTF-8 as well.
+    QByteArray cwd(PATH_MAX, '\0');
+    while (::getcwd(cwd.data(), size_t(cwd.size())) == nullptr) {
+        if (errno != ERANGE)
+            return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + path);
+        cwd.resize(cwd.size() * 2);
+    }
+    cwd.truncate(qsizetype(qstrlen(cwd.constData())));
+    return QDir::cleanPath(decodeNativeName(cwd) + QLatin1Char('/') + path);
+#endif
+}
+
+QString parentFolder(const QString& absolutePath)
+{
+    const qsizetype slash = absolutePath.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QFileInfo(absolutePath).absolutePath();
+    const bool driveRoot = slash == 2 && absolutePath.at(1) == QLatin1Char(':');
+    return slash == 0 || driveRoot ? absolutePath.left(slash + 1) : absolutePath.left(slash);
 }

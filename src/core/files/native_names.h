@@ -21,3 +21,11 @@ bool hasEscapedBytes(const QString& path);
 
 // The path as a person reads it: every escaped byte shown as U+FFFD.
 QString displayPath(const QString& path);
+
+// The absolute, clean form of a path, relative ones taken from the current folder, without
+// losing a byte: unlike QFileInfo, which turns an escaped byte of a relative path into U+FFFD
+// (and so could name another file).
+QString absoluteNativePath(const QString& path);
+
+// The folder that holds an absolute, clean path ("/" for a name at the root).
+QString parentFolder(const QString& absolutePath);

@@ -42,6 +42,30 @@ std::error_code linkThenUnlink(const QByteArray& from, const QByteArray& to)
     }
     return {};
 }
+
+// Where the file system has neither the no-replace rename nor hard links (exFAT and FAT through
+// FUSE, many SMB and NFS servers): the final name is taken by an exclusive create, which such
+// file systems do refuse for a taken name (also one that differs only in case where names are
+// compared without case), then the result is renamed over that empty file of our own.
+std::error_code createThenRename(const QByteArray& from, const QByteArray& to)
+{
+    const int fd = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return lastError();
+    ::close(fd);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        const std::error_code ec = lastError();
+        ::unlink(to.constData());
+        return ec;
+    }
+    return {};
+}
+
+// link() says so when the file system has no hard links.
+bool noHardLinks(int e)
+{
+    return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK;
+}
 #endif
 }  // namespace
 
@@ -66,7 +90,10 @@ std::error_code moveNoReplace(const QString& from, const QString& to)
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return lastError();
 #endif
-    return linkThenUnlink(f, t);
+    const std::error_code linked = linkThenUnlink(f, t);
+    if (linked && noHardLinks(linked.value()))
+        return createThenRename(f, t);
+    return linked;
 #endif
 }
 

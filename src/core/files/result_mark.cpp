@@ -9,6 +9,7 @@
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -82,6 +83,30 @@ std::optional<Mark> parse(const std::optional<QByteArray>& value)
     return Mark{value->left(nl), value->mid(nl + 1)};
 }
 
+// A mark is trusted only while the file still has the size it was placed with (the last field
+// of what made it): a file copied over a result in place (`cp` keeps the inode, and so the
+// attribute) is the user's again.
+std::optional<Mark> trusted(std::optional<Mark> mark, qint64 size)
+{
+    if (!mark)
+        return mark;
+    const qsizetype colon = mark->made.lastIndexOf(':');
+    if (colon < 0 || size < 0)
+        return mark;
+    bool ok = false;
+    const qint64 placed = mark->made.mid(colon + 1).toLongLong(&ok);
+    if (ok && placed >= 0 && placed != size)
+        return std::nullopt;
+    return mark;
+}
+
+qint64 sizeOf(const QString& file)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(fsPath(file), ec);
+    return ec ? -1 : qint64(size);
+}
+
 #ifdef Q_OS_LINUX
 // Attributes read relative to an open folder (Linux 6.13 on): the path is not walked again
 // for each file.
@@ -99,7 +124,8 @@ std::atomic<bool> g_noGetxattrat{false};
 
 std::optional<Mark> read(const QString& file)
 {
-    return parse(readValue(file));
+    std::optional<Mark> mark = parse(readValue(file));
+    return mark ? trusted(std::move(mark), sizeOf(file)) : mark;
 }
 
 FolderReader::~FolderReader()
@@ -130,8 +156,11 @@ std::optional<Mark> FolderReader::read(const QString& file)
     char buffer[4096];
     XattrArgs args{reinterpret_cast<std::uintptr_t>(buffer), sizeof buffer, 0};
     const long n = ::syscall(__NR_getxattrat, m_dir, path.constData() + slash + 1, 0, kName, &args, sizeof args);
-    if (n >= 0)
-        return parse(QByteArray(buffer, qsizetype(n)));
+    if (n >= 0) {
+        struct stat st {};
+        const bool known = ::fstatat(m_dir, path.constData() + slash + 1, &st, 0) == 0;
+        return trusted(parse(QByteArray(buffer, qsizetype(n))), known ? qint64(st.st_size) : -1);
+    }
     if (errno == ENOSYS || errno == EINVAL || errno == EPERM)
         g_noGetxattrat = true;  // an older system, or a sandbox that refuses the call: by path from now on
     if (errno == ENODATA || errno == ENOTSUP)

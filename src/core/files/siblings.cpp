@@ -26,8 +26,16 @@ QStringView stemView(const QString& fileName)
 }
 
 // The stems two or more accepted files of a folder share, with those files' names.
-QHash<QString, QStringList> sharedStems(const QStringList& files)
+QHash<QString, QStringList> sharedStems(const QStringList& files, bool foldCase)
 {
+    if (foldCase) {
+        QHash<QString, QStringList> shared;
+        for (const QString& f : files)
+            if (isAcceptedInput(f))
+                shared[stemView(f).toString().toCaseFolded()] << f;
+        shared.removeIf([](const auto& it) { return it.value().size() < 2; });
+        return shared;
+    }
     // Sorted by stem (then by listing order): a shared stem is a run of equal neighbours. No
     // string is made for the many stems nobody shares.
     std::vector<std::pair<QStringView, qsizetype>> stems;
@@ -51,41 +59,48 @@ QHash<QString, QStringList> sharedStems(const QStringList& files)
     return shared;
 }
 
-QHash<QString, QStringList> sharedStems(const QString& folder)
+QHash<QString, QStringList> sharedStems(const QString& folder, bool foldCase)
 {
     QStringList files, folders;
     listFolder(folder, &files, &folders);
-    return sharedStems(files);
+    return sharedStems(files, foldCase);
+}
+
+// The index's key of a folder listed for folded or exact stems.
+QString indexKey(const QString& folder, bool foldCase)
+{
+    return foldCase ? folder + QLatin1Char('\0') : folder;
 }
 }  // namespace
 
 void SiblingIndex::addFolder(const QString& folder, const QStringList& names)
 {
     if (!m_folders.contains(folder))
-        m_folders.insert(folder, sharedStems(names));
+        m_folders.insert(folder, sharedStems(names, false));
 }
 
-int SiblingIndex::slot(const QString& source, const QString& resultExt)
+int SiblingIndex::slot(const QString& source, const QString& resultExt, bool foldCase)
 {
     // Sources come folder by folder: one of the last folder is told by its path alone.
     QString name;
-    if (!m_lastFolder.isEmpty() && source.size() > m_lastFolder.size() + 1 && source.startsWith(m_lastFolder)
+    if (!m_lastFolder.isEmpty() && m_lastFold == foldCase && source.size() > m_lastFolder.size() + 1 && source.startsWith(m_lastFolder)
         && source[m_lastFolder.size()] == QLatin1Char('/') && source.indexOf(QLatin1Char('/'), m_lastFolder.size() + 1) < 0) {
         name = source.mid(m_lastFolder.size() + 1);
     } else {
         const QFileInfo info(source);
         const QString folder = info.absolutePath();
-        auto it = m_folders.find(folder);
+        auto it = m_folders.find(indexKey(folder, foldCase));
         if (it == m_folders.end())
-            it = m_folders.insert(folder, sharedStems(folder));
+            it = m_folders.insert(indexKey(folder, foldCase), sharedStems(folder, foldCase));
         m_lastFolder = folder;
+        m_lastFold = foldCase;
         m_lastShared = *it;
         name = info.fileName();
     }
     if (m_lastShared.isEmpty())
         return 0;
     const QString& folder = m_lastFolder;
-    const auto group = m_lastShared.constFind(stemOf(name));
+    const auto group = m_lastShared.constFind(foldCase ? stemOf(name).toCaseFolded() : stemOf(name));
     if (group == m_lastShared.cend())
         return 0;
     const QString ext = resultExt.toLower();

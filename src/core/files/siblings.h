@@ -17,7 +17,9 @@ class SiblingIndex {
 public:
     // The slot of `source` (0: the plain name) for a result with the extension `resultExt`.
     // A folder not known yet is listed.
-    int slot(const QString& source, const QString& resultExt);
+    // With `foldCase` (results go to a folder that takes names differing only in case for one)
+    // stems are compared without case: "IMG_1.PNG" and "img_1.jpg" are siblings there.
+    int slot(const QString& source, const QString& resultExt, bool foldCase = false);
     // A folder's file names as a listing of it just gave them (see listFolder), so that it
     // need not be listed again.
     void addFolder(const QString& folder, const QStringList& names);
@@ -30,5 +32,6 @@ private:
     QHash<QString, QHash<QString, QStringList>> m_folders;
     // The folder asked last, and its entry.
     QString m_lastFolder;
+    bool m_lastFold = false;
     QHash<QString, QStringList> m_lastShared;
 };
