@@ -5,6 +5,9 @@
 #include "cli/state_files.h"
 #include "cli/terminal.h"
 #include "model/constants.h"
+#include "model/formats.h"
+#include "model/window_files.h"
+#include "core/files/json_file.h"
 #include "model/tool_registry.h"
 
 #include <QCommandLineParser>
@@ -17,6 +20,22 @@ namespace {
 
 int defaultThreads() { return std::max(1, QThread::idealThreadCount() - 1); }
 
+// The window's ledger choice ({"enabled": …, "path": …}): its ledger, unless --ledger names one.
+QString loadLedgerChoice(const QString& file, Request& r)
+{
+    nlohmann::ordered_json j;
+    if (QString e = readJsonFile(file, j); !e.isEmpty())
+        return QStringLiteral("%1: %2").arg(file, e);
+    if (!j.is_object())
+        return QStringLiteral("%1: expected an object").arg(file);
+    const auto enabled = j.find("enabled");
+    const auto path = j.find("path");
+    if (enabled != j.end() && enabled->is_boolean() && enabled->get<bool>() && path != j.end() && path->is_string()
+        && !path->get<std::string>().empty())
+        r.ledgerPath = QString::fromStdString(path->get<std::string>());
+    return {};
+}
+
 // The state files and JSON files named by --from-gui, --settings and --params, in the order
 // they apply: settings first (the window's start-up preferences depend on them).
 QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& settingsOpt,
@@ -25,14 +44,29 @@ QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& 
     QStringList settingsFiles = parser.values(settingsOpt);
     QStringList paramsFiles = parser.values(paramsOpt);
     if (fromGui) {
+        // Every file the window keeps, in the table's order, before the files named here.
         const QDir config(Constants::get().CONFIG_LOCATION);
-        auto existing = [&](const char* name) {
-            const QString f = config.filePath(QLatin1String(name));
-            return QFileInfo::exists(f) ? QStringList{f} : QStringList{};
-        };
-        settingsFiles.prepend(existing("SettingsTab.json").value(0));
-        paramsFiles = existing("OutputTab.json") + existing("ModifyTab.json") + paramsFiles;
-        settingsFiles.removeAll(QString());
+        QStringList guiSettings, guiParams;
+        for (const window_files::File& file : window_files::kFiles) {
+            const QString f = config.filePath(QLatin1String(file.name));
+            if (!QFileInfo::exists(f))
+                continue;
+            switch (file.kind) {
+            case window_files::Kind::Settings:
+                guiSettings << f;
+                break;
+            case window_files::Kind::TabState:
+            case window_files::Kind::Params:
+                guiParams << f;
+                break;
+            case window_files::Kind::Ledger:
+                if (QString e = loadLedgerChoice(f, r); !e.isEmpty())
+                    return e;
+                break;
+            }
+        }
+        settingsFiles = guiSettings + settingsFiles;
+        paramsFiles = guiParams + paramsFiles;
     }
     for (const QString& f : settingsFiles)
         if (QString e = loadSettings(f, r.settings); !e.isEmpty())
@@ -50,6 +84,12 @@ QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& 
         return e;
     if (QString e = records::validate(r.params, r.settings); !e.isEmpty())
         return cli_flags::inFlagTerms(e, parser);
+    // A target without a lossless mode would encode lossily, and a check that trusts the flag
+    // would then let "Delete Original" remove the only exact copy.
+    if (r.params.lossless && !formats::honoursLossless(r.params.format))
+        return QStringLiteral("--lossless: %1 has no lossless mode; choose jxl, webp or png, or "
+                              "smallest-lossless (or leave out --lossless)")
+            .arg(QLatin1String(formats::of(r.params.format).cliWord));
     return {};
 }
 
@@ -290,7 +330,8 @@ ParsedRequest parseRequest(const QStringList& arguments)
     r.htmlPath = given(htmlOpt);
     r.resultsPath = given(resultsOpt);
     r.failedListPath = given(failedListOpt);
-    r.ledgerPath = given(ledgerOpt);
+    if (parser.isSet(ledgerOpt))
+        r.ledgerPath = parser.value(ledgerOpt);
     r.breakLock = parser.isSet(breakLockOpt);
     r.retryFailed = parser.isSet(retryFailedOpt);
     return out;

@@ -54,6 +54,14 @@ inline std::optional<QString> extension(Format f)
 // The effort range with JPEG XL's effort 10 allowed or not.
 Range effortRange(Format f, bool effort10);
 
+// Whether a lossless encode is this target's to make: a lossless switch of its own, or a target
+// that is lossless whatever the switch says (PNG, the JPEG transcodes, Smallest Lossless).
+inline bool honoursLossless(Format f)
+{
+    return of(f).losslessSwitch || f == Format::Png || f == Format::LosslessJpegRecompression
+           || f == Format::JpegReconstruction || f == Format::SmallestLossless;
+}
+
 // Whether Target Score searches this target's quality (not a lossless encode).
 inline bool targetScoreApplies(Format f, bool lossless)
 {

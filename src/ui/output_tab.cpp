@@ -4,6 +4,7 @@
 
 #include "core/files/json_file.h"
 #include "core/engine/quality_target.h"
+#include "model/window_files.h"
 #include "model/constants.h"
 #include "model/formats.h"
 #include "ui/controls.h"
@@ -284,7 +285,7 @@ void OutputTab::startUp(const AppSettings& settings, const QString& configDir)
         delete_original_cb->setChecked(false);
     enableQualityPrecisionSnapping(settings.enable_quality_precision_snapping);
     m_qualityFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
-                        .filePath(QStringLiteral("Quality.json"));
+                        .filePath(QLatin1String(window_files::kQuality));
     loadQualityGoal();
     loadVerify(QFileInfo(m_qualityFile).absolutePath());
     onFormatChange();
@@ -497,7 +498,7 @@ void OutputTab::createVerify()
 
 void OutputTab::loadVerify(const QString& configDir)
 {
-    m_verifyFile = QDir(configDir).filePath(QStringLiteral("Verify.json"));
+    m_verifyFile = QDir(configDir).filePath(QLatin1String(window_files::kVerify));
     nlohmann::ordered_json j;
     const QSignalBlocker blocker(verify_cb);
     if (QFileInfo::exists(m_verifyFile) && readJsonFile(m_verifyFile, j).isEmpty() && j.is_object())

@@ -1,3 +1,4 @@
+#include "model/window_files.h"
 #include "ui/settings_tab.h"
 
 #include "core/files/json_file.h"
@@ -86,7 +87,7 @@ void SettingsTab::createLedgerRow(const QString& configDir)
     ledger_le->setAccessibleName(tr("Ledger file"));
     ledger_browse_btn = new QPushButton(tr("Browse"), this);
     m_ledgerFile = QDir(configDir.isEmpty() ? Constants::get().CONFIG_LOCATION : configDir)
-                       .filePath(QStringLiteral("Ledger.json"));
+                       .filePath(QLatin1String(window_files::kLedger));
     connect(ledger_cb, &QCheckBox::toggled, this, [this](bool on) {
         if (on && ledger_le->text().trimmed().isEmpty())
             ledger_le->setText(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))

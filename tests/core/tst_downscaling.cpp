@@ -305,12 +305,12 @@ void TestDownscaling::smallestLosslessCommands_data()
     QTest::newRow("png source, all three")
         << R"({"format":"Smallest Lossless"})" << "{}" << "a.png" << 1
         << QStringList{"oxipng -o 2 -t 1 --strip safe TMP.png",
-                       "magick TMP.png -define webp:thread-level=0 -define webp:method=6 -define webp:lossless=true -strip TMP.webp",
+                       "magick TMP.png -define webp:thread-level=0 -define webp:method=6 -define webp:lossless=true -define webp:exact=true -strip TMP.webp",
                        "cjxl TMP.png -q 100 -e 7 --num_threads=1 --lossless_jpeg=0 -x strip=exif -x strip=xmp -x strip=jumbf TMP.jxl"};
     QTest::newRow("jpeg source, recompression on, max compression")
         << R"({"format":"Smallest Lossless","max_compression":true,"smallest_format_pool":{"png":false}})"
         << R"({"jxl_lossless_jpeg":true,"enable_custom_args":true,"cjxl_args":"--never"})" << "a.jpg" << 3
-        << QStringList{"magick TMP.png -define webp:thread-level=1 -define webp:method=6 -define webp:lossless=true -strip TMP.webp",
+        << QStringList{"magick TMP.png -define webp:thread-level=1 -define webp:method=6 -define webp:lossless=true -define webp:exact=true -strip TMP.webp",
                        "cjxl SRC -q 100 -e 9 --num_threads=3 --lossless_jpeg=1 TMP.jxl"};
     QTest::newRow("jpeg source, recompression off, only jxl")
         << R"({"format":"Smallest Lossless","smallest_format_pool":{"png":false,"webp":false},"misc":{"keep_metadata":"Encoder - Preserve"}})"

@@ -91,10 +91,10 @@ void TestEncoderCommand::command_data()
         << "magick -quality 75 +profile !icc,* +set comment" << false;
     QTest::newRow("webp lossless one thread")
         << R"({"format":"WebP","lossless":true,"effort":6})" << "{}" << "png" << false << 1
-        << "magick -define webp:lossless=true -define webp:thread-level=0 -define webp:method=6 -strip" << false;
+        << "magick -define webp:lossless=true -define webp:exact=true -define webp:thread-level=0 -define webp:method=6 -strip" << false;
     QTest::newRow("webp lossless from jpeg keeps every pixel")
         << R"({"format":"WebP","lossless":true,"effort":6})" << "{}" << "jpg" << false << 2
-        << "magick -define webp:lossless=true -quality 100 -define webp:thread-level=1 -define webp:method=6 -strip"
+        << "magick -define webp:lossless=true -define webp:exact=true -quality 100 -define webp:thread-level=1 -define webp:method=6 -strip"
         << false;
     QTest::newRow("webp lossy threads, custom")
         << R"({"format":"WebP","quality":90,"effort":4})" << R"({"enable_custom_args":true,"im_args":"-x y"})"
@@ -139,7 +139,7 @@ void TestEncoderCommand::lossless_data()
     QTest::addColumn<QStringList>("expected");  // "ext: tool args", in pool order
 
     const QStringList all{"png: oxipng -o 2 -t 2 --strip safe",
-                          "webp: magick -define webp:thread-level=1 -define webp:method=6 -define webp:lossless=true -strip",
+                          "webp: magick -define webp:thread-level=1 -define webp:method=6 -define webp:lossless=true -define webp:exact=true -strip",
                           "jxl: cjxl -q 100 -e 7 --num_threads=2 --lossless_jpeg=0 -x strip=exif -x strip=xmp -x strip=jumbf"};
     QTest::newRow("all three") << R"({"format":"Smallest Lossless"})" << "png" << 8 << all;
     QTest::newRow("16 bits leave WebP out") << R"({"format":"Smallest Lossless"})" << "png" << 16

@@ -72,7 +72,10 @@ void TestVerification::picturesCompare_data()
     QTest::newRow("opaque alpha dropped") << 4 << 255 << QList<int>{9, 8, 7, 255} << 3 << 255 << QList<int>{9, 8, 7} << "";
     QTest::newRow("alpha that is not opaque")
         << 4 << 255 << QList<int>{9, 8, 7, 254} << 3 << 255 << QList<int>{9, 8, 7} << "1 of 1 pixels differ, the first at 0, 0";
-    QTest::newRow("invisible colour") << 4 << 255 << QList<int>{9, 8, 7, 0} << 4 << 255 << QList<int>{0, 0, 0, 0} << "";
+    // Lossless keeps the colour under fully transparent pixels (masks, textures carry data there).
+    QTest::newRow("invisible colour lost") << 4 << 255 << QList<int>{9, 8, 7, 0} << 4 << 255 << QList<int>{0, 0, 0, 0}
+                                           << "1 of 1 pixels differ, the first at 0, 0";
+    QTest::newRow("invisible colour kept") << 4 << 255 << QList<int>{9, 8, 7, 0} << 4 << 255 << QList<int>{9, 8, 7, 0} << "";
     QTest::newRow("other size") << 3 << 255 << QList<int>{1, 2, 3, 4, 5, 6} << 3 << 255 << QList<int>{1, 2, 3}
                                 << "1 x 1 pixels instead of 2 x 1";
 }
@@ -106,6 +109,9 @@ QString TestVerification::source(const QString& dir, const QString& kind)
         m_run.runProcess({magick, "-size", "64x48", "-seed", "3", "plasma:", "-depth", "8", dir + "/plasma.png"});
     else if (kind == "photo.jpg")
         m_run.runProcess({magick, "-size", "64x48", "-seed", "3", "plasma:", "-quality", "90", dir + "/photo.jpg"});
+    else if (kind == "hidden.png")  // the left half fully transparent, with colour under it
+        m_run.runProcess({magick, "-size", "16x16", "-seed", "5", "plasma:", "-alpha", "set", "-channel", "A", "-fx",
+                          "i<8?0:1", "+channel", "-depth", "8", "PNG32:" + dir + "/hidden.png"});
     else if (kind == "deep.png")
         m_run.runProcess({magick, "-size", "40x30", "gradient:red-blue", "-depth", "16", dir + "/deep.png"});
     return dir + "/" + kind;
@@ -150,6 +156,14 @@ void TestVerification::corruptionCaught_data()
 "$REAL/cjxl" "$last.other.jpg" "$@"; rc=$?; rm -f "$last.other.jpg"; exit $rc)sh"
         << "photo.jpg" << R"({"format":"Lossless JPEG Recompression"})"
         << "V2|Verification failed: the JPEG rebuilt from the result is not the source (they part at byte";
+    // WebP's lossless mode drops the colour of fully transparent pixels unless told not to.
+    QTest::newRow("hidden colour dropped")
+        << "magick"
+        << R"sh(src=$1; for last; do :; done
+case "$last" in *.webp) exec "$REAL/magick" "$src" -define webp:lossless=true "$last";; esac
+exec "$REAL/magick" "$@")sh"
+        << "hidden.png" << R"({"format":"WebP","lossless":true})"
+        << "V1|Verification failed: the result's pixels differ from the source's (";
     QTest::newRow("16 bits narrowed by the format")
         << "" << "" << "deep.png" << R"({"format":"WebP","lossless":true})"
         << "V1|Verification failed: the result's pixels differ from the source's (";
@@ -167,7 +181,7 @@ void TestVerification::corruptionCaught()
         const QString fake = m_tmp.filePath(QString("fake-%1/%2").arg(QTest::currentDataTag(), tool).replace(' ', '_'));
         QDir().mkpath(QFileInfo(fake).absolutePath());
         QVERIFY(writeScript(fake, ("REAL='" + toolsDir() + "'\n" + body + "\n").toUtf8()));
-        (tool == "cjxl" ? reg.CJXL_PATH : reg.CJPEGLI_PATH) = fake;
+        (tool == "cjxl" ? reg.CJXL_PATH : tool == "magick" ? reg.IMAGE_MAGICK_PATH : reg.CJPEGLI_PATH) = fake;
     }
     for (const bool verify : {true, false}) {
         const QString dir = m_tmp.filePath(QString("caught-%1-%2").arg(QTest::currentDataTag()).arg(verify).replace(' ', '_'));
@@ -201,6 +215,9 @@ void TestVerification::checkedAsTheTargetAllows_data()
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("verified");
     QTest::newRow("lossless JPEG XL") << "plasma.png" << R"({"format":"JPEG XL","lossless":true})" << "pixels";
+    QTest::newRow("hidden colour, lossless JPEG XL") << "hidden.png" << R"({"format":"JPEG XL","lossless":true})" << "pixels";
+    QTest::newRow("hidden colour, lossless WebP") << "hidden.png" << R"({"format":"WebP","lossless":true})" << "pixels";
+    QTest::newRow("hidden colour, Smallest Lossless") << "hidden.png" << R"({"format":"Smallest Lossless"})" << "pixels";
     QTest::newRow("JPEG to lossless WebP") << "photo.jpg" << R"({"format":"WebP","lossless":true})" << "pixels";
     QTest::newRow("16-bit PNG to lossless JPEG XL") << "deep.png" << R"({"format":"JPEG XL","lossless":true})" << "pixels";
     QTest::newRow("Smallest Lossless") << "plasma.png" << R"({"format":"Smallest Lossless"})" << "pixels";

@@ -32,6 +32,7 @@ private slots:
     void keepTheSmaller();
     void canceledWorkerReportsOnlyCanceled();
     void collisionPolicies();
+    void replaceOntoSourceKeepsResult_data();
     void replaceOntoSourceKeepsResult();
     void customFolderWithStructure();
     void attributesAreCopied();
@@ -357,20 +358,39 @@ void TestWorkerPipeline::collisionPolicies()
     QCOMPARE(old.readAll(), QByteArray("data"));
 }
 
+void TestWorkerPipeline::replaceOntoSourceKeepsResult_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("atSource");
+    QTest::addColumn<QString>("row");
+    // "Delete Original" asks for the source to go: the result takes its place in one step, says
+    // so, and is not deleted afterwards.
+    QTest::newRow("with Delete Original")
+        << R"({"format":"PNG","if_file_exists":"Replace","delete_original":true,"delete_original_mode":"Permanently","verify":false})"
+        << QStringList{"same.png"} << QByteArray("data")
+        << R"(W12|The result replaced its original, same.png ("Replace" with "Delete Original").|same.png)";
+    // Without it "Replace" never replaces a source: the result takes the next name.
+    QTest::newRow("Replace alone")
+        << R"({"format":"PNG","if_file_exists":"Replace"})" << QStringList{"same (1).png", "same.png"}
+        << QByteArray("original")
+        << "W11|same.png is this image's own original and was not replaced; the result was saved as same (1).png.|same.png";
+}
+
 void TestWorkerPipeline::replaceOntoSourceKeepsResult()
 {
-    // PNG -> PNG into the source folder with "Replace" and "Delete Original": the result takes
-    // the source's place in one step and is not deleted afterwards.
+    QFETCH(QString, params);
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, atSource);
+    QFETCH(QString, row);
     const QString src = m_work.filePath("same.png");
     QVERIFY(touch(src, "original"));
-    const Report r = runWorker(
-        m_tools.reg, src,
-        paramsFrom(R"({"format":"PNG","if_file_exists":"Replace","delete_original":true,"delete_original_mode":"Permanently","verify":false})"));
-    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
-    QCOMPARE(filesIn(m_work.path()), QStringList{"same.png"});
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
+    QCOMPARE(r.rows, QStringList{row});
+    QCOMPARE(filesIn(m_work.path()), files);
     QFile f(src);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("data"));
+    QCOMPARE(f.readAll(), atSource);
 }
 
 void TestWorkerPipeline::customFolderWithStructure()

@@ -65,6 +65,9 @@ EncoderCommand webp(const ConversionParams& p, const EncodeSource& source, int t
 {
     EncoderCommand c;
     c.args << (p.lossless ? QStringLiteral("-define webp:lossless=true") : QStringLiteral("-quality %1").arg(p.quality));
+    // Lossless keeps the colour of fully transparent pixels too.
+    if (p.lossless)
+        c.args << QStringLiteral("-define webp:exact=true");
     // ImageMagick carries a JPEG's own quality over to the WebP encoder, which then
     // quantises even in lossless mode; 100 keeps every pixel.
     if (p.lossless && JPEG_ALIASES.contains(source.ext))
@@ -185,7 +188,7 @@ QList<LosslessCandidate> losslessCandidates(const ToolRegistry& reg, const Conve
     if (pool.webp && (sourceBitDepth <= 8 || (!pool.png && !pool.jxl))) {
         EncoderCommand c{Tool::ImageMagick, reg.IMAGE_MAGICK_PATH,
                          {webpThreads(threads), QStringLiteral("-define webp:method=6"),
-                          QStringLiteral("-define webp:lossless=true")}};
+                          QStringLiteral("-define webp:lossless=true"), QStringLiteral("-define webp:exact=true")}};
         c.keepsColour = mode == MetadataMode::EncoderWipe && source.colourData();
         c.args << metadata::getArgs(Tool::ImageMagick, mode, false, c.keepsColour);
         out << LosslessCandidate{QStringLiteral("webp"), c};

@@ -133,8 +133,8 @@ QString comparePictures(const QString& aPath, const QString& bPath)
     for (qint64 i = 0; i < pixels; ++i) {
         const auto x = pixelAt(*pa, sa, i);
         const auto y = pixelAt(*pb, sb, i);
-        if (x[3] == 0 && y[3] == 0)
-            continue;  // invisible either way
+        // Every channel, also under fully transparent pixels: masks, textures and sprite sheets
+        // keep data there, and a lossless result must give it back.
         bool same = true;
         for (int c = 0; c < 4 && same; ++c)
             same = quint64(x[c]) * pb->maxval == quint64(y[c]) * pa->maxval;

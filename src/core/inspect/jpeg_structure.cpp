@@ -4,15 +4,29 @@ namespace {
 const QString kTruncated = QStringLiteral("premature end of data");
 
 // Calls fn(marker, position, length) for each JPEG segment before the first scan, until fn
-// returns a value; nothing when none did.
+// returns a value; nothing when none did. `position` is that of the marker's last 0xFF. Markers
+// are read as libjpeg reads them: any number of fill bytes (0xFF) may come before a marker, and
+// stray bytes between segments are passed over.
 template <typename T, typename Fn>
 std::optional<T> findJpegSegment(const ByteView& b, Fn fn)
 {
-    for (qint64 i = 2; i + 4 <= b.n && b.p[i] == 0xFF;) {
+    for (qint64 i = 2; i + 4 <= b.n;) {
+        while (i < b.n && b.p[i] != 0xFF)
+            ++i;
+        while (i + 1 < b.n && b.p[i + 1] == 0xFF)
+            ++i;
+        if (i + 4 > b.n)
+            return std::nullopt;
         const uchar marker = b.p[i + 1];
         if (marker == 0xDA || marker == 0xD9)
             return std::nullopt;
+        if (marker == 0x01 || marker == 0x00 || (marker >= 0xD0 && marker <= 0xD8)) {
+            i += 2;  // markers without a length
+            continue;
+        }
         const qint64 length = qint64(b.p[i + 2]) << 8 | b.p[i + 3];
+        if (length < 2)
+            return std::nullopt;
         if (const std::optional<T> found = fn(marker, i, length))
             return found;
         i += 2 + length;
