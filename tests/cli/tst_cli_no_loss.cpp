@@ -5,7 +5,10 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +31,9 @@ private slots:
     void eachFileOnceInOneFolder();
     void damagedSourceWarns();
     void latin1Names();
+    void hostileNames_data();
+    void hostileNames();
+    void relativeByteNames();
     void oneEventOneLine();
     void stateFilesCannotTakeItDown();
 
@@ -345,6 +351,139 @@ void TestCliNoLoss::latin1Names()
     const QStringList trashed = QDir(data + "/Trash/files").entryList(QDir::Files);
     QCOMPARE(trashed.size(), 1);
     QCOMPARE(readFile(data + "/Trash/files/" + trashed[0]), readFile(dir + "/plain.png"));
+}
+
+namespace {
+// Names people's files have: from phones and browsers (emoji of every plane, "%20"), shells and
+// scripts (brackets, "*", "?", "~", ":", "@", a leading "-" or "."), old archives (Latin-1),
+// and whatever else a name may hold (tab, newline, backslash, NFC and NFD, 255 bytes).
+QList<QByteArray> hostileStems()
+{
+    return {"photo%20one", "%d", "%03d", "%%", "a[1]", "star*", "what?", "~home", "time 12:30", "@list", "-lead",
+            ".dot", "tab\there", "new\nline", "back\\slash", "caf\xc3\xa9", "cafe\xcc\x81", "caf\xe9",
+            "\xf0\x9f\x93\xb7 camera", "\xf0\x9f\x92\x96", "\xe2\x98\x80 sun", "\xf0\x9f\x98\x80",
+            "\xf0\xa0\x80\x80 plane2", QByteArray(250, 'n')};  // 255 bytes with ".avif" and ".webp"
+}
+
+// Puts a copy of `image` at each name (bytes) in `folder` (bytes).
+bool plant(const QString& image, const QByteArray& folder, const QList<QByteArray>& names)
+{
+    const QByteArray data = readFile(image);
+    for (const QByteArray& n : names) {
+        const QByteArray path = folder + "/" + n;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 || ::write(fd, data.constData(), size_t(data.size())) != data.size())
+            return false;
+        ::close(fd);
+    }
+    return true;
+}
+
+// The names in a folder, as bytes, sorted.
+QList<QByteArray> namesIn(const QByteArray& folder)
+{
+    QList<QByteArray> out;
+    if (DIR* d = ::opendir(folder.constData())) {
+        while (dirent* e = ::readdir(d))
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                out << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Runs kestrova-cli in `cwd` with arguments given as bytes (names that are not UTF-8 included):
+// each goes through the environment, which carries bytes as they are.
+CliResult cliBytes(const QString& exe, const QByteArray& cwd, const QByteArrayList& args)
+{
+    QByteArray cmd = "cd \"$KCWD\" && exec \"$KEXE\"";
+    ::setenv("KCWD", cwd.constData(), 1);
+    ::setenv("KEXE", QFile::encodeName(exe).constData(), 1);
+    for (int i = 0; i < args.size(); ++i) {
+        const QByteArray var = "KARG" + QByteArray::number(i);
+        ::setenv(var.constData(), args[i].constData(), 1);
+        cmd += " \"$" + var + "\"";
+    }
+    QProcess proc;
+    proc.start("/bin/sh", {"-c", QString::fromLatin1(cmd)});
+    proc.waitForFinished(180000);
+    for (int i = 0; i < args.size(); ++i)
+        ::unsetenv(("KARG" + QByteArray::number(i)).constData());
+    return {proc.exitCode(), QString::fromUtf8(proc.readAllStandardOutput()), QString::fromUtf8(proc.readAllStandardError())};
+}
+}  // namespace
+
+void TestCliNoLoss::hostileNames_data()
+{
+    QTest::addColumn<QByteArrayList>("flags");
+    QTest::addColumn<QByteArray>("ext");
+    QTest::addColumn<bool>("relative");
+    QTest::newRow("jxl, relative") << QByteArrayList{"-f", "jxl"} << QByteArray("jxl") << true;
+    QTest::newRow("webp lossless, absolute") << QByteArrayList{"-f", "webp", "--lossless"} << QByteArray("webp") << false;
+    QTest::newRow("avif downscaled") << QByteArrayList{"-f", "avif", "--resize", "50%"} << QByteArray("avif") << true;
+    QTest::newRow("jpeg, ExifTool") << QByteArrayList{"-f", "jpeg", "--metadata", "exiftool-preserve"} << QByteArray("jpg") << false;
+    QTest::newRow("png") << QByteArrayList{"-f", "png"} << QByteArray("png") << true;
+    QTest::newRow("smallest lossless") << QByteArrayList{"-f", "smallest-lossless"} << QByteArray() << false;
+    QTest::newRow("Target Score") << QByteArrayList{"-f", "webp", "--set", "quality_target=70"} << QByteArray("webp") << true;
+}
+
+// Each image lands once under its own name in the output folder (itself of a hostile name, given
+// relative or absolute), its source deleted; nothing else is read or written.
+void TestCliNoLoss::hostileNames()
+{
+    QFETCH(QByteArrayList, flags);
+    QFETCH(QByteArray, ext);
+    QFETCH(bool, relative);
+    const QByteArray top = QFile::encodeName(m_tmp.filePath("hostile-" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+    const QByteArray in = top + "/in 100%[\xe9] \xf0\x9f\x93\xb1";
+    const QByteArray out = top + "/out %d \xf0\x9f\x92\xaf \xe9";
+    QCOMPARE(::mkdir(top.constData(), 0755), 0);
+    QCOMPARE(::mkdir(in.constData(), 0755), 0);
+    const QString image = m_tmp.filePath("hostile-source.png");
+    if (!QFileInfo::exists(image))
+        m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "24x16", "-seed", "4", "plasma:", "-depth", "8", image});
+    QList<QByteArray> sources;
+    for (const QByteArray& stem : hostileStems())
+        sources << stem + ".png";
+    QVERIFY(plant(image, in, sources));
+
+    QByteArrayList args = flags;
+    args << "--delete-original" << "permanent" << "--threads" << "2";
+    args << "-o" << (relative ? out.mid(top.size() + 1) : out) << (relative ? in.mid(top.size() + 1) : in);
+    const Result r = cliBytes(m_exe, top, args);
+    const QString counts = QString("%1 converted, 0 failed").arg(sources.size());
+    QVERIFY2(r.code == 0 && r.err.contains(counts), qPrintable(r.err));
+
+    QCOMPARE(namesIn(in), QList<QByteArray>{});  // every source went, after its result was placed
+    QList<QByteArray> results = namesIn(out);
+    QCOMPARE(results.size(), sources.size());
+    QList<QByteArray> stems;
+    for (const QByteArray& name : results) {
+        const qsizetype dot = name.lastIndexOf('.');
+        QVERIFY2(ext.isEmpty() || name.mid(dot + 1) == ext, name.constData());
+        stems << name.left(dot);
+    }
+    QList<QByteArray> expected = hostileStems();
+    std::sort(expected.begin(), expected.end());
+    std::sort(stems.begin(), stems.end());
+    QCOMPARE(stems, expected);
+    QCOMPARE(namesIn(top), (QList<QByteArray>{in.mid(top.size() + 1), out.mid(top.size() + 1)}));
+}
+
+// A relative name that is not UTF-8 (what a shell's glob gives) is that file, not the one whose
+// name is its U+FFFD spelling.
+void TestCliNoLoss::relativeByteNames()
+{
+    const QByteArray dir = QFile::encodeName(m_tmp.filePath("relative-bytes"));
+    QCOMPARE(::mkdir(dir.constData(), 0755), 0);
+    const QString image = m_tmp.filePath("relative-source.png");
+    m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "16x16", "xc:teal", image});
+    QVERIFY(plant(image, dir, {"caf\xe9.png", "caf\xef\xbf\xbd.png"}));
+    const Result r = cliBytes(m_exe, dir, {"-f", "webp", "--delete-original", "permanent", "-o", "r\xe9sults", "caf\xe9.png"});
+    QVERIFY2(r.code == 0 && r.err.contains("1 converted, 0 failed"), qPrintable(r.err));
+    QCOMPARE(namesIn(dir), (QList<QByteArray>{"caf\xef\xbf\xbd.png", "r\xe9sults"}));
+    QCOMPARE(namesIn(dir + "/r\xe9sults"), QList<QByteArray>{"caf\xe9.webp"});
 }
 
 // A newline in a file name does not split its line on standard error.

@@ -40,7 +40,8 @@ std::optional<Notice> BatchDriver::safetyChecks(ConversionParams& params, int li
         if (QDir::isAbsolutePath(dir)) {
             std::error_code ec;
             std::filesystem::create_directories(fsPath(dir), ec);
-            if (ec || !QFileInfo(dir).isDir())
+            // By the path's own bytes: Qt cannot look at a name that is not valid UTF-8.
+            if (ec || !std::filesystem::is_directory(fsPath(dir), ec))
                 return Notice{QCoreApplication::translate("Notices", "Access Error"),
                               QCoreApplication::translate("Notices", "Make sure the output path is accessible\nand you have write permissions to it."),
                               ec ? QString::fromStdString(ec.message()) : QStringLiteral("Not a directory")};

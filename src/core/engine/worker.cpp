@@ -72,7 +72,7 @@ void Worker::run()
     }
     bool canceled = false;
     try {
-        if (hasEscapedBytes(m_sourcePath))
+        if (!toolSafePath(m_sourcePath))
             readThroughAlias();
         runChecks();
         // Read while the checks' reading keeps it in the cache, before anything converts it.
@@ -171,8 +171,9 @@ void Worker::finishOutcome(Outcome& o, bool canceled) const
     }
 }
 
-// A source whose path is not valid UTF-8 is read, by Kestrova and by the tools, through a
-// link of a plain name in a private folder; its results take the source's own bytes as name.
+// A source whose path the tools cannot be given as it is (not valid UTF-8, or with characters
+// ImageMagick interprets) is read, by Kestrova and by the tools, through a link of a plain name
+// in a private folder; its results take the source's own name.
 void Worker::readThroughAlias()
 {
     m_nativeSource = m_sourcePath;
@@ -206,7 +207,7 @@ void Worker::removeAliases()
 QString Worker::reserveTempPath(const QString& name, const QString& ext)
 {
     // Tools are given paths as text: a temporary name holds no escaped bytes.
-    const QString path = reserveTemporaryFile(*m_ctx, m_outputDir, displayPath(name), ext);
+    const QString path = reserveTemporaryFile(*m_ctx, m_outputDir, plainName(name), ext);
     m_temps << path;
     return path;
 }

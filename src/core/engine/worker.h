@@ -132,7 +132,10 @@ private:
     QString m_outputExt;
     QString m_finalOutput;  // the result's own name
     qint64 m_slot = 0;         // the result's slot among same-stem siblings
-    bool m_foldCase = false;   // the output folder takes names that differ only in case for one
+    bool m_foldCase = false;
+    QString m_outputFolder;    // the output folder itself, where m_outputDir may be a link to it
+    // A path under m_outputDir as under the output folder itself.
+    QString inOutputFolder(const QString& path) const;   // the output folder takes names that differ only in case for one
     result_mark::Mark m_mark;  // what the result's mark says (see result_mark.h)
     bool m_doneBefore = false; // this very conversion was found done (see existingResult)
     std::optional<ScalingParams> m_scaling;

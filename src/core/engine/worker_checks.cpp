@@ -65,7 +65,7 @@ void Worker::makeProxy()
             decoderArgs << QStringLiteral("-auto-orient");
             m_turnedUpright = true;
         }
-        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, displayPath(m_stem), m_index, decoderArgs);
+        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, plainName(m_stem), m_index, decoderArgs);
     }
 }
 
@@ -128,9 +128,10 @@ void Worker::setupConversion()
     if (ec || !fs::is_directory(fsPath(m_outputDir)))
         throw FileException(errid::S0, osErrorText(ec ? ec : std::make_error_code(std::errc::not_a_directory), m_outputDir));
     m_outputDir = QFileInfo(m_outputDir).absoluteFilePath();
-    // Tools are given paths as text: a folder whose path is not valid UTF-8 is written
+    // Tools are given paths as text: a folder whose path they cannot take as it is is written
     // through a link of a plain name.
-    if (hasEscapedBytes(m_outputDir))
+    m_outputFolder = m_outputDir;
+    if (!toolSafePath(m_outputDir))
         m_outputDir = makeAlias(m_outputDir, QStringLiteral("output"));
     // A folder that takes no new files (read-only mount, no rights) would otherwise only show
     // up as a tool's missing output.

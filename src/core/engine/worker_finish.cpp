@@ -53,7 +53,7 @@ void Worker::finishConversion()
     placeResult();
     if (!m_skip) {
         m_placed = measured;
-        m_placed->path = QFileInfo(m_finalOutput).absoluteFilePath();
+        m_placed->path = inOutputFolder(m_finalOutput);
         const auto placed = fileIdentity(m_finalOutput);  // by the bytes of its name, whatever they are
         m_placed->bytes = placed ? placed->size : -1;
         if (m_ctx->fingerprints)
@@ -139,7 +139,7 @@ void Worker::takeSlot(const QString& ext)
     {
         QMutexLocker lock(&m_ctx->mutex);
         const QString source = m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource;
-        m_foldCase = foldsCase(m_outputDir);
+        m_foldCase = foldsCase(m_outputFolder.isEmpty() ? m_outputDir : m_outputFolder);
         m_slot = m_ctx->siblings.slot(source, ext, m_foldCase);
         if (m_mark.source.isEmpty())
             m_mark.source = result_mark::sourceKey(source);
@@ -176,7 +176,7 @@ Worker::NameState Worker::nameState(const QString& path) const
             return NameState::Source;
         if (!canonical.isEmpty() && (m_ctx->sources.contains(canonical) || (m_foldCase && m_ctx->foldedSources().contains(canonical.toCaseFolded()))))
             return NameState::OtherSource;
-        if (m_ctx->placed.contains(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase)))
+        if (m_ctx->placed.contains(nameKey(inOutputFolder(path), m_foldCase)))
             return NameState::OtherResult;
     }
     return NameState::Unmarked;
@@ -213,7 +213,7 @@ void Worker::adoptEarlierResult()
         placed.width = int(header->width);
         placed.height = int(header->height);
     }
-    placed.path = QFileInfo(m_finalOutput).absoluteFilePath();
+    placed.path = inOutputFolder(m_finalOutput);
     placed.bytes = m_resultIdentity ? m_resultIdentity->size : -1;
     if (verifies()) {
         try {
@@ -292,7 +292,7 @@ void Worker::placeResult()
             throw FileException(errid::F5, osErrorText(ec, path));
         m_finalOutput = path;
         if (mode == Collision::Replace)
-            m_ctx->placed.insert(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase));
+            m_ctx->placed.insert(nameKey(inOutputFolder(path), m_foldCase));
         if (passed && mode == Collision::Replace) {
             const QString taken = QFileInfo(resultName(0)).fileName();
             if (*passed == NameState::Source)
@@ -347,6 +347,14 @@ void Worker::replaceSource(const QString& path)
     if (ec)
         throw FileException(errid::F5, osErrorText(ec, path));
     m_finalOutput = path;
-    m_ctx->placed.insert(nameKey(QFileInfo(path).absoluteFilePath(), m_foldCase));
+    m_ctx->placed.insert(nameKey(inOutputFolder(path), m_foldCase));
     m_warnings.append(errorRow(errid::W12, QFileInfo(path).fileName()));
+}
+
+QString Worker::inOutputFolder(const QString& path) const
+{
+    const QString abs = QFileInfo(path).absoluteFilePath();
+    if (m_outputFolder.isEmpty() || m_outputFolder == m_outputDir || !abs.startsWith(m_outputDir + QLatin1Char('/')))
+        return abs;
+    return m_outputFolder + abs.mid(m_outputDir.size());
 }

@@ -36,7 +36,8 @@ void Worker::deleteOriginal()
         return;  // "Replace" put the result in the source's place
     if (!source || !m_srcIdentity || *source != *m_srcIdentity)
         throw FileException(errid::P3);
-    if (!m_nativeSource.isEmpty() && m_params.delete_original_mode == DeleteMode::ToTrash) {
+    const bool escaped = hasEscapedBytes(m_nativeSource);
+    if (escaped && m_params.delete_original_mode == DeleteMode::ToTrash) {
         // The trash takes the file under a readable name (a second link to it), then the
         // name that is not valid UTF-8 goes.
         const QFileInfo info(m_nativeSource);
@@ -54,15 +55,15 @@ void Worker::deleteOriginal()
             throw;
         }
         fs::remove(fsPath(m_nativeSource), ec);
-    } else if (!m_nativeSource.isEmpty()) {
+    } else if (escaped) {
         std::error_code ec;
         fs::remove(fsPath(m_nativeSource), ec);
         if (ec)
             throw FileException(errid::P1, osErrorText(ec, displayPath(m_nativeSource)));
     } else if (m_params.delete_original_mode == DeleteMode::ToTrash) {
-        moveToTrash(m_sourcePath);
+        moveToTrash(m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource);
     } else {
-        QFile src(m_sourcePath);
+        QFile src(m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource);
         if (!src.remove())
             throw FileException(errid::P1, src.errorString());
     }

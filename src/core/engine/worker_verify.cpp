@@ -117,7 +117,7 @@ void Worker::verifyResult(const QString& result)
                 makeProxy();
             // ImageMagick's encoders turn a CMYK JPEG into 8-bit RGB as its PNG writer does.
             if (!m_proxy.proxyExists() && m_declared && m_declared->components == 4)
-                m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, displayPath(m_stem), m_index);
+                m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, plainName(m_stem), m_index);
             const QString expected = decodeToPicture(m_readPath, m_proxy.proxyExists() ? QStringLiteral("png") : m_ext, {}, true);
             const QString got = decodeToPicture(result, ext, {});
             const QString differ = verification::comparePictures(expected, got);

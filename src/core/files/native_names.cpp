@@ -105,6 +105,37 @@ bool hasEscapedBytes(const QString& path)
     return false;
 }
 
+namespace {
+bool toolSpecial(QChar c)
+{
+    switch (c.unicode()) {
+    case '%': case '[': case ']': case '*': case '?': case '{': case '}':
+        return true;
+    default:
+        return c.unicode() < 0x20 || c.unicode() == 0x7F;
+    }
+}
+}  // namespace
+
+bool toolSafePath(const QString& path)
+{
+    if (hasEscapedBytes(path))
+        return false;
+    for (const QChar c : path)
+        if (toolSpecial(c))
+            return false;
+    return true;
+}
+
+QString plainName(const QString& name)
+{
+    QString out = displayPath(name);
+    for (QChar& c : out)
+        if (toolSpecial(c))
+            c = QLatin1Char('_');
+    return out;
+}
+
 QString displayPath(const QString& path)
 {
     QString out = path;

@@ -19,6 +19,16 @@ QByteArray nativePath(const QString& path);
 // Whether a path carries escaped bytes.
 bool hasEscapedBytes(const QString& path);
 
+// Whether a path can be given to the tools as it is. ImageMagick reads "%d" and "%%" in a name
+// as a format, "[…]" as a frame or size, "*" and "?" (and "{…}") as a pattern; a name that is
+// not valid UTF-8 cannot be written as text at all. Other paths go through a link of a plain
+// name (see the worker).
+bool toolSafePath(const QString& path);
+
+// A name for a temporary file of ours made from `name`: what toolSafePath refuses, and control
+// characters, become "_".
+QString plainName(const QString& name);
+
 // The path as a person reads it: every escaped byte shown as U+FFFD.
 QString displayPath(const QString& path);
 
