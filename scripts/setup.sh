@@ -46,6 +46,9 @@ TEST_PACKAGES=(
     # the archive recipes' tests: a one-node Slurm cluster and GNU parallel (their services are
     # left disabled: the test starts its own daemons and stops them by pid)
     slurm-wlm munge parallel
+    # camera cards and USB sticks for real: an exFAT image through FUSE, and a tool that shows
+    # whether a file system keeps extended attributes
+    exfat-fuse exfatprogs attr
     # the system-tools tests: Debian 12's own image tools (libjxl 0.7, ImageMagick 6, avifenc 0.11)
     libavif-bin libjxl-tools imagemagick libimage-exiftool-perl
     # the Debian package: building, checking, the shells its completions are checked in, and

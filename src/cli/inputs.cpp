@@ -70,7 +70,7 @@ QString gatherInputs(const Request& r, Inputs& in)
     }
     // Results of this run's own sources, made by an earlier run or another shard, are no new
     // images; left out before the shards are cut, so every shard agrees.
-    in.items = withoutOwnResults(in.items, resultExtensions(r.params.format), &in.ownResults);
+    in.items = withoutOwnResults(in.items, resultExtensions(r.params.format), &in.ownResults, &in.protectedSources);
     if (r.shardN > 1) {
         in.items = inShard(in.items, r.shardK, r.shardN);
         // A path that is not there is reported by the one shard it would belong to.

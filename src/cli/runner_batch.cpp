@@ -185,6 +185,7 @@ int CliRun::convert()
         m_timeLeft.startCounting(m_in.items);  // right before the workers are submitted
         m_driver->setNotes(std::exchange(m_filtered.gone, {}));
         m_driver->setResume(m_ledger.isOpen());
+        m_driver->setProtected(m_in.protectedSources);
         m_driver->start(m_params, m_r.settings, m_in.items, m_r.threads, true);  // gatherInputs made it unique
         m_in.items = {};  // the driver keeps its own list; a million paths need not be held twice
         QCoreApplication::exec();

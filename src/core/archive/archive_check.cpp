@@ -5,6 +5,7 @@
 #include "core/engine/quality_target.h"
 #include "core/engine/verification.h"
 #include "core/files/fs_utils.h"
+#include "core/files/native_names.h"
 #include "core/tools/process.h"
 #include "model/allowed_input.h"
 
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 
 namespace archive_check {
 namespace {
@@ -25,11 +27,22 @@ Verdict problem(const ErrorRow& row)
     return {Verdict::How::Problem, row.id, row.message};
 }
 
+// A line's text; bytes that are not valid UTF-8 (the names of such files) are kept as they are.
 QString lineOf(QByteArray line)
 {
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
-    return QString::fromUtf8(line);
+    return decodeNativeName(line);
+}
+
+// One CSV record: a quoted field may hold line breaks (a name with a newline), so lines are
+// joined while a quote is open.
+QByteArray csvRecord(QFile& f)
+{
+    QByteArray record = f.readLine();
+    while (record.count('"') % 2 != 0 && !f.atEnd())
+        record += f.readLine();
+    return record;
 }
 
 QString extOf(const QString& path) { return QFileInfo(path).suffix().toLower(); }
@@ -210,8 +223,13 @@ Verdict Checker::compare(const Outcome& row, const QString& kind)
 
 Verdict Checker::check(const Outcome& row, bool lossless)
 {
-    if (!QFileInfo(row.result).isFile())
-        return problem(errorRow(errid::V7, row.result));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fsPath(row.result), ec))
+        return problem(errorRow(errid::V7, displayPath(row.result)));
+    // A size that is not the recorded one tells without reading the file (which may be large).
+    if (const auto size = std::filesystem::file_size(fsPath(row.result), ec); !ec && row.resultBytes >= 0
+        && qint64(size) != row.resultBytes)
+        return problem(errorRow(errid::V10, QString::number(qint64(size)), QString::number(row.resultBytes)));
     if (!row.resultSha256.isEmpty()) {
         if (const QString now = sha256Of(row.result); now != row.resultSha256)
             return problem(errorRow(errid::V8, now.left(16), row.resultSha256.left(16)));
@@ -225,8 +243,10 @@ Verdict Checker::check(const Outcome& row, bool lossless)
                : lossless || storesLossless(row.result) ? QStringLiteral("pixels")
                                                         : QStringLiteral("decodes");
     try {
-        if (QFileInfo(row.source).isFile()) {
-            if (!row.sourceSha256.isEmpty() && sha256Of(row.source) != row.sourceSha256)
+        if (std::filesystem::is_regular_file(fsPath(row.source), ec)) {
+            const auto size = std::filesystem::file_size(fsPath(row.source), ec);
+            const bool otherSize = !ec && row.sourceBytes >= 0 && qint64(size) != row.sourceBytes;
+            if (!row.sourceSha256.isEmpty() && (otherSize || sha256Of(row.source) != row.sourceSha256))
                 return problem(errorRow(errid::V9));
             return compare(row, kind);
         }
@@ -279,18 +299,23 @@ QString readRows(const QString& path, const std::function<void(const Outcome&, b
                            : value.is_null() ? QString()
                                              : QString::fromStdString(value.dump()));
             }
-            visit(rowFrom(values, columnsOf(names)), false);
+            Outcome row = rowFrom(values, columnsOf(names));
+            // A path that is not valid UTF-8, by its bytes.
+            for (const auto& [key, into] : {std::pair{"source_native", &row.source}, std::pair{"result_native", &row.result}})
+                if (const auto it = j.find(key); it != j.end() && it->is_string())
+                    *into = decodeNativeName(QByteArray::fromPercentEncoding(QByteArray::fromStdString(it->get<std::string>())));
+            visit(row, false);
         }
         return {};
     }
-    const QStringList header = csvFields(lineOf(f.readLine()));
+    const QStringList header = csvFields(lineOf(csvRecord(f)));
     if (!header.contains(QStringLiteral("source")) || !header.contains(QStringLiteral("result")))
         return QStringLiteral("%1: not a ledger or a results file of this program").arg(path);
     const ColumnAt at = columnsOf(header);
     while (!f.atEnd()) {
-        const QStringList values = csvFields(lineOf(f.readLine()));
+        const QStringList values = csvFields(lineOf(csvRecord(f)));
         if (values.size() < header.size())
-            continue;  // a row cut short by a kill, or one with a line break in a message
+            continue;  // a row cut short by a kill
         visit(rowFrom(values, at), false);
     }
     return {};

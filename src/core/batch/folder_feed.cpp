@@ -1,6 +1,7 @@
 #include "core/batch/folder_feed.h"
 
 #include "core/files/result_mark.h"
+#include "core/files/native_names.h"
 #include "core/files/scan_dir.h"
 #include "core/files/unique_items.h"
 #include "model/allowed_input.h"
@@ -32,19 +33,20 @@ void FolderFeed::post(QList<Item>&& ready)
 }
 
 namespace {
-// Paths kept compact (UTF-8, one block): a million paths cost a fraction of a list of strings.
+// Paths kept compact (their bytes, one block): a million paths cost a fraction of a list of
+// strings. A name that is not valid UTF-8 keeps its bytes.
 class Paths {
 public:
     void append(const QString& path)
     {
-        m_bytes += path.toUtf8();
+        m_bytes += nativePath(path);
         m_ends.push_back(m_bytes.size());
     }
     qsizetype size() const { return qsizetype(m_ends.size()); }
     QString at(qsizetype i) const
     {
         const qsizetype from = i == 0 ? 0 : m_ends[size_t(i - 1)];
-        return QString::fromUtf8(m_bytes.constData() + from, m_ends[size_t(i)] - from);
+        return decodeNativeName(QByteArray::fromRawData(m_bytes.constData() + from, m_ends[size_t(i)] - from));
     }
 
 private:
@@ -136,6 +138,12 @@ void FolderFeed::list()
                 later << accepted.size() - 1;
                 continue;
             case OwnResult::No:
+                // Unmarked, in a result's format: a result of an earlier run on a disk without
+                // marks if a source of its folder names it; told when the list is whole.
+                if (o.resultExts.contains(extensionOf(item.path))) {
+                    later << accepted.size() - 1;
+                    continue;
+                }
                 break;
             }
             if (kept(item.path))

@@ -25,7 +25,24 @@ namespace {
 
 using html_report::saving;
 
-QString esc(const QString& s) { return s.toHtmlEscaped(); }
+// Text for the page. Characters that reorder or hide text (bidirectional controls) are shown as
+// their code points: a name like "\u202Egpj.exe.jxl" must not read as "lxj.exe.jpg".
+QString esc(const QString& s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s.toHtmlEscaped()) {
+        const char16_t u = c.unicode();
+        const bool bidi = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F
+                          || u == 0x061C;
+        if (bidi)
+            out += QStringLiteral("<span class=\"ctl\">&lt;U+%1&gt;</span>")
+                       .arg(QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper());
+        else
+            out += c;
+    }
+    return out;
+}
 
 // Keeps the `limit` rows that come first by `before` (a sorted list, bounded).
 template <typename Less>
@@ -79,6 +96,7 @@ const char* kStyle = R"(
 body { font: 14px/1.45 system-ui, sans-serif; margin: 2em auto; max-width: 1100px; padding: 0 1em; color: #1d2330; background: #fff; }
 h1 { font-size: 1.6em; margin: 0 } h2 { font-size: 1.2em; margin-top: 2em; border-bottom: 1px solid #d6dbe4; padding-bottom: .2em }
 .sub { color: #5b6473; margin-top: .2em }
+.ctl { color: #b3261e; font-family: monospace }
 .cards { display: flex; flex-wrap: wrap; gap: .6em; margin-top: 1em }
 .card { border: 1px solid #d6dbe4; border-radius: 6px; padding: .5em .9em; min-width: 8em }
 .card b { display: block; font-size: 1.35em } .card.bad b { color: #b42318 } .card.good b { color: #1a7f37 }

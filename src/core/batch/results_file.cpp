@@ -31,8 +31,9 @@ QByteArray ResultsFile::csvHeader()
 
 QByteArray ResultsFile::csvRow(const Outcome& o)
 {
-    const QStringList fields{displayPath(o.source),
-                             displayPath(o.result),
+    // The paths as their bytes (see nativeField), everything else as UTF-8.
+    const QStringList fields{QString(),
+                             QString(),
                              outcome::statusText(o.status),
                              o.id,
                              o.message,
@@ -48,10 +49,10 @@ QByteArray ResultsFile::csvRow(const Outcome& o)
                              o.verified,
                              o.sourceSha256,
                              o.resultSha256};
-    QStringList quoted;
-    for (const QString& f : fields)
-        quoted << report::csvField(f);
-    return quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    QByteArray row = nativePath(report::csvField(o.source)) + ',' + nativePath(report::csvField(o.result));
+    for (qsizetype i = 2; i < fields.size(); ++i)
+        row += ',' + report::csvField(fields[i]).toUtf8();
+    return row + "\r\n";
 }
 
 QByteArray ResultsFile::jsonLine(const Outcome& o)
@@ -78,7 +79,14 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
                          {"verified", o.verified.isEmpty() ? ordered_json(nullptr) : text(o.verified)},
                          {"source_sha256", o.sourceSha256.isEmpty() ? ordered_json(nullptr) : text(o.sourceSha256)},
                          {"result_sha256", o.resultSha256.isEmpty() ? ordered_json(nullptr) : text(o.resultSha256)}};
-    const std::string line = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+    // JSON holds text only: a path that is not valid UTF-8 is also given as its bytes,
+    // percent-encoded, so that it can be found again.
+    ordered_json line_ = j;
+    if (hasEscapedBytes(o.source))
+        line_["source_native"] = nativePath(o.source).toPercentEncoding("/").toStdString();
+    if (hasEscapedBytes(o.result))
+        line_["result_native"] = nativePath(o.result).toPercentEncoding("/").toStdString();
+    const std::string line = line_.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     return QByteArray(line.data(), qsizetype(line.size()));
 }
 

@@ -163,6 +163,9 @@ constexpr std::array kReasons{
     Reason{"V9", QT_TRANSLATE_NOOP("Reasons", "The original was changed after it was converted (edited, or damaged), "
                                               "so the result no longer stands for it. Convert it again if the change "
                                               "was meant.")},
+    Reason{"V10", QT_TRANSLATE_NOOP("Reasons", "The result was changed after it was made (edited, replaced or "
+                                               "damaged): its size is not the one recorded. Convert the original "
+                                               "again if you still have it.")},
     Reason{"T1", QT_TRANSLATE_NOOP("Reasons", "A program this conversion needs is missing or does not work. Install "
                                               "the package the message names.")},
     Reason{"OSError", QT_TRANSLATE_NOOP("Reasons", "The system refused to handle a file; the message says which and "

@@ -122,6 +122,18 @@ std::atomic<bool> g_noGetxattrat{false};
 #endif
 }  // namespace
 
+bool folderKeepsMarks(const QString& folder)
+{
+#ifdef Q_OS_LINUX
+    if (::getxattr(nativePath(folder).constData(), kName, nullptr, 0) >= 0)
+        return true;
+    return errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS;
+#else
+    Q_UNUSED(folder);
+    return false;
+#endif
+}
+
 std::optional<Mark> read(const QString& file)
 {
     std::optional<Mark> mark = parse(readValue(file));

@@ -46,6 +46,10 @@ private:
     QByteArray m_dirPath;
 };
 
+// Whether the file system of `folder` keeps marks (extended attributes). Camera cards and USB
+// sticks (exFAT, FAT) and many shares keep none; there a file's name is all a run can go by.
+bool folderKeepsMarks(const QString& folder);
+
 // Whether `file` is a result of this program (it carries a mark).
 inline bool isResult(const QString& file) { return read(file).has_value(); }
 

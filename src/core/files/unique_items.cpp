@@ -1,14 +1,19 @@
 #include "core/files/unique_items.h"
 
+#include "core/files/name_folding.h"
 #include "core/files/native_names.h"
+#include "core/files/siblings.h"
 #include "core/files/pathing.h"
 #include "core/files/placement.h"
 #include "core/files/result_mark.h"
 #include "model/allowed_input.h"
 
 #include <QDir>
+#include <QHash>
+#include <QRegularExpression>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <utility>
 
 #ifndef Q_OS_WIN
@@ -111,9 +116,77 @@ OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QB
     return OwnResult::IfSourceListed;
 }
 
-QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts, const QList<qsizetype>* only)
+namespace {
+// The folder and stem of a path (its name without the last extension).
+std::pair<QString, QString> folderAndStem(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return {path.left(std::max<qsizetype>(slash, 0)), SiblingIndex::stemOf(path.mid(slash + 1))};
+}
+
+// Of the unmarked files in a result's format (`unmarked`) in folders that keep no marks (camera
+// cards, USB sticks, many shares), those named as a listed source of their folder would name
+// its result: "p3.jxl" or "p3 (2).jxl" beside "p3.png". They are most likely results of an
+// earlier run, and converting them again would make lossy copies of results; but they may be
+// originals too (IMG_1.JPG beside IMG_1.HEIC), so they go into `byName` and stay protected from
+// "Replace". Where marks are kept, a mark says what is a result. Names compare as the folder
+// compares them.
+void dropResultsByName(const QList<Item>& items, const QStringList& resultExts, QList<qsizetype> unmarked,
+                       QSet<qsizetype>& drop, QSet<qsizetype>* byName)
+{
+    static const QRegularExpression counter(QStringLiteral("^(.*) \\(\\d+\\)$"));
+    QHash<QString, bool> marksKept;
+    unmarked.removeIf([&](qsizetype i) {
+        const QString folder = folderAndStem(items[i].path).first;
+        auto it = marksKept.find(folder);
+        if (it == marksKept.end())
+            it = marksKept.insert(folder, result_mark::folderKeepsMarks(folder));
+        return *it;
+    });
+    if (unmarked.isEmpty())
+        return;
+    QHash<QString, bool> folds;
+    const auto key = [&folds](const QString& folder, const QString& stem) {
+        auto it = folds.find(folder);
+        if (it == folds.end())
+            it = folds.insert(folder, foldsCase(folder));
+        return folder + QLatin1Char('/') + (*it ? stem.toCaseFolded() : stem);
+    };
+    QSet<QString> candidates;
+    for (const qsizetype i : unmarked) {
+        const auto [folder, stem] = folderAndStem(items[i].path);
+        candidates.insert(key(folder, stem));
+        if (const QRegularExpressionMatch m = counter.match(stem); m.hasMatch())
+            candidates.insert(key(folder, m.captured(1)));
+    }
+    QSet<QString> sources;
+    for (const Item& item : items) {
+        if (resultExts.contains(extensionOf(item.path)))
+            continue;
+        const auto [folder, stem] = folderAndStem(item.path);
+        const QString k = key(folder, stem);
+        if (candidates.contains(k))
+            sources.insert(k);
+    }
+    if (sources.isEmpty())
+        return;
+    for (const qsizetype i : unmarked) {
+        const auto [folder, stem] = folderAndStem(items[i].path);
+        const QRegularExpressionMatch m = counter.match(stem);
+        if (sources.contains(key(folder, stem)) || (m.hasMatch() && sources.contains(key(folder, m.captured(1))))) {
+            drop.insert(i);
+            if (byName)
+                byName->insert(i);
+        }
+    }
+}
+}  // namespace
+
+QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts, const QList<qsizetype>* only,
+                                QSet<qsizetype>* byName)
 {
     QList<std::pair<qsizetype, QByteArray>> marked;
+    QList<qsizetype> unmarked;  // in a result's format
     QSet<qsizetype> drop;
     const qsizetype count = only ? only->size() : items.size();
     for (qsizetype k = 0; k < count; ++k) {
@@ -127,9 +200,13 @@ QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& res
             marked.append({i, std::move(source)});
             break;
         case OwnResult::No:
+            if (resultExts.contains(extensionOf(items[i].path)))
+                unmarked.append(i);
             break;
         }
     }
+    if (!unmarked.isEmpty())
+        dropResultsByName(items, resultExts, unmarked, drop, byName);
     if (marked.isEmpty())
         return drop;
     QSet<QByteArray> sources;
@@ -152,11 +229,16 @@ QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& res
     return drop;
 }
 
-QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut)
+QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut,
+                              QSet<QString>* protectedOut)
 {
-    const QSet<qsizetype> drop = ownResultsAmong(items, resultExts);
+    QSet<qsizetype> byName;
+    const QSet<qsizetype> drop = ownResultsAmong(items, resultExts, nullptr, &byName);
     if (drop.isEmpty())
         return items;
+    if (protectedOut)
+        for (const qsizetype i : std::as_const(byName))
+            protectedOut->insert(QFileInfo(items[i].path).canonicalFilePath());
     QList<Item> out;
     out.reserve(items.size() - drop.size());
     for (qsizetype i = 0; i < items.size(); ++i)

@@ -20,7 +20,10 @@ QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical = nullptr);
 // sources (whose originals may be deleted), and they are no new images. A result in another
 // format whose source is not among the items stays an item (converting results on purpose,
 // JPEG XL to JPEG, say). `leftOut` counts the others.
-QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut);
+// On a disk that keeps no marks, results are told by their names (see ownResultsAmong); those
+// go into `protectedOut` (canonical paths), as they may be originals that "Replace" must spare.
+QList<Item> withoutOwnResults(const QList<Item>& items, const QStringList& resultExts, int* leftOut,
+                              QSet<QString>* protectedOut = nullptr);
 
 // What a file's own mark says of it for withoutOwnResults: not a result (No), a result in the
 // target's format (Yes), or a result of `source` (its native path), which is left out when
@@ -31,8 +34,9 @@ OwnResult ownResultByMark(const QString& path, const QStringList& resultExts, QB
                           result_mark::FolderReader* reader = nullptr);
 // The indices of the items withoutOwnResults leaves out, of all items or of those in `only`
 // (the others still count as sources).
+// `byName`, when given, receives those told by name alone, on a disk that keeps no marks.
 QSet<qsizetype> ownResultsAmong(const QList<Item>& items, const QStringList& resultExts,
-                                const QList<qsizetype>* only = nullptr);
+                                const QList<qsizetype>* only = nullptr, QSet<qsizetype>* byName = nullptr);
 
 // The extensions a run with `format` gives its results (all three for Smallest Lossless).
 QStringList resultExtensions(Format format);
