@@ -1,6 +1,7 @@
 #include "cli/cli_options.h"
 #include "cli/request.h"
 #include "engine_support.h"
+#include "model/constants.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -15,6 +16,8 @@ private slots:
     void refusals_data();
     void refusals();
     void accepted();
+    void losslessWhereHonoured();
+    void fromGuiReadsEveryWindowFile();
     void actions_data();
     void actions();
     void plannedNames_data();
@@ -62,6 +65,10 @@ void TestCliRequest::refusals_data()
     QTest::newRow("watch with paths") << QStringList{"--watch", "/tmp"} << "--watch takes no PATH, --files-from, --shard or --dry-run" << false;
     QTest::newRow("tools folder") << QStringList{"--tools-dir", "/no/such/folder"} << "--tools-dir: not a folder: /no/such/folder" << false;
     QTest::newRow("unknown option") << QStringList{"--colour"} << "Unknown option 'colour'." << false;
+    // A target without a lossless mode would encode lossily, and "Delete Original" would trust it.
+    for (const char* f : {"avif", "jpeg", "smallest-at-score"})
+        QTest::newRow(qPrintable(QString("lossless %1").arg(f))) << QStringList{"-f", f, "--lossless"}
+                                                                << QString("--lossless: %1 has no lossless mode").arg(f) << true;
     QTest::newRow("params file missing") << QStringList{"--params", "/no/such.json"} << "/no/such.json" << false;
 }
 
@@ -98,6 +105,44 @@ void TestCliRequest::accepted()
     QVERIFY(!r.reportPath && !r.ledgerPath);
     QVERIFY(r.json && r.strict && !r.quiet);
     QCOMPARE(r.paths, QStringList{m_img});
+}
+
+void TestCliRequest::losslessWhereHonoured()
+{
+    for (const char* f : {"jxl", "webp", "png", "smallest-lossless", "recompress-jpeg"}) {
+        const ParsedRequest p = parse({"-f", f, "--lossless", m_img});
+        QVERIFY2(p.error.isEmpty(), qPrintable(QString(f) + ": " + p.error));
+    }
+}
+
+// --from-gui takes every choice the window keeps: the tabs, Target Score and the savings gate,
+// verification, the ledger. A flag still applies over them.
+void TestCliRequest::fromGuiReadsEveryWindowFile()
+{
+    const QDir config(Constants::get().CONFIG_LOCATION);
+    QVERIFY(config.mkpath("."));
+    QVERIFY(touch(config.filePath("Quality.json"), R"({"quality_target": 85, "min_savings": 99, "smallest_score_jpeg": true})"));
+    QVERIFY(touch(config.filePath("Verify.json"), R"({"verify": false})"));
+    QVERIFY(touch(config.filePath("Ledger.json"), R"({"enabled": true, "path": "/archive/ledger.sqlite"})"));
+    ParsedRequest p = parse({"--from-gui", m_img});
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QCOMPARE(p.request.params.quality_target, 85);
+    QCOMPARE(p.request.params.min_savings, 99);
+    QVERIFY(p.request.params.smallest_score_jpeg);
+    QVERIFY(!p.request.params.verify);
+    QCOMPARE(p.request.ledgerPath.value_or(""), QString("/archive/ledger.sqlite"));
+
+    p = parse({"--from-gui", "--verify", "--ledger", m_tmp.filePath("mine.sqlite"), m_img});
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QVERIFY(p.request.params.verify);
+    QCOMPARE(p.request.ledgerPath.value_or(""), m_tmp.filePath("mine.sqlite"));
+
+    // A ledger the window has switched off is not used; nor are the files without --from-gui.
+    QVERIFY(touch(config.filePath("Ledger.json"), R"({"enabled": false, "path": "/archive/ledger.sqlite"})"));
+    QVERIFY(!parse({"--from-gui", m_img}).request.ledgerPath);
+    QCOMPARE(parse({m_img}).request.params.quality_target, 0);
+    for (const char* f : {"Quality.json", "Verify.json", "Ledger.json"})
+        QVERIFY(QFile::remove(config.filePath(f)));
 }
 
 void TestCliRequest::actions_data()

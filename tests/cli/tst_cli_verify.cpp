@@ -1,6 +1,8 @@
 #include "engine_support.h"
 
 #include <QProcess>
+
+#include <cstdio>
 #include <QTest>
 
 using namespace engine_support;
@@ -11,9 +13,12 @@ class TestCliVerify : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void archiveChecked_data();
     void archiveChecked();
     void deletingRunRecordsItsChecks();
+    void recordsOfAnyName_data();
+    void recordsOfAnyName();
 
 private:
     CliResult cli(const QStringList& args) { return runCli(m_exe, args, {}, m_tmp.path()); }
@@ -27,6 +32,12 @@ void TestCliVerify::initTestCase()
 {
     m_exe = QStringLiteral(KESTROVA_CLI_PATH);
     QVERIFY(QFileInfo(m_exe).isExecutable());
+}
+
+// Qt cannot list the names that are not UTF-8, so it cannot remove them either.
+void TestCliVerify::cleanupTestCase()
+{
+    QProcess::execute("rm", {"-rf", m_tmp.path()});
 }
 
 void TestCliVerify::archiveChecked_data()
@@ -112,6 +123,52 @@ void TestCliVerify::deletingRunRecordsItsChecks()
     QVERIFY2(v.code == 0, qPrintable(v.out + v.err));
     QVERIFY2(v.err.contains("2 results: 0 compared with their sources, 1 proven to rebuild their deleted sources, 1 as they were made"),
              qPrintable(v.err));
+}
+
+void TestCliVerify::recordsOfAnyName_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::newRow("results CSV") << "names.csv";
+    QTest::newRow("results JSON Lines") << "names.jsonl";
+    QTest::newRow("ledger") << "names.kledger";
+}
+
+// Names with a line break, bytes that are not UTF-8 and a right-to-left override: every row is
+// read back and found; a result of another size is told without hashing it; the report shows
+// the override as what it is.
+void TestCliVerify::recordsOfAnyName()
+{
+    QFETCH(QString, records);
+    const QString dir = m_tmp.filePath("names-" + records);
+    QDir().mkpath(dir);
+    const QByteArray native = QFile::encodeName(dir);
+    const QByteArrayList names{"two\nlines.png", "caf\xe9.png", "\xe2\x80\xaegpj.exe.png", "plain.png"};
+    for (const QByteArray& name : names) {
+        m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-size", "16x16", "-seed", "3", "plasma:", "-depth", "8", dir + "/tmp.png"});
+        QCOMPARE(::rename(QFile::encodeName(dir + "/tmp.png").constData(), (native + "/" + name).constData()), 0);
+    }
+    const QString kept = m_tmp.filePath(QTest::currentDataTag()).replace(' ', '_') + "." + records.section('.', -1);
+    const CliResult converted = cli({"--tools-dir", toolsDir(), "-f", "jxl", "--lossless",
+                                     records.endsWith("kledger") ? "--ledger" : "--results", kept, dir});
+    QVERIFY2(converted.code == 0 && converted.err.contains("4 converted"), qPrintable(converted.err));
+    const CliResult clean = cli({"verify", "--tools-dir", toolsDir(), kept});
+    QVERIFY2(clean.code == 0 && clean.err.contains("4 results: 4 compared with their sources"), qPrintable(clean.out + clean.err));
+
+    // One result grows: told by its size (V10).
+    const QByteArray grown = native + "/caf\xe9.jxl";
+    FILE* f = std::fopen(grown.constData(), "ab");
+    QVERIFY(f && std::fputs("x", f) >= 0 && std::fclose(f) == 0);
+    const CliResult after = cli({"verify", "--tools-dir", toolsDir(), kept});
+    QCOMPARE(after.code, 1);
+    QVERIFY2(after.out.contains("[V10] ") && after.out.contains("Verification failed: the result is not as it was made ("),
+             qPrintable(after.out));
+    QVERIFY2(after.err.contains("4 results: 3 compared with their sources"), qPrintable(after.err));
+
+    const QString html = dir + ".html";
+    QVERIFY(cli({"report", "--tools-dir", toolsDir(), kept, "-o", html}).code == 0);
+    const QString page = QString::fromUtf8(readFile(html));
+    QVERIFY(!page.contains(QChar(0x202E)));
+    QVERIFY(page.contains("&lt;U+202E&gt;</span>gpj.exe.jxl"));
 }
 
 QTEST_GUILESS_MAIN(TestCliVerify)

@@ -77,6 +77,12 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({magick, "-size", "32x32", "xc:red", "-size", "32x32", "xc:blue", "+append", "-quality", "95", path});
         m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-Orientation#=6", "-GPSLatitude=48.8",
                           "-GPSLatitudeRef=N", path});
+    } else if (name.endsWith("-fill.jpg")) {
+        // The same JPEG with a fill byte (0xFF) before its first marker after SOI: valid, and
+        // read so by libjpeg, ExifTool and ImageMagick.
+        QByteArray bytes = readFile(fixture(QString(name).replace("-fill", "")));
+        bytes.insert(2, '\xff');
+        touch(path, bytes);
     } else if (name == "deep16.png") {
         m_run.runProcess({magick, "-size", "64x48", "gradient:#102030-#f0e0d0", "-depth", "16", path});
     } else if (name == "photo.jpg" || name == "photo.png") {
@@ -206,7 +212,7 @@ void TestRealPixels::colourProfileKept_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("params");
-    for (const char* source : {"prophoto.png", "prophoto.jpg"})
+    for (const char* source : {"prophoto.png", "prophoto.jpg", "prophoto-fill.jpg"})
         for (const char* mode : {"Encoder - Wipe", "ExifTool - Wipe"})
             for (const char* format : {"WebP", "PNG", "JPEG"})
                 QTest::addRow("%s -> %s, %s", source, format, mode)
@@ -278,6 +284,7 @@ void TestRealPixels::orientationAsDisplayed_data()
 {
     QTest::addColumn<QString>("params");
     QTest::addColumn<QString>("settings");
+    QTest::addColumn<QString>("source");
     const QStringList modes{"Encoder - Wipe", "Encoder - Preserve", "ExifTool - Wipe", "ExifTool - Preserve",
                             "ExifTool - Unsafe Wipe"};
     const QList<std::pair<const char*, const char*>> targets{
@@ -286,10 +293,14 @@ void TestRealPixels::orientationAsDisplayed_data()
     for (const auto& [format, settings] : targets)
         for (const QString& mode : modes)
             QTest::addRow("%s%s, %s", format, QByteArray(settings).contains("libjpeg") ? " (libjpeg)" : "", qPrintable(mode))
-                << QString(R"({"format":"%1","misc":{"keep_metadata":"%2"}})").arg(format, mode) << settings;
+                << QString(R"({"format":"%1","misc":{"keep_metadata":"%2"}})").arg(format, mode) << settings
+                << "rotated.jpg";
     QTest::newRow("JPEG XL lossless (JPEG transcode), Encoder - Wipe")
-        << R"({"format":"JPEG XL","lossless":true})" << R"({"jxl_lossless_jpeg":true})";
-    QTest::newRow("Lossless JPEG Recompression") << R"({"format":"Lossless JPEG Recompression"})" << "{}";
+        << R"({"format":"JPEG XL","lossless":true})" << R"({"jxl_lossless_jpeg":true})" << "rotated.jpg";
+    QTest::newRow("Lossless JPEG Recompression") << R"({"format":"Lossless JPEG Recompression"})" << "{}" << "rotated.jpg";
+    for (const char* format : {"JPEG XL", "AVIF", "WebP", "PNG"})
+        QTest::addRow("%s, a fill byte before the first marker", format)
+            << QString(R"({"format":"%1"})").arg(format) << "{}" << "rotated-fill.jpg";
 }
 
 // What a viewer shows: JPEG XL decoded by djxl (which applies the header's orientation), AVIF
@@ -299,7 +310,8 @@ void TestRealPixels::orientationAsDisplayed()
 {
     QFETCH(QString, params);
     QFETCH(QString, settings);
-    const QString src = fixture("rotated.jpg");
+    QFETCH(QString, source);
+    const QString src = fixture(source);
     QCOMPARE(exifOrientation(src), 6);
     const QString out = m_tmp.filePath("orient_" + QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "_"));
     ConversionParams p = formatParams(params);

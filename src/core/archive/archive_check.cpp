@@ -221,11 +221,32 @@ Verdict Checker::compare(const Outcome& row, const QString& kind)
     return {Verdict::How::Compared, {}, QStringLiteral("decodes at its size")};
 }
 
-Verdict Checker::check(const Outcome& row, bool lossless)
+// A path the tools can be given: itself, or a link of a plain name to it.
+QString Checker::plainPath(const QString& path)
 {
+    if (toolSafePath(path))
+        return path;
+    const QString link = temp(plainName(extOf(path)));
+    std::error_code ec;
+    std::filesystem::create_symlink(fsPath(path), fsPath(link), ec);
+    return ec ? path : link;
+}
+
+Verdict Checker::check(const Outcome& recorded, bool lossless)
+{
+    // The files are checked by their own paths; the tools read them through plain names.
+    Outcome row = recorded;
+    const auto found = [](const QString& p) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(fsPath(p), ec);
+    };
+    if (found(row.result))
+        row.result = plainPath(row.result);
+    if (found(row.source))
+        row.source = plainPath(row.source);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fsPath(row.result), ec))
-        return problem(errorRow(errid::V7, displayPath(row.result)));
+        return problem(errorRow(errid::V7, displayPath(recorded.result)));
     // A size that is not the recorded one tells without reading the file (which may be large).
     if (const auto size = std::filesystem::file_size(fsPath(row.result), ec); !ec && row.resultBytes >= 0
         && qint64(size) != row.resultBytes)

@@ -38,6 +38,7 @@ public:
 private:
     QString decode(const QString& path, bool source);
     QString temp(const QString& ext);
+    QString plainPath(const QString& path);
     bool storesLossless(const QString& result);
     Verdict compare(const Outcome& row, const QString& kind);
     ToolRunner m_runner;

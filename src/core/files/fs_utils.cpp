@@ -5,6 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+
+#include <fstream>
+#include <vector>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -87,9 +90,18 @@ std::optional<std::error_code> readAccessError(const QString& file)
 
 QString sha256Of(const QString& path)
 {
-    QFile f(path);
+    // By the path's own bytes: a name that is not valid UTF-8 is out of QFile's reach.
+    std::ifstream in(fsPath(path), std::ios::binary);
+    if (!in)
+        return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!f.open(QIODevice::ReadOnly) || !hash.addData(&f))
+    std::vector<char> buffer(1 << 20);
+    while (in) {
+        in.read(buffer.data(), std::streamsize(buffer.size()));
+        if (in.gcount() > 0)
+            hash.addData(QByteArrayView(buffer.data(), qsizetype(in.gcount())));
+    }
+    if (in.bad())
         return {};
     return QString::fromLatin1(hash.result().toHex());
 }
