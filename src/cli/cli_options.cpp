@@ -65,8 +65,8 @@ QList<Item> collectItems(const QStringList& paths, int* rejected)
                 out.append({abs, parentFolder(abs)});
             else if (rejected)
                 ++*rejected;
-        } else if (rejected) {
-            ++*rejected;
+        } else if (rejected && std::filesystem::exists(std::filesystem::symlink_status(fsPath(abs), ec))) {
+            ++*rejected;  // a path that is not there is a failed row of its own (C0), counted once
         }
     }
     // One folder, and no link or mount point in it: each file was listed under one path.

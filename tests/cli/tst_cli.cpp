@@ -608,7 +608,7 @@ void TestCli::commandLineConventions()
                                                  "--results", results, dir + "/a.png", gone});
         QCOMPARE(r.code, 1);
         QVERIFY2(r.err.contains("[C0] " + gone + ": File not found\n"), qPrintable(r.err));
-        QVERIFY2(r.err.contains("1 converted, 1 failed"), qPrintable(r.err));
+        QVERIFY2(r.err.contains("1 converted, 1 failed, 0 canceled, 0 skipped"), qPrintable(r.err));  // counted once
         QVERIFY(readFile(results).contains((gone + ",,failed,C0,File not found").toUtf8()));
     }
     // Nothing else given: still a failure, not "nothing to convert" with success.

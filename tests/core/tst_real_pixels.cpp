@@ -54,6 +54,10 @@ QString TestRealPixels::fixture(const QString& name)
         m_run.runProcess({magick, "-size", "40x30", "plasma:", "-seed", "1", path});
     } else if (name == "anim.gif") {
         m_run.runProcess({magick, "-size", "40x30", "-delay", "10", "xc:red", "xc:blue", path});
+    } else if (name == "anim.webp") {
+        m_run.runProcess({magick, "-size", "40x30", "-delay", "10", "xc:red", "xc:blue", "-loop", "0", path});
+    } else if (name == "wide.png") {  // wider than any WebP
+        m_run.runProcess({magick, "-size", "16400x8", "xc:green", path});
     } else if (name == "anim.jxl") {
         m_run.runProcess({m_reg.CJXL_PATH, fixture("anim.gif"), path, "-q", "100"});
     } else if (name == "apng.png") {
@@ -104,7 +108,13 @@ void TestRealPixels::frames_data()
         QTest::addRow("jxl animation -> %s", qPrintable(t))
             << "anim.jxl" << t
             << (t == "JPEG XL" || t == "PNG" ? "" : QString("CF0|JXL animation -> %1 conversion is not supported").arg(t));
+        // Every encoder but WebP's would read one frame (and a proxy would be one file a frame).
+        QTest::addRow("webp animation -> %s", qPrintable(t))
+            << "anim.webp" << t << (t == "WebP" ? "" : QString("CF0|WebP animation -> %1 conversion is not supported").arg(t));
     }
+    QTest::newRow("too wide -> WebP")
+        << "wide.png" << "WebP" << "S14|Too large for WebP: 16400 x 8 pixels (WebP holds at most 16383 pixels a side).";
+    QTest::newRow("too wide -> Smallest Lossless, without WebP") << "wide.png" << "Smallest Lossless" << "";
     QTest::newRow("animated gif -> WebP") << "anim.gif" << "WebP" << "";
     QTest::newRow("animated gif -> AVIF") << "anim.gif" << "AVIF" << "CF0|GIF -> AVIF conversion is not supported";
 }

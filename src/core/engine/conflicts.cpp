@@ -6,13 +6,20 @@ void checkForConflicts(const QString& ext, Format file_format, bool downscaling,
 {
     const bool gif = ext == QLatin1String("gif");
     const bool apng = ext == QLatin1String("apng") || (ext == QLatin1String("png") && frames.value_or(1) > 1);
+    // An animated WebP keeps its frames only as WebP: every other encoder would read one.
+    const bool webp = ext == QLatin1String("webp") && frames.value_or(1) > 1;
     if (gif && frames == 1)
         return;
-    if (!gif && !apng)
+    if (!gif && !apng && !webp)
         return;
-    const bool accepted = file_format == Format::JpegXl || (gif && file_format == Format::WebP);
+    const bool accepted = webp ? file_format == Format::WebP
+                               : file_format == Format::JpegXl || (gif && file_format == Format::WebP);
     if (!accepted)
-        throw GenericException(errid::CF0, gif ? QStringLiteral("GIF") : QStringLiteral("APNG"), options::text(file_format));
+        throw GenericException(errid::CF0,
+                               gif    ? QStringLiteral("GIF")
+                               : webp ? QStringLiteral("WebP animation")
+                                      : QStringLiteral("APNG"),
+                               options::text(file_format));
     if (downscaling)
         throw GenericException(errid::CF1);
 }

@@ -41,7 +41,16 @@ QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& sr
 {
     proxy_path = reserveTemporaryFile(ctx, dst_dir, file_name, QStringLiteral("png"));
     ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, decoderArgs, n);
-    if (!QFileInfo(*proxy_path).isFile())
+    // A source of several frames or pages that no check caught comes out as one file per frame
+    // ("name-0.png", "name-1.png", …) beside the name asked for: none of them is the picture,
+    // and none may stay behind.
+    const QString base = proxy_path->left(proxy_path->size() - 4);
+    bool frames = false;
+    for (int k = 0; QFile::exists(QStringLiteral("%1-%2.png").arg(base).arg(k)); ++k) {
+        QFile::remove(QStringLiteral("%1-%2.png").arg(base).arg(k));
+        frames = true;
+    }
+    if (frames || !QFileInfo(*proxy_path).isFile())
         throw FileException(errid::Proxy1);
     mendUnspecifiedCicp(*proxy_path);
     return *proxy_path;

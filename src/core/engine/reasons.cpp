@@ -79,6 +79,8 @@ constexpr std::array kReasons{
                                               "connected.")},
     Reason{"S2", QT_TRANSLATE_NOOP("Reasons", "The disk is full. Free some space or choose another output folder, "
                                               "then convert again.")},
+    Reason{"S14", QT_TRANSLATE_NOOP("Reasons", "WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, "
+                                               "or downscale the image.")},
     Reason{"S3", QT_TRANSLATE_NOOP("Reasons", "This choice converts JPEG XL files only; the file was left as it "
                                               "is.")},
     Reason{"S4", QT_TRANSLATE_NOOP("Reasons", "This JPEG XL file holds no data to rebuild a JPEG from: it was not "

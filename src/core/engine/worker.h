@@ -107,6 +107,8 @@ private:
     NameState nameState(const QString& path) const;
     void deleteOriginal();
     void replaceSource(const QString& path);
+    static constexpr quint64 kWebpMaxSide = 16383;
+    bool tooLargeForWebP() const;
     bool verifies() const;
     verification::Kind verificationKind() const;
     QString decodeToPicture(const QString& path, const QString& ext, QStringList args, bool source = false);

@@ -107,6 +107,9 @@ void Worker::runChecks()
     if (facts.scans > MAX_JPEG_SCANS)
         throw FileException(errid::S12, QString::number(facts.scans), QString::number(MAX_JPEG_SCANS));
     checkForConflicts(m_ext, m_params.format, m_params.downscaling.enabled, facts.frames);
+    if (m_params.format == Format::WebP && tooLargeForWebP())
+        throw FileException(errid::S14, QString::number(m_work->width), QString::number(m_work->height),
+                            QString::number(kWebpMaxSide));
     checkForJxlAnimation(m_tools.jxlinfo, m_ext, m_params.format);
     checkForMultipage(m_ext, m_tools.pages);
     m_orientation = JPEG_ALIASES.contains(m_ext) ? facts.orientation : 0;
@@ -117,6 +120,13 @@ void Worker::runChecks()
                                                          : facts.damage.value_or(QStringLiteral("the file holds none")));
     if (facts.damage)
         m_warnings.append(errorRow(errid::W1, *facts.damage));
+}
+
+// WebP's side is at most 16,383 pixels; known before anything is encoded, unless a downscaling
+// decides the result's size.
+bool Worker::tooLargeForWebP() const
+{
+    return !m_params.downscaling.enabled && m_work && (m_work->width > kWebpMaxSide || m_work->height > kWebpMaxSide);
 }
 
 void Worker::setupConversion()

@@ -361,8 +361,15 @@ void Worker::smallestLossless()
     const SmallestFormatPool& pool = m_params.smallest_format_pool;
     const auto header = declaredImageSize(m_readPath);
     const int depth = header ? header->bitDepth : 8;
-    const QList<LosslessCandidate> candidates =
-        losslessCandidates(reg, m_params, *m_settings, encodeSource(), m_threads, depth);
+    QList<LosslessCandidate> candidates = losslessCandidates(reg, m_params, *m_settings, encodeSource(), m_threads, depth);
+    // An image WebP cannot hold leaves WebP out; as the only format chosen, it is refused.
+    if (tooLargeForWebP()) {
+        const qsizetype before = candidates.size();
+        candidates.removeIf([](const LosslessCandidate& c) { return c.ext == QLatin1String("webp"); });
+        if (candidates.isEmpty() && before > 0)
+            throw FileException(errid::S14, QString::number(m_work->width), QString::number(m_work->height),
+                                QString::number(kWebpMaxSide));
+    }
     if (candidates.isEmpty())
         throw GenericException(errid::SL0);
     // WebP is deeper than it holds only when it is the one format chosen: it says so.

@@ -55,7 +55,9 @@ void Worker::smallestAtScore()
     const QString ref = scoreReference();
     m_scoreReference = ref;
     const auto hold = holdScorerMemory(ref);
-    QList<Format> pool{Format::JpegXl, Format::Avif, Format::WebP};
+    QList<Format> pool{Format::JpegXl, Format::Avif};
+    if (!tooLargeForWebP())
+        pool << Format::WebP;
     if (m_params.smallest_score_jpeg)
         pool << Format::Jpeg;
 

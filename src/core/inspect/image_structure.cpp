@@ -138,6 +138,21 @@ qint64 findWebpChunk(const Bytes& b, Match match)
     return -1;
 }
 
+// A WebP's frames: one, or the ANMF chunks of an animation (VP8X with its animation flag).
+int webpFrames(const Bytes& b)
+{
+    if (!b.startsWith("VP8X", 12) || b.n < 21 || !(b.p[20] & 0x02))
+        return 1;
+    int frames = 0;
+    for (qint64 i = 12; i + 8 <= b.n;) {
+        if (b.startsWith("ANMF", i))
+            ++frames;
+        const qint64 size = b.le32(i + 4);
+        i += 8 + size + (size & 1);
+    }
+    return std::max(frames, 1);
+}
+
 StructureWalk webpWalk(const Bytes& b)
 {
     StructureWalk walk;
@@ -288,6 +303,8 @@ SourceFacts readSourceFacts(const QString& path)
                    facts.frames = pngFrames(b);
                else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
                    facts.frames = gifFrames(b);
+               else if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+                   facts.frames = webpFrames(b);
                else if (b.startsWith("\xFF\xD8\xFF"))
                    facts.orientation = jpegOrientation(b);
                return facts;
