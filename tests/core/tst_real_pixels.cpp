@@ -87,6 +87,10 @@ QString TestRealPixels::fixture(const QString& name)
         QByteArray bytes = readFile(fixture(QString(name).replace("-fill", "")));
         bytes.insert(2, '\xff');
         touch(path, bytes);
+    } else if (name == "rotated.png" || name == "rotated.tif" || name == "rotated.webp") {
+        // The same picture and tag in PNG's eXIf, TIFF's own IFD and WebP's EXIF chunk.
+        m_run.runProcess({magick, "-size", "32x32", "xc:red", "-size", "32x32", "xc:blue", "+append", path});
+        m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-Orientation#=6", path});
     } else if (name == "deep16.png") {
         m_run.runProcess({magick, "-size", "64x48", "gradient:#102030-#f0e0d0", "-depth", "16", path});
     } else if (name == "photo.jpg" || name == "photo.png") {
@@ -311,6 +315,11 @@ void TestRealPixels::orientationAsDisplayed_data()
     for (const char* format : {"JPEG XL", "AVIF", "WebP", "PNG"})
         QTest::addRow("%s, a fill byte before the first marker", format)
             << QString(R"({"format":"%1"})").arg(format) << "{}" << "rotated-fill.jpg";
+    for (const char* source : {"rotated.png", "rotated.tif", "rotated.webp"})
+        for (const char* format : {"JPEG XL", "AVIF", "WebP", "JPEG", "PNG"})
+            for (const char* mode : {"Encoder - Wipe", "ExifTool - Preserve"})
+                QTest::addRow("%s -> %s, %s", source, format, mode)
+                    << QString(R"({"format":"%1","misc":{"keep_metadata":"%2"}})").arg(format, mode) << "{}" << source;
 }
 
 // What a viewer shows: JPEG XL decoded by djxl (which applies the header's orientation), AVIF

@@ -112,7 +112,12 @@ void Worker::runChecks()
                             QString::number(kWebpMaxSide));
     checkForJxlAnimation(m_tools.jxlinfo, m_ext, m_params.format);
     checkForMultipage(m_ext, m_tools.pages);
-    m_orientation = JPEG_ALIASES.contains(m_ext) ? facts.orientation : 0;
+    // Turned upright by the proxy where the file says so: JPEG, and PNG's eXIf, WebP's EXIF and
+    // TIFF's own tag, which ImageMagick applies as it decodes for the proxy. (JPEG XL's and
+    // HEIF's decoders turn their pictures themselves.)
+    static const QStringList turnable{QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("tif"),
+                                      QStringLiteral("tiff")};
+    m_orientation = JPEG_ALIASES.contains(m_ext) || turnable.contains(m_ext) ? facts.orientation : 0;
     // A file cut before its first image data decodes as a flat grey picture: refused, where
     // one cut later is converted with a warning.
     if (facts.noImageData)

@@ -195,6 +195,29 @@ std::optional<int> gifFrames(const Bytes& b)
     return walk.frames;  // cut short: the frames seen
 }
 
+// The EXIF orientation of a PNG (its eXIf chunk), a WebP (its EXIF chunk, with or without the
+// "Exif\0\0" that some writers put first) or a TIFF; 0 when none is given.
+int pngOrientation(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        const qint64 length = b.be32(i);
+        if (b.startsWith("eXIf", i + 4))
+            return tiffOrientation(b, i + 8);
+        if (b.startsWith("IEND", i + 4))
+            return 0;
+        i += 12 + length;
+    }
+    return 0;
+}
+
+int webpOrientation(const Bytes& b)
+{
+    const qint64 exif = findWebpChunk(b, [&](qint64 i) { return b.startsWith("EXIF", i); });
+    if (exif < 0)
+        return 0;
+    return tiffOrientation(b, b.startsWith("Exif\0\0", exif + 8) ? exif + 14 : exif + 8);
+}
+
 // An APNG declares its frames in acTL, before the first IDAT.
 std::optional<int> pngFrames(const Bytes& b)
 {
@@ -222,6 +245,8 @@ std::optional<int> frameCount(const QString& path)
             return pngFrames(b);
         if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
             return gifFrames(b);
+        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+            return webpFrames(b);
         return std::nullopt;
     });
 }
@@ -261,12 +286,24 @@ bool hasColourData(const QString& path)
 }
 
 
+namespace {
+int orientationOf(const Bytes& b)
+{
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return jpegOrientation(b);
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return pngOrientation(b);
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+        return webpOrientation(b);
+    if (b.startsWith("II*") || b.startsWith("MM\0*"))
+        return tiffOrientation(b, 0);
+    return 0;
+}
+}  // namespace
+
 int exifOrientation(const QString& path)
 {
-    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
-               return b.startsWith("\xFF\xD8\xFF") ? jpegOrientation(b) : 0;
-           })
-        .value_or(0);
+    return withBytes(path, [](const Bytes& b) -> std::optional<int> { return orientationOf(b); }).value_or(0);
 }
 
 namespace {
@@ -305,8 +342,7 @@ SourceFacts readSourceFacts(const QString& path)
                    facts.frames = gifFrames(b);
                else if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
                    facts.frames = webpFrames(b);
-               else if (b.startsWith("\xFF\xD8\xFF"))
-                   facts.orientation = jpegOrientation(b);
+               facts.orientation = orientationOf(b);
                return facts;
            })
         .value_or(SourceFacts{});

@@ -34,10 +34,12 @@ std::optional<T> findJpegSegment(const ByteView& b, Fn fn)
     return std::nullopt;
 }
 
-// The Orientation tag (0x0112) of IFD0 in the EXIF segment.
-int exifSegmentOrientation(const ByteView& b, qint64 tiff)
+}  // namespace
+
+// The Orientation tag (0x0112) of IFD0 in EXIF's TIFF structure at `tiff`.
+int tiffOrientation(const ByteView& b, qint64 tiff)
 {
-    if (tiff + 8 > b.n)
+    if (tiff < 0 || tiff + 8 > b.n || !(b.startsWith("II*", tiff) || b.startsWith("MM\0*", tiff)))
         return 0;
     const bool le = b.startsWith("II", tiff);
     auto u16 = [&](qint64 at) { return le ? int(b.p[at] | b.p[at + 1] << 8) : int(b.p[at] << 8 | b.p[at + 1]); };
@@ -57,7 +59,6 @@ int exifSegmentOrientation(const ByteView& b, qint64 tiff)
     }
     return 0;
 }
-}  // namespace
 
 // Segments up to each scan, then the scan's entropy-coded data up to the next marker, until
 // the end-of-image marker. Restart markers and stuffed bytes belong to the data.
@@ -121,7 +122,7 @@ int jpegOrientation(const ByteView& b)
 {
     return findJpegSegment<int>(b, [&](uchar marker, qint64 i, qint64 length) -> std::optional<int> {
                if (marker == 0xE1 && b.startsWith("Exif", i + 4) && i + 4 + length <= b.n + 2)
-                   return exifSegmentOrientation(b, i + 10);  // after "Exif\0\0"
+                   return tiffOrientation(b, i + 10);  // after "Exif\0\0"
                return std::nullopt;
            })
         .value_or(0);

@@ -17,5 +17,9 @@ StructureWalk jpegWalk(const ByteView& b);
 // Whether a JPEG carries an ICC profile (APP2 ICC_PROFILE).
 bool jpegColour(const ByteView& b);
 
+// The EXIF Orientation (1 to 8) in the TIFF structure at `tiff` (a TIFF file's own, or an EXIF
+// block's), or 0 when it has none.
+int tiffOrientation(const ByteView& b, qint64 tiff);
+
 // A JPEG's EXIF Orientation (1 to 8), or 0 when it has none.
 int jpegOrientation(const ByteView& b);
