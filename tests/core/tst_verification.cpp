@@ -109,6 +109,9 @@ QString TestVerification::source(const QString& dir, const QString& kind)
         m_run.runProcess({magick, "-size", "64x48", "-seed", "3", "plasma:", "-depth", "8", dir + "/plasma.png"});
     else if (kind == "photo.jpg")
         m_run.runProcess({magick, "-size", "64x48", "-seed", "3", "plasma:", "-quality", "90", dir + "/photo.jpg"});
+    else if (kind == "prophoto.png")  // wide-gamut colours: without the profile they show dull
+        m_run.runProcess({magick, "-size", "24x16", "xc:rgb(40,90,150)", "-profile",
+                          "/usr/share/color/icc/colord/ProPhotoRGB.icc", "-depth", "8", dir + "/prophoto.png"});
     else if (kind == "hidden.png")  // the left half fully transparent, with colour under it
         m_run.runProcess({magick, "-size", "16x16", "-seed", "5", "plasma:", "-alpha", "set", "-channel", "A", "-fx",
                           "i<8?0:1", "+channel", "-depth", "8", "PNG32:" + dir + "/hidden.png"});
@@ -164,6 +167,14 @@ case "$last" in *.webp) exec "$REAL/magick" "$src" -define webp:lossless=true "$
 exec "$REAL/magick" "$@")sh"
         << "hidden.png" << R"({"format":"WebP","lossless":true})"
         << "V1|Verification failed: the result's pixels differ from the source's (";
+    // The same pixels without the source's colour profile show other colours.
+    QTest::newRow("profile dropped")
+        << "magick"
+        << R"sh(for last; do :; done
+case "$last" in *.webp) "$REAL/magick" "$@" || exit; exec "$REAL/magick" "$last" -strip -define webp:lossless=true -define webp:exact=true "$last";; esac
+exec "$REAL/magick" "$@")sh"
+        << "prophoto.png" << R"({"format":"WebP","lossless":true})"
+        << "V11|Verification failed: the result lost the source's colour profile.";
     QTest::newRow("16 bits narrowed by the format")
         << "" << "" << "deep.png" << R"({"format":"WebP","lossless":true})"
         << "V1|Verification failed: the result's pixels differ from the source's (";
@@ -218,6 +229,8 @@ void TestVerification::checkedAsTheTargetAllows_data()
     QTest::newRow("hidden colour, lossless JPEG XL") << "hidden.png" << R"({"format":"JPEG XL","lossless":true})" << "pixels";
     QTest::newRow("hidden colour, lossless WebP") << "hidden.png" << R"({"format":"WebP","lossless":true})" << "pixels";
     QTest::newRow("hidden colour, Smallest Lossless") << "hidden.png" << R"({"format":"Smallest Lossless"})" << "pixels";
+    QTest::newRow("profile, lossless WebP") << "prophoto.png" << R"({"format":"WebP","lossless":true})" << "pixels";
+    QTest::newRow("profile, PNG") << "prophoto.png" << R"({"format":"PNG"})" << "pixels";
     QTest::newRow("JPEG to lossless WebP") << "photo.jpg" << R"({"format":"WebP","lossless":true})" << "pixels";
     QTest::newRow("16-bit PNG to lossless JPEG XL") << "deep.png" << R"({"format":"JPEG XL","lossless":true})" << "pixels";
     QTest::newRow("Smallest Lossless") << "plasma.png" << R"({"format":"Smallest Lossless"})" << "pixels";

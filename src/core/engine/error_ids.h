@@ -115,6 +115,7 @@ inline constexpr ErrorEntry V6{"V6", "Verification failed: the source could not 
 inline constexpr ErrorEntry V7{"V7", "Verification failed: the result is missing: %1."};
 inline constexpr ErrorEntry V8{"V8", "Verification failed: the result is not as it was made (its SHA-256 begins %1, the recorded one %2)."};
 inline constexpr ErrorEntry V10{"V10", "Verification failed: the result is not as it was made (%1 bytes, %2 recorded)."};
+inline constexpr ErrorEntry V11{"V11", "Verification failed: the result lost the source's colour profile."};
 inline constexpr ErrorEntry V9{"V9", "Verification failed: the source changed after it was converted (its SHA-256 is not the recorded one); the result was not compared with it."};
 
 // A tool this file needs cannot be used (the system's tools): which, and the package to install.

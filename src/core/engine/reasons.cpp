@@ -165,6 +165,9 @@ constexpr std::array kReasons{
     Reason{"V9", QT_TRANSLATE_NOOP("Reasons", "The original was changed after it was converted (edited, or damaged), "
                                               "so the result no longer stands for it. Convert it again if the change "
                                               "was meant.")},
+    Reason{"V11", QT_TRANSLATE_NOOP("Reasons", "The result has the right pixels but not the original's colour "
+                                               "profile, so it would show other colours. Choose a metadata option "
+                                               "that keeps the profile, or another format.")},
     Reason{"V10", QT_TRANSLATE_NOOP("Reasons", "The result was changed after it was made (edited, replaced or "
                                                "damaged): its size is not the one recorded. Convert the original "
                                                "again if you still have it.")},

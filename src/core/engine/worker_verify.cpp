@@ -6,6 +6,7 @@
 #include "core/engine/verification.h"
 #include "core/files/fs_utils.h"
 #include "core/files/native_names.h"
+#include "core/inspect/image_structure.h"
 #include "core/tools/process.h"
 
 #include <QFile>
@@ -145,6 +146,11 @@ void Worker::verifyResult(const QString& result)
         case Kind::None:
             break;
         }
+        // The colours too: a profile the source has, the result keeps (but where the metadata
+        // mode removes it on purpose). Its pixels alone would pass and show other colours.
+        if (kind != Kind::None && kind != Kind::JpegBytes && m_params.misc.keep_metadata != MetadataMode::ExifToolUnsafeWipe
+            && hasColourProfile(m_sourcePath).value_or(false) && !hasColourProfile(result).value_or(true))
+            throw FileException(errid::V11);
     } catch (const ConversionError& e) {
         if (e.id() == QLatin1String("T1"))
             throw;

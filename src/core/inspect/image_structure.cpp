@@ -269,7 +269,33 @@ bool webpColour(const Bytes& b)
 {
     return findWebpChunk(b, [&](qint64 i) { return b.startsWith("ICCP", i); }) >= 0;
 }
+
+// A PNG's colour profile (iCCP), or its colour space given by code points (cICP).
+bool pngProfile(const Bytes& b)
+{
+    for (qint64 i = 8; i + 12 <= b.n;) {
+        if (b.startsWith("IDAT", i + 4) || b.startsWith("IEND", i + 4))
+            return false;
+        if (b.startsWith("iCCP", i + 4) || b.startsWith("cICP", i + 4))
+            return true;
+        i += 12 + qint64(b.be32(i));
+    }
+    return false;
+}
 }  // namespace
+
+std::optional<bool> hasColourProfile(const QString& path)
+{
+    return withBytes(path, [](const Bytes& b) -> std::optional<bool> {
+        if (b.startsWith("\x89PNG\r\n\x1A\n"))
+            return pngProfile(b);
+        if (b.startsWith("\xFF\xD8\xFF"))
+            return jpegColour(b);
+        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+            return webpColour(b);
+        return std::nullopt;
+    });
+}
 
 bool hasColourData(const QString& path)
 {

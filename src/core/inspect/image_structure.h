@@ -24,6 +24,10 @@ bool hasColourData(const QString& path);
 // A JPEG's EXIF Orientation (1 to 8; 1 is upright), or 0 when it has none.
 int exifOrientation(const QString& path);
 
+// Whether a PNG, JPEG or WebP carries a colour profile (PNG: iCCP, or its colour space as cICP;
+// JPEG: APP2 ICC_PROFILE; WebP: ICCP); nothing for other types or a file that cannot be read.
+std::optional<bool> hasColourProfile(const QString& path);
+
 // What the checks before a conversion read from a source, in one pass over the file: its
 // damage, whether it holds image data at all, its frames (GIF, PNG) and its EXIF orientation
 // (JPEG). An empty file holds no image data.
