@@ -1289,6 +1289,30 @@ da es für „Kleinstes beim Zielwert“ nicht verfügbar ist.</translation>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>Das Original wurde nach der Konvertierung geändert (bearbeitet oder beschädigt), daher steht das Ergebnis nicht mehr dafür. Konvertieren Sie es erneut, wenn die Änderung gewollt war.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Das Ergebnis wurde erstellt und geprüft, aber der Ausgabeordner hat seinen Namen abgelehnt. Prüfen Sie, ob das Laufwerk noch verbunden ist und Sie dort schreiben dürfen; das Original wurde behalten.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP kann kein so breites oder hohes Bild aufnehmen. Wählen Sie JPEG XL oder AVIF, oder verkleinern Sie das Bild.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Das Ergebnis hätte den Namen seines eigenen Originals bekommen. „Ersetzen“ ersetzt nie ein Original, außer „Original löschen“ ist eingeschaltet; daher wurde das Ergebnis unter dem nächsten freien Namen gespeichert.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>Das Bild wurde an Ort und Stelle umgewandelt: Mit „Ersetzen“ und „Original löschen“ wurde sein Ergebnis geprüft und bekam dann den Namen des Originals.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>Das Ergebnis hat die richtigen Pixel, aber nicht das Farbprofil des Originals, und würde daher andere Farben zeigen. Wählen Sie eine Metadaten-Option, die das Profil behält, oder ein anderes Format.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Das Ergebnis wurde nach seiner Erstellung verändert (bearbeitet, ersetzt oder beschädigt): Seine Größe ist nicht die aufgezeichnete. Wandeln Sie das Original erneut um, falls Sie es noch haben.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

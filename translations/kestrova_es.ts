@@ -1289,6 +1289,30 @@ porque no está disponible para «Más pequeño con la puntuación objetivo»</t
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>El original se modificó después de convertirse (editado o dañado), así que el resultado ya no lo representa. Conviértalo de nuevo si el cambio fue intencionado.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>El resultado se creó y se comprobó, pero la carpeta de salida rechazó su nombre. Compruebe que el disco sigue conectado y que puede escribir en ella; se conservó el original.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP no admite una imagen tan ancha o tan alta. Elija JPEG XL o AVIF, o reduzca la imagen.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>El resultado habría tenido el nombre de su propio original. «Reemplazar» nunca reemplaza un original salvo que «Eliminar original» esté activado, así que el resultado se guardó con el siguiente nombre libre.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>La imagen se convirtió en su sitio: con «Reemplazar» y «Eliminar original» activados, su resultado se comprobó y después tomó el nombre del original.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>El resultado tiene los píxeles correctos pero no el perfil de color del original, así que mostraría otros colores. Elija una opción de metadatos que conserve el perfil, u otro formato.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>El resultado cambió después de crearse (editado, reemplazado o dañado): su tamaño no es el registrado. Vuelva a convertir el original si aún lo tiene.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1289,6 +1289,30 @@ car elle n&apos;est pas disponible pour « Plus petit au score cible »</transla
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>L&apos;original a été modifié après sa conversion (retouché ou endommagé), le résultat ne le représente donc plus. Convertissez-le à nouveau si la modification était voulue.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Le résultat a été créé et vérifié, mais le dossier de sortie a refusé son nom. Vérifiez que le disque est toujours connecté et que vous pouvez y écrire ; l’original a été conservé.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP ne peut pas contenir une image aussi large ou aussi haute. Choisissez JPEG XL ou AVIF, ou réduisez l’image.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Le résultat aurait porté le nom de son propre original. « Remplacer » ne remplace jamais un original sauf si « Supprimer l’original » est activé ; le résultat a donc été enregistré sous le nom libre suivant.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>L’image a été convertie sur place : avec « Remplacer » et « Supprimer l’original » activés, son résultat a été vérifié, puis a pris le nom de l’original.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>Le résultat a les bons pixels mais pas le profil de couleur de l’original ; il afficherait donc d’autres couleurs. Choisissez une option de métadonnées qui conserve le profil, ou un autre format.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Le résultat a changé après sa création (modifié, remplacé ou endommagé) : sa taille n’est pas celle enregistrée. Convertissez de nouveau l’original si vous l’avez encore.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1289,6 +1289,30 @@ perché non è disponibile per «Più piccolo al punteggio obiettivo»</translat
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>L&apos;originale è stato modificato dopo la conversione (ritoccato o danneggiato), quindi il risultato non lo rappresenta più. Convertilo di nuovo se la modifica era voluta.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Il risultato è stato creato e verificato, ma la cartella di destinazione ha rifiutato il suo nome. Controlla che il disco sia ancora collegato e di poterci scrivere; l’originale è stato conservato.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP non può contenere un’immagine così larga o alta. Scegli JPEG XL o AVIF, oppure riduci l’immagine.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Il risultato avrebbe avuto il nome del proprio originale. «Sostituisci» non sostituisce mai un originale se «Elimina originale» non è attivo, quindi il risultato è stato salvato con il nome libero successivo.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>L’immagine è stata convertita sul posto: con «Sostituisci» ed «Elimina originale» attivi, il risultato è stato verificato e poi ha preso il nome dell’originale.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>Il risultato ha i pixel giusti ma non il profilo colore dell’originale, quindi mostrerebbe altri colori. Scegli un’opzione dei metadati che conservi il profilo, oppure un altro formato.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Il risultato è cambiato dopo la sua creazione (modificato, sostituito o danneggiato): la sua dimensione non è quella registrata. Converti di nuovo l’originale se lo hai ancora.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1278,6 +1278,30 @@ because it&apos;s not available for Smallest at Target Score</source>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>元のファイルが変換後に変更されました（編集または破損）。そのため結果はもう元のファイルを表していません。意図した変更であれば、もう一度変換してください。</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>結果は作成・確認されましたが、出力フォルダーがその名前を受け付けませんでした。ディスクが接続されたままか、書き込みが許可されているかを確認してください。元ファイルは残してあります。</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP はこれほど幅や高さのある画像を保存できません。JPEG XL か AVIF を選ぶか、画像を縮小してください。</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>結果は自身の元ファイルと同じ名前になるところでした。「置き換え」は「元ファイルを削除」がオンでない限り元ファイルを置き換えないため、結果は次の空いている名前で保存されました。</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>画像はその場で変換されました。「置き換え」と「元ファイルを削除」がオンのため、結果を確認してから元ファイルの名前にしました。</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>結果のピクセルは正しいものの元ファイルのカラープロファイルがないため、違う色で表示されます。プロファイルを残すメタデータの設定か、別の形式を選んでください。</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>結果は作成後に変更されています（編集、置き換え、または破損）。サイズが記録と一致しません。元ファイルがあれば、もう一度変換してください。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

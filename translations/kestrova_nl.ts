@@ -1289,6 +1289,30 @@ omdat het niet beschikbaar is voor „Kleinste bij doelscore”</translation>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>Het origineel is na de conversie gewijzigd (bewerkt of beschadigd), dus het resultaat staat er niet meer voor. Converteer het opnieuw als de wijziging bedoeld was.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Het resultaat is gemaakt en gecontroleerd, maar de uitvoermap weigerde de naam. Controleer of de schijf nog verbonden is en of u daar mag schrijven; het origineel is bewaard.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP kan geen afbeelding bevatten die zo breed of hoog is. Kies JPEG XL of AVIF, of verklein de afbeelding.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Het resultaat zou de naam van zijn eigen origineel hebben gekregen. „Vervangen” vervangt nooit een origineel, tenzij „Origineel verwijderen” aan staat; daarom is het resultaat onder de volgende vrije naam opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>De afbeelding is ter plaatse omgezet: met „Vervangen” en „Origineel verwijderen” aan is het resultaat gecontroleerd en heeft het daarna de naam van het origineel gekregen.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>Het resultaat heeft de juiste pixels maar niet het kleurprofiel van het origineel, en zou dus andere kleuren tonen. Kies een metadata-optie die het profiel behoudt, of een ander formaat.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Het resultaat is na het maken veranderd (bewerkt, vervangen of beschadigd): de grootte is niet de vastgelegde. Zet het origineel opnieuw om als u het nog hebt.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

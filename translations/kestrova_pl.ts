@@ -1300,6 +1300,30 @@ ponieważ nie jest dostępne dla „Najmniejszy przy docelowym wyniku”</transl
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>Oryginał zmieniono po konwersji (edytowano lub uszkodzono), więc wynik już go nie odzwierciedla. Przekonwertuj go ponownie, jeśli zmiana była zamierzona.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Wynik został utworzony i sprawdzony, ale folder wyjściowy odrzucił jego nazwę. Sprawdź, czy dysk jest nadal podłączony i czy możesz w nim zapisywać; oryginał został zachowany.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP nie pomieści tak szerokiego ani tak wysokiego obrazu. Wybierz JPEG XL lub AVIF albo zmniejsz obraz.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Wynik miałby nazwę własnego oryginału. „Zastąp” nigdy nie zastępuje oryginału, chyba że włączono „Usuń oryginał”, więc wynik zapisano pod następną wolną nazwą.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>Obraz został przekonwertowany w miejscu: przy włączonych „Zastąp” i „Usuń oryginał” wynik sprawdzono, a potem otrzymał nazwę oryginału.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>Wynik ma właściwe piksele, ale nie ma profilu kolorów oryginału, więc pokazywałby inne kolory. Wybierz opcję metadanych, która zachowuje profil, albo inny format.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Wynik zmienił się po utworzeniu (edytowany, zastąpiony lub uszkodzony): jego rozmiar nie jest zapisanym. Przekonwertuj oryginał ponownie, jeśli nadal go masz.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

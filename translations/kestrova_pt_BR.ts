@@ -1289,6 +1289,30 @@ porque não está disponível para “Menor na pontuação-alvo”</translation>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>O original foi alterado depois de convertido (editado ou danificado), então o resultado não o representa mais. Converta-o novamente se a alteração foi intencional.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>O resultado foi criado e verificado, mas a pasta de saída recusou o nome. Verifique se o disco ainda está conectado e se você pode gravar nela; o original foi mantido.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>O WebP não comporta uma imagem tão larga ou tão alta. Escolha JPEG XL ou AVIF, ou reduza a imagem.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>O resultado teria o nome do próprio original. “Substituir” nunca substitui um original, a menos que “Excluir original” esteja ativado; por isso o resultado foi salvo com o próximo nome livre.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>A imagem foi convertida no lugar: com “Substituir” e “Excluir original” ativados, o resultado foi verificado e depois recebeu o nome do original.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>O resultado tem os pixels certos, mas não o perfil de cor do original, então mostraria outras cores. Escolha uma opção de metadados que mantenha o perfil, ou outro formato.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>O resultado foi alterado depois de criado (editado, substituído ou danificado): o tamanho não é o registrado. Converta o original de novo se ainda o tiver.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1300,6 +1300,30 @@ because it&apos;s not available for Smallest at Target Score</source>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>Оригинал был изменён после преобразования (отредактирован или повреждён), поэтому результат больше ему не соответствует. Преобразуйте его заново, если изменение было намеренным.</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>Результат создан и проверен, но папка вывода не приняла его имя. Проверьте, что диск всё ещё подключён и вы можете в неё записывать; оригинал сохранён.</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP не может хранить такое широкое или высокое изображение. Выберите JPEG XL или AVIF либо уменьшите изображение.</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>Результат получил бы имя собственного оригинала. «Заменить» никогда не заменяет оригинал, если не включено «Удалить оригинал», поэтому результат сохранён под следующим свободным именем.</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>Изображение преобразовано на месте: при включённых «Заменить» и «Удалить оригинал» результат был проверен, а затем получил имя оригинала.</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>У результата верные пиксели, но нет цветового профиля оригинала, поэтому он показывал бы другие цвета. Выберите вариант метаданных, сохраняющий профиль, или другой формат.</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>Результат изменён после создания (отредактирован, заменён или повреждён): его размер не совпадает с записанным. Преобразуйте оригинал заново, если он у вас ещё есть.</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>

@@ -1278,6 +1278,30 @@ because it&apos;s not available for Smallest at Target Score</source>
         <source>The original was changed after it was converted (edited, or damaged), so the result no longer stands for it. Convert it again if the change was meant.</source>
         <translation>原图在转换后被修改了（编辑或损坏），因此结果已不再代表它。如果修改是有意的，请重新转换。</translation>
     </message>
+    <message>
+        <source>The result was made and checked, but the output folder refused its name. Check that the disk is still connected and that you may write there; the original was kept.</source>
+        <translation>结果已生成并通过检查，但输出文件夹拒绝了它的名称。请检查磁盘是否仍然连接、您是否可以在其中写入；原文件已保留。</translation>
+    </message>
+    <message>
+        <source>WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, or downscale the image.</source>
+        <translation>WebP 无法容纳这么宽或这么高的图像。请选择 JPEG XL 或 AVIF，或缩小图像。</translation>
+    </message>
+    <message>
+        <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
+        <translation>结果本会与其原文件同名。除非开启“删除原文件”，“替换”从不替换原文件，因此结果以下一个可用名称保存。</translation>
+    </message>
+    <message>
+        <source>The image was converted in place: with &quot;Replace&quot; and &quot;Delete Original&quot; on, its result was checked, then took the original&apos;s name.</source>
+        <translation>图像已就地转换：在开启“替换”和“删除原文件”时，结果先经过检查，然后使用了原文件的名称。</translation>
+    </message>
+    <message>
+        <source>The result has the right pixels but not the original&apos;s colour profile, so it would show other colours. Choose a metadata option that keeps the profile, or another format.</source>
+        <translation>结果的像素正确，但没有原文件的颜色配置文件，因此会显示不同的颜色。请选择保留配置文件的元数据选项，或换一种格式。</translation>
+    </message>
+    <message>
+        <source>The result was changed after it was made (edited, replaced or damaged): its size is not the one recorded. Convert the original again if you still have it.</source>
+        <translation>结果在生成后被更改（编辑、替换或损坏）：其大小与记录不符。如果原文件仍在，请重新转换。</translation>
+    </message>
 </context>
 <context>
     <name>SettingsTab</name>
