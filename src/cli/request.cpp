@@ -43,6 +43,9 @@ QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& 
 {
     QStringList settingsFiles = parser.values(settingsOpt);
     QStringList paramsFiles = parser.values(paramsOpt);
+    // Whether a file gave the quality and effort (else -f takes the format's defaults): a tab's
+    // state file or a --params file, not the files of Target Score or verification.
+    bool settingsGiven = !paramsFiles.isEmpty();
     if (fromGui) {
         // Every file the window keeps, in the table's order, before the files named here.
         const QDir config(Constants::get().CONFIG_LOCATION);
@@ -56,6 +59,9 @@ QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& 
                 guiSettings << f;
                 break;
             case window_files::Kind::TabState:
+                settingsGiven = true;
+                guiParams << f;
+                break;
             case window_files::Kind::Params:
                 guiParams << f;
                 break;
@@ -80,7 +86,7 @@ QString loadRecords(const QCommandLineParser& parser, const QCommandLineOption& 
         state_files::applyStartupPreferences(r.settings, r.params);
     if (stateThreads > 0)
         r.threads = stateThreads;
-    if (QString e = cli_flags::apply(parser, r.params, r.settings, !paramsFiles.isEmpty()); !e.isEmpty())
+    if (QString e = cli_flags::apply(parser, r.params, r.settings, settingsGiven); !e.isEmpty())
         return e;
     if (QString e = records::validate(r.params, r.settings); !e.isEmpty())
         return cli_flags::inFlagTerms(e, parser);

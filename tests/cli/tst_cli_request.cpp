@@ -137,6 +137,11 @@ void TestCliRequest::fromGuiReadsEveryWindowFile()
     QVERIFY(p.request.params.verify);
     QCOMPARE(p.request.ledgerPath.value_or(""), m_tmp.filePath("mine.sqlite"));
 
+    // Those files hold no quality or effort: -f still takes its format's defaults.
+    p = parse({"--from-gui", "-f", "webp", m_img});
+    QVERIFY2(p.error.isEmpty(), qPrintable(p.error));
+    QCOMPARE(p.request.params.effort, 6);
+
     // A ledger the window has switched off is not used; nor are the files without --from-gui.
     QVERIFY(touch(config.filePath("Ledger.json"), R"({"enabled": false, "path": "/archive/ledger.sqlite"})"));
     QVERIFY(!parse({"--from-gui", m_img}).request.ledgerPath);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Camera cards and USB sticks for real: an exFAT image mounted through Debian's exfat-fuse
-# (names compared without case, no extended attributes, no RENAME_NOREPLACE, no hard links),
-# and the same rows on the local disk. Sources whose names differ only in case, every collision
+# (names compared without case, no extended attributes, no RENAME_NOREPLACE, no hard links);
+# a case-folding layer of the test's own (casefold_fs.py: names without case, but with
+# extended attributes and hard links, as on the usual Windows and macOS disks); and the same
+# rows on the local disk. Sources whose names differ only in case, every collision
 # policy with "Delete Original", a ledger, shards and a resume after kill -9: every source and
 # result is counted after every run. Exit 77 (CTest: skipped, with the reason) where FUSE or
 # loop devices are out of reach.
@@ -11,12 +13,16 @@ SRC=$(cd "$2" && pwd)
 MAGICK="$SRC/bin/linux/magick"
 T=$(mktemp -d /tmp/kestrova-card-XXXXXX)
 LOOP=""
+FOLDING_PID=""
 cleanup() {
+    mountpoint -q "$T/folding" 2>/dev/null && fusermount -u "$T/folding" 2>/dev/null
+    [ -n "$FOLDING_PID" ] && kill "$FOLDING_PID" 2>/dev/null
     mountpoint -q "$T/card" 2>/dev/null && umount "$T/card" 2>/dev/null
     [ -n "$LOOP" ] && losetup -d "$LOOP" 2>/dev/null
     rm -rf "$T"
 }
 trap cleanup EXIT
+DISK=setup
 say() { echo "[card] $*"; }
 fail() { echo "[card] FAILED ($DISK): $*"; exit 1; }
 skip() { echo "[card] SKIPPED: $*"; exit 77; }
@@ -42,6 +48,17 @@ if command -v setfattr >/dev/null && setfattr -n user.x -v 1 "$T/card/probe.txt"
 fi
 rm -f "$T/card/probe.txt"
 
+DISKS="card local"
+mkdir -p "$T/folding" "$T/folding-backing"
+if /usr/bin/python3 -c 'import fusepy' 2>/dev/null && command -v fusermount >/dev/null; then
+    /usr/bin/python3 "$(dirname "$0")/casefold_fs.py" "$T/folding-backing" "$T/folding" 2> "$T/folding.log" &
+    FOLDING_PID=$!
+    for _ in $(seq 1 100); do mountpoint -q "$T/folding" && break; sleep 0.05; done
+    mountpoint -q "$T/folding" && DISKS="card folding local" || { cat "$T/folding.log"; fail "the case-folding layer did not mount"; }
+else
+    say "no python3-fusepy: the case-folding layer is left out"
+fi
+
 image() { "$MAGICK" -size 24x16 "xc:$1" "$2"; }
 count() { find "$1" -maxdepth 1 -type f -iname "*.$2" | wc -l; }
 leftovers() { find "$1" -name '.kestrova-*' | wc -l; }
@@ -66,7 +83,7 @@ three() {
     image red "$1/img_0001.jpg"; image green "$1/IMG_0001.PNG"; image blue "PNG:$1/Img_0001.jpeg"
 }
 
-for DISK in card local; do
+for DISK in $DISKS; do
     D="$T/$DISK"
     say "$DISK: three names that differ only in case, each policy, with Delete Original"
     for policy in rename replace skip; do
