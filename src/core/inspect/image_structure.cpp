@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <initializer_list>
 #include <array>
 #include <cstring>
 
@@ -252,17 +253,23 @@ std::optional<int> frameCount(const QString& path)
 }
 
 namespace {
-bool pngColour(const Bytes& b)
+// Whether a PNG has a chunk of one of `types` before its image data.
+bool pngHasChunk(const Bytes& b, std::initializer_list<const char*> types)
 {
     for (qint64 i = 8; i + 12 <= b.n;) {
         if (b.startsWith("IDAT", i + 4) || b.startsWith("IEND", i + 4))
             return false;
-        for (const char* type : {"iCCP", "cICP", "cHRM", "gAMA"})
+        for (const char* type : types)
             if (b.startsWith(type, i + 4))
                 return true;
         i += 12 + qint64(b.be32(i));
     }
     return false;
+}
+
+bool pngColour(const Bytes& b)
+{
+    return pngHasChunk(b, {"iCCP", "cICP", "cHRM", "gAMA"});
 }
 
 bool webpColour(const Bytes& b)
@@ -273,14 +280,7 @@ bool webpColour(const Bytes& b)
 // A PNG's colour profile (iCCP), or its colour space given by code points (cICP).
 bool pngProfile(const Bytes& b)
 {
-    for (qint64 i = 8; i + 12 <= b.n;) {
-        if (b.startsWith("IDAT", i + 4) || b.startsWith("IEND", i + 4))
-            return false;
-        if (b.startsWith("iCCP", i + 4) || b.startsWith("cICP", i + 4))
-            return true;
-        i += 12 + qint64(b.be32(i));
-    }
-    return false;
+    return pngHasChunk(b, {"iCCP", "cICP"});
 }
 }  // namespace
 
