@@ -362,7 +362,7 @@ QList<QByteArray> hostileStems()
     return {"photo%20one", "%d", "%03d", "%%", "a[1]", "star*", "what?", "~home", "time 12:30", "@list", "-lead",
             ".dot", "tab\there", "new\nline", "back\\slash", "caf\xc3\xa9", "cafe\xcc\x81", "caf\xe9",
             "\xf0\x9f\x93\xb7 camera", "\xf0\x9f\x92\x96", "\xe2\x98\x80 sun", "\xf0\x9f\x98\x80",
-            "\xf0\xa0\x80\x80 plane2", QByteArray(250, 'n')};  // 255 bytes with ".avif" and ".webp"
+            "\xf0\xa0\x80\x80 plane2", QByteArray(250, 'n'), QByteArray(251, 'm')};
 }
 
 // Puts a copy of `image` at each name (bytes) in `folder` (bytes).
@@ -458,13 +458,17 @@ void TestCliNoLoss::hostileNames()
     QCOMPARE(namesIn(in), QList<QByteArray>{});  // every source went, after its result was placed
     QList<QByteArray> results = namesIn(out);
     QCOMPARE(results.size(), sources.size());
+    // A 255-byte source name ("m…m.png") takes a result name cut to fit 255 bytes.
     QList<QByteArray> stems;
     for (const QByteArray& name : results) {
         const qsizetype dot = name.lastIndexOf('.');
         QVERIFY2(ext.isEmpty() || name.mid(dot + 1) == ext, name.constData());
-        stems << name.left(dot);
+        QVERIFY(name.size() <= 255);
+        stems << name.left(std::min<qsizetype>(dot, 250));
     }
-    QList<QByteArray> expected = hostileStems();
+    QList<QByteArray> expected;
+    for (const QByteArray& stem : hostileStems())
+        expected << stem.left(250);
     std::sort(expected.begin(), expected.end());
     std::sort(stems.begin(), stems.end());
     QCOMPARE(stems, expected);

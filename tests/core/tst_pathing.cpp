@@ -21,6 +21,8 @@ private slots:
     void randomSuffix();
     void longNamesFitTemporaryNames_data();
     void longNamesFitTemporaryNames();
+    void longNamesFitResultNames_data();
+    void longNamesFitResultNames();
     void extensions();
     void outputDir_data();
     void outputDir();
@@ -128,6 +130,31 @@ void TestPathing::longNamesFitTemporaryNames()
     }
     // A name that fits is left alone.
     QCOMPARE(QFileInfo(getUniqueFilePath(dir.path(), "photo", ext, false)).fileName(), "photo." + ext);
+}
+
+void TestPathing::longNamesFitResultNames_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fits as it is") << "photo" << 2 << "photo (2).webp";
+    QTest::newRow("251 bytes, a longer extension") << QString(251, 'n') << 0 << QString(250, 'n') + ".webp";
+    QTest::newRow("251 bytes, the third name") << QString(251, 'n') << 3 << QString(246, 'n') + " (3).webp";
+    QTest::newRow("two-byte letters, cut between them") << QString(126, QChar(0xE9)) << 0 << QString(125, QChar(0xE9)) + ".webp";
+    const QString camera = QString::fromUtf8("\xF0\x9F\x93\xB7");
+    QTest::newRow("four-byte letters, never half of one") << QString(2, 'x') + camera.repeated(63) << 0
+                                                          << QString(2, 'x') + camera.repeated(62) + ".webp";
+}
+
+// A source whose name is near the limit still gets a result, its name shortened to fit.
+void TestPathing::longNamesFitResultNames()
+{
+    QFETCH(QString, stem);
+    QFETCH(int, k);
+    QFETCH(QString, name);
+    const QString got = fittingName(stem, ".webp", k);
+    QCOMPARE(got, name);
+    QVERIFY(got.toUtf8().size() <= 255);
 }
 
 void TestPathing::extensions()

@@ -130,7 +130,7 @@ void Worker::finishTemporaryResult()
 // then the Rename rule's names after it.
 QString Worker::resultName(qint64 k) const
 {
-    return QDir(m_outputDir).filePath(candidateName(m_stem, QLatin1Char('.') + m_outputExt, m_slot + k));
+    return QDir(m_outputDir).filePath(fittingName(m_stem, QLatin1Char('.') + m_outputExt, m_slot + k));
 }
 
 // Same-stem siblings each have a name of their own (see SiblingIndex), whichever run converts them.

@@ -4,6 +4,7 @@
 
 #include "core/engine/errors.h"
 #include "model/log.h"
+#include "core/files/native_names.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ qsizetype nameLength(const QString& name)
 #ifdef Q_OS_WIN
     return name.size();
 #else
-    return name.toUtf8().size();
+    return nativePath(name).size();  // the name's own bytes, those that are not UTF-8 included
 #endif
 }
 
@@ -67,6 +68,17 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
     for (qint64 k = 1; taken(candidate, reserved); ++k)
         candidate = join(output_dir, candidateName(stem, rnd + QLatin1Char('.') + file_ext, k));
     return candidate;
+}
+
+QString fittingName(const QString& stem, const QString& tail, qint64 k)
+{
+    QString s = stem;
+    QString name = candidateName(s, tail, k);
+    while (nameLength(name) > kNameMax && !s.isEmpty()) {  // only names that are too long
+        s.chop(s.size() > 1 && s.back().isLowSurrogate() && s[s.size() - 2].isHighSurrogate() ? 2 : 1);
+        name = candidateName(s, tail, k);
+    }
+    return name;
 }
 
 QString candidateName(const QString& stem, const QString& tail, qint64 k)

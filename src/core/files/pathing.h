@@ -16,6 +16,10 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
 // then "photo (1).jxl", "photo (2).jxl", … (a stem ending in "(n)" counts on from n).
 QString candidateName(const QString& stem, const QString& tail, qint64 k);
 
+// candidateName, with the stem shortened (between whole characters) where the name would be
+// longer than a file name may be: a source of a 255-byte name still gets a result.
+QString fittingName(const QString& stem, const QString& tail, qint64 k);
+
 // Every temporary file the engine puts next to results starts with this mark, so that a folder
 // scan (of this run, a later one, or a watch) never takes another run's work in progress for a
 // source. A hidden name on Linux; final names never carry it.
