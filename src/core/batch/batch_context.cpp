@@ -61,25 +61,6 @@ void ToolTempFolder::removeAbandoned()
 }
 
 namespace {
-// Temporary names carry their program's host and process: ".kestrova-1a2b3c4d.4711-photo_3f2.jxl".
-// A later run can then tell the leftovers of a program that was killed from the work in
-// progress of one that still runs.
-quint32 hostTag()
-{
-    static const quint32 tag = [] {
-        const QByteArray digest =
-            QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1);
-        return (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
-               | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
-    }();
-    return tag;
-}
-
-QString ownerPrefix()
-{
-    return QStringLiteral("%1.%2-").arg(hostTag(), 8, 16, QLatin1Char('0')).arg(QCoreApplication::applicationPid());
-}
-
 bool processRuns(qint64 pid)
 {
     return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);

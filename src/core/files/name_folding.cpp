@@ -1,6 +1,7 @@
 #include "core/files/name_folding.h"
 
 #include "core/files/native_names.h"
+#include "core/files/pathing.h"
 
 #include <QDir>
 #include <QHash>
@@ -55,10 +56,12 @@ void removeFile(const QString& path)
 
 bool probe(const QString& folder)
 {
-    // A name with letters only in lower case, looked up in upper case.
-    const QString tag = QString::number(QRandomGenerator::global()->generate64(), 36);
-    const QString lower = QDir(folder).filePath(QStringLiteral(".kestrova-case-") + tag + QStringLiteral(".tmp"));
-    const QString upper = QDir(folder).filePath(QStringLiteral(".KESTROVA-CASE-") + tag.toUpper() + QStringLiteral(".TMP"));
+    // A temporary name of ours with letters in lower case only, looked up in upper case. (Should
+    // the program be killed in between, the next batch there removes it like any leftover.)
+    const QString name = QLatin1String(kTemporaryMark) + ownerPrefix() + QStringLiteral("case-")
+                         + QString::number(QRandomGenerator::global()->generate64(), 36) + QStringLiteral(".tmp");
+    const QString lower = QDir(folder).filePath(name);
+    const QString upper = QDir(folder).filePath(name.toUpper());
     if (!createExclusive(lower))
         return false;
     const bool folds = exists(upper);

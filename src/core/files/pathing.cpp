@@ -6,10 +6,13 @@
 #include "model/log.h"
 #include "core/files/native_names.h"
 
+#include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 namespace {
 bool taken(const QString& path, const QSet<QString>* reserved)
@@ -158,4 +161,20 @@ QString commonFolder(const QString& a, const QString& b)
         ++same;
     const QString joined = x.mid(0, same).join(QLatin1Char('/'));
     return joined.isEmpty() ? QStringLiteral("/") : joined;
+}
+
+quint32 hostTag()
+{
+    static const quint32 tag = [] {
+        const QByteArray digest =
+            QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1);
+        return (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
+               | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
+    }();
+    return tag;
+}
+
+QString ownerPrefix()
+{
+    return QStringLiteral("%1.%2-").arg(hostTag(), 8, 16, QLatin1Char('0')).arg(QCoreApplication::applicationPid());
 }

@@ -24,6 +24,12 @@ QString fittingName(const QString& stem, const QString& tail, qint64 k);
 // scan (of this run, a later one, or a watch) never takes another run's work in progress for a
 // source. A hidden name on Linux; final names never carry it.
 inline constexpr char kTemporaryMark[] = ".kestrova-";
+
+// Temporary names carry their program's host and process: ".kestrova-1a2b3c4d.4711-photo_3f2.jxl".
+// A later run can then tell the leftovers of a program that was killed from the work in
+// progress of one that still runs. The tag of this host, and "1a2b3c4d.4711-" for this process.
+quint32 hostTag();
+QString ownerPrefix();
 inline bool isTemporaryName(QStringView name) { return name.startsWith(QLatin1String(kTemporaryMark)); }
 
 // The extension of a plain target format; none for Smallest Lossless. The two JPEG
