@@ -119,6 +119,15 @@ for DISK in $DISKS; do
         [ "$(md5sum < "$D/pair/IMG_0002.JPG")" = "$before" ] || fail "the original JPEG was replaced"
     done
 
+    if [ "$DISK" != local ]; then
+        say "$DISK: one file named in three cases, and a folder twice, is converted once"
+        rm -rf "$D/once"; mkdir -p "$D/once/DCIM"; image red "$D/once/IMG.JPG"; image blue "$D/once/DCIM/a.png"
+        run -f webp --delete-original permanent "$D/once/IMG.JPG" "$D/once/img.jpg" "$D/once/Img.Jpg" \
+            "$D/once/DCIM" "$D/once/dcim/A.PNG" || fail "exit $? (once)"
+        grep -q "2 converted, 0 failed" "$T/last.log" || { cat "$T/last.log"; fail "not each file once"; }
+        [ "$(find "$D/once" -type f | wc -l)" = 2 ] || { ls -laR "$D/once"; fail "not one result a file"; }
+    fi
+
     say "$DISK: Replace onto the source's own name keeps the source"
     rm -rf "$D/inplace"; mkdir -p "$D/inplace"; image orange "$D/inplace/photo.jpg"
     before=$(md5sum < "$D/inplace/photo.jpg")

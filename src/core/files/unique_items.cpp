@@ -31,6 +31,37 @@ QString resolvedKey(const QString& path)
     QString key = info.canonicalFilePath();
     return key.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : key;
 }
+
+// Where a folder takes names without case (camera cards, USB sticks), "IMG_1.JPG" and
+// "img_1.jpg" are one file, though some file systems give the two spellings other inodes:
+// of such items the first is kept. Only a folder where two of the names meet so is probed.
+void dropCaseTwins(QList<Item>& items)
+{
+    QHash<QString, qsizetype> first;
+    first.reserve(items.size());
+    QList<qsizetype> twins;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString key = items[i].path.toCaseFolded();
+        const auto it = first.constFind(key);
+        if (it == first.cend())
+            first.insert(key, i);
+        else if (items[it.value()].path != items[i].path)
+            twins << i;
+    }
+    if (twins.isEmpty())
+        return;
+    QSet<qsizetype> drop;
+    for (const qsizetype i : std::as_const(twins))
+        if (foldsCase(parentFolder(items[i].path)))
+            drop.insert(i);
+    if (drop.isEmpty())
+        return;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        if (!drop.contains(i))
+            items[kept++] = std::move(items[i]);
+    items.resize(kept);
+}
 }  // namespace
 
 QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical)
@@ -46,6 +77,7 @@ QList<Item> uniqueItems(QList<Item> items, QSet<QString>* canonical)
     };
     const auto done = [&] {
         items.resize(kept);
+        dropCaseTwins(items);
         return std::move(items);
     };
 #ifndef Q_OS_WIN
