@@ -91,6 +91,10 @@ QString TestRealPixels::fixture(const QString& name)
         // The same picture and tag in PNG's eXIf, TIFF's own IFD and WebP's EXIF chunk.
         m_run.runProcess({magick, "-size", "32x32", "xc:red", "-size", "32x32", "xc:blue", "+append", path});
         m_run.runProcess({m_reg.EXIFTOOL_PATH, "-overwrite_original", "-Orientation#=6", path});
+    } else if (name == "rotated.avif") {  // the same, turned by AVIF's own irot (270° anticlockwise)
+        m_run.runProcess({magick, "-size", "32x32", "xc:red", "-size", "32x32", "xc:blue", "+append", path + ".png"});
+        m_run.runProcess({m_reg.AVIFENC_PATH, "-q", "90", "--irot", "3", path + ".png", path});
+        QFile::remove(path + ".png");
     } else if (name == "deep16.png") {
         m_run.runProcess({magick, "-size", "64x48", "gradient:#102030-#f0e0d0", "-depth", "16", path});
     } else if (name == "photo.jpg" || name == "photo.png") {
@@ -315,6 +319,9 @@ void TestRealPixels::orientationAsDisplayed_data()
     for (const char* format : {"JPEG XL", "AVIF", "WebP", "PNG"})
         QTest::addRow("%s, a fill byte before the first marker", format)
             << QString(R"({"format":"%1"})").arg(format) << "{}" << "rotated-fill.jpg";
+    for (const char* format : {"JPEG XL", "AVIF", "WebP", "JPEG", "PNG"})
+        QTest::addRow("rotated.avif (irot) -> %s", format) << QString(R"({"format":"%1"})").arg(format) << "{}"
+                                                         << "rotated.avif";
     for (const char* source : {"rotated.png", "rotated.tif", "rotated.webp"})
         for (const char* format : {"JPEG XL", "AVIF", "WebP", "JPEG", "PNG"})
             for (const char* mode : {"Encoder - Wipe", "ExifTool - Preserve"})

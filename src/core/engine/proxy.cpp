@@ -37,10 +37,10 @@ bool Proxy::isProxyNeeded(Format format, const QString& src_ext, bool jpegli, bo
 }
 
 QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& src_ext, const QString& dst_dir,
-                        const QString& file_name, int n, const QStringList& decoderArgs)
+                        const QString& file_name, int n, const QStringList& decoderArgs, const QString& decoder)
 {
     proxy_path = reserveTemporaryFile(ctx, dst_dir, file_name, QStringLiteral("png"));
-    ctx.runner.convert(ctx.runner.getDecoder(src_ext), src, *proxy_path, decoderArgs, n);
+    ctx.runner.convert(decoder.isEmpty() ? ctx.runner.getDecoder(src_ext) : decoder, src, *proxy_path, decoderArgs, n);
     // A source of several frames or pages that no check caught comes out as one file per frame
     // ("name-0.png", "name-1.png", …) beside the name asked for: none of them is the picture,
     // and none may stay behind.

@@ -15,8 +15,10 @@ public:
                               bool downscaling_enabled = false);
 
     // Decodes `src` to a reserved PNG name in `dst_dir`; "Proxy1" when nothing was written.
+    // `decoder`, when given, decodes instead of the one the extension calls for.
     QString generate(BatchContext& ctx, const QString& src, const QString& src_ext, const QString& dst_dir,
-                     const QString& file_name, int n, const QStringList& decoderArgs = {});
+                     const QString& file_name, int n, const QStringList& decoderArgs = {},
+                     const QString& decoder = {});
     std::optional<QString> getPath() const { return proxy_path; }
     bool proxyExists() const { return proxy_path.has_value(); }
     // Deletes the proxy file; "Proxy2" when it cannot be removed.

@@ -59,13 +59,19 @@ void Worker::makeProxy()
                              m_params.downscaling.enabled)
         || needsCmykProxy() || needsLowBitProxy() || needsUprightProxy()) {
         QStringList decoderArgs;
+        QString decoder;
         if (needsLowBitProxy())
             decoderArgs << QStringLiteral("-define png:bit-depth=8");
         if (needsUprightProxy()) {
             decoderArgs << QStringLiteral("-auto-orient");
             m_turnedUpright = true;
+            // avifdec leaves an AVIF's rotation and mirroring (irot, imir) to the viewer;
+            // ImageMagick's reader applies them.
+            if (m_ext == QLatin1String("avif"))
+                decoder = m_ctx->runner.registry().IMAGE_MAGICK_PATH;
         }
-        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, plainName(m_stem), m_index, decoderArgs);
+        m_readPath = m_proxy.generate(*m_ctx, m_sourcePath, m_ext, m_outputDir, plainName(m_stem), m_index, decoderArgs,
+                                      decoder);
     }
 }
 
@@ -112,11 +118,11 @@ void Worker::runChecks()
                             QString::number(kWebpMaxSide));
     checkForJxlAnimation(m_tools.jxlinfo, m_ext, m_params.format);
     checkForMultipage(m_ext, m_tools.pages);
-    // Turned upright by the proxy where the file says so: JPEG, and PNG's eXIf, WebP's EXIF and
-    // TIFF's own tag, which ImageMagick applies as it decodes for the proxy. (JPEG XL's and
-    // HEIF's decoders turn their pictures themselves.)
+    // Turned upright by the proxy where the file says so: JPEG, and PNG's eXIf, WebP's EXIF,
+    // TIFF's own tag and AVIF's irot and imir, which ImageMagick applies as it decodes for the
+    // proxy. (JPEG XL's and HEIF's decoders turn their pictures themselves.)
     static const QStringList turnable{QStringLiteral("png"), QStringLiteral("webp"), QStringLiteral("tif"),
-                                      QStringLiteral("tiff")};
+                                      QStringLiteral("tiff"), QStringLiteral("avif")};
     m_orientation = JPEG_ALIASES.contains(m_ext) || turnable.contains(m_ext) ? facts.orientation : 0;
     // A file cut before its first image data decodes as a flat grey picture: refused, where
     // one cut later is converted with a warning.

@@ -24,7 +24,9 @@ using namespace worker_internal;
 
 EncodeSource Worker::encodeSource() const
 {
-    return {m_ext, [this] { return hasColourData(m_readPath); }};
+    // The PNG target decodes what it reads: a proxy (an AVIF turned upright, say) is a PNG.
+    const bool proxyRead = m_params.format == Format::Png && m_proxy.proxyExists();
+    return {proxyRead ? QStringLiteral("png") : m_ext, [this] { return hasColourData(m_readPath); }};
 }
 
 void Worker::convert()

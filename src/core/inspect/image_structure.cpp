@@ -313,6 +313,36 @@ bool hasColourData(const QString& path)
 
 
 namespace {
+// An AVIF's rotation (irot) and mirroring (imir), which its viewers apply, as the EXIF
+// orientation that turns it alike in size: 6 when it turns by a quarter (width and height
+// trade places), 3 for other turns and mirrors, 0 for none. The properties are read from the
+// meta box at the start of the file.
+int avifOrientation(const Bytes& b)
+{
+    for (qint64 i = 0; i + 8 <= b.n;) {
+        const qint64 size = b.be32(i);
+        if (b.startsWith("meta", i + 4)) {
+            const qint64 end = std::min(b.n, i + std::max<qint64>(size, 8));
+            bool quarter = false, turned = false;
+            for (qint64 k = i + 8; k + 9 <= end; ++k) {
+                if (b.be32(k) != 9)  // irot and imir: a size of 9 and one byte of value
+                    continue;
+                if (b.startsWith("irot", k + 4) && (b.p[k + 8] & 3) != 0) {
+                    turned = true;
+                    quarter = quarter || (b.p[k + 8] & 1) != 0;
+                } else if (b.startsWith("imir", k + 4)) {
+                    turned = true;
+                }
+            }
+            return quarter ? 6 : turned ? 3 : 0;
+        }
+        if (size < 8)
+            return 0;
+        i += size;
+    }
+    return 0;
+}
+
 int orientationOf(const Bytes& b)
 {
     if (b.startsWith("\xFF\xD8\xFF"))
@@ -323,6 +353,8 @@ int orientationOf(const Bytes& b)
         return webpOrientation(b);
     if (b.startsWith("II*") || b.startsWith("MM\0*"))
         return tiffOrientation(b, 0);
+    if (b.startsWith("ftypavif", 4) || b.startsWith("ftypavis", 4))
+        return avifOrientation(b);
     return 0;
 }
 }  // namespace
