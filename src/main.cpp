@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "ui/fonts.h"
 #include "ui/main_window.h"
 #include "ui/translations.h"
@@ -5,8 +6,6 @@
 #include "core/tools/tool_check.h"
 #include "core/tools/tool_features.h"
 
-#include <QFileInfo>
-#include <QUrl>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -109,19 +108,12 @@ int main(int argc, char* argv[])
     closeOnTerminationSignals(&window);
 #endif
     window.show();
-    // Files and folders given on the command line (a file manager's "Open With") join the list.
-    QStringList paths;
-    bool optionsEnd = false;
-    for (const QString& a : QApplication::arguments().mid(1)) {
-        if (!optionsEnd && a == QLatin1String("--")) {
-            optionsEnd = true;
-            continue;
-        }
-        if (!optionsEnd && a.startsWith(QLatin1Char('-')))
-            continue;
-        const QUrl url(a);
-        paths << QFileInfo(url.isLocalFile() ? url.toLocalFile() : a).absoluteFilePath();
-    }
+    // Files and folders given on the command line (a file manager's "Open With") join the list,
+    // from argv as Qt left it.
+    QByteArrayList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QByteArray(argv[i]);
+    const QStringList paths = commandLinePaths(arguments);
     window.addPaths(paths);
     return app.exec();
 }

@@ -163,7 +163,7 @@ void ListScanner::scan(const Request& request)
     for (const QString& given : request.paths) {
         if (stopped())
             return;
-        const QString path = QDir::cleanPath(QFileInfo(given).absoluteFilePath());
+        const QString path = absoluteNativePath(given);
         std::error_code ec;
         const auto status = fs::status(fsPath(path), ec);
         if (fs::is_directory(status)) {

@@ -1,3 +1,4 @@
+#include "ui/command_line.h"
 #include "core/inspect/header_size.h"
 #include "model/log.h"
 #include "core/files/native_names.h"
@@ -65,6 +66,7 @@ private slots:
     void dialogs();
     void scanOrderAndLinks();
     void namesNotUtf8();
+    void commandLineNames();
     void keys();
     void pagesAndTypeToFind();
     void shiftRangeForgottenWhenRowLeaves();
@@ -485,6 +487,19 @@ void TestInputTab::scanOrderAndLinks()
     klog::setSink(nullptr);
     QCOMPARE(tab.file_view->count(), 1);
     QVERIFY(g_lines.join('\n').contains(r + "/none"));
+}
+
+// "Open With": relative names and file URLs by their bytes, options left out until "--".
+void TestInputTab::commandLineNames()
+{
+    const QByteArray cwd = QFile::encodeName(QDir::currentPath());
+    const QStringList paths = commandLinePaths({"caf\xe9.png", "file:///tmp/na%EFve.jpg", "--flag", "\xf0\x9f\x93\xb7 a.png",
+                                                "--", "-lead.png", "/abs/x%20y.png"});
+    QList<QByteArray> bytes;
+    for (const QString& p : paths)
+        bytes << nativePath(p);
+    QCOMPARE(bytes, (QList<QByteArray>{cwd + "/caf\xe9.png", "/tmp/na\xefve.jpg", cwd + "/\xf0\x9f\x93\xb7 a.png",
+                                       cwd + "/-lead.png", "/abs/x%20y.png"}));
 }
 
 // Latin-1 names, in a dropped folder and dropped as files: listed (readable), and the items
