@@ -258,6 +258,7 @@ void Worker::placeResult()
         return;
     }
     std::optional<NameState> passed;  // why the slot's own name was not taken
+    int lostRaces = 0;                  // a name that looked free and was not, in a row
     for (qint64 k = 0; k < 10000; ++k) {
         const QString path = resultName(k);
         const NameState state = nameState(path);
@@ -271,10 +272,17 @@ void Worker::placeResult()
         }
         if (state == NameState::Free) {
             ec = moveNoReplace(m_output, path);
-            if (ec == std::errc::file_exists) {
-                --k;  // placed there meanwhile: look again
+            // Placed there meanwhile: look again (a file system that keeps saying so while the
+            // name looks free is taken at its word after a while).
+            if (ec == std::errc::file_exists && ++lostRaces < 64) {
+                --k;
                 continue;
             }
+            if (ec == std::errc::file_exists) {
+                lostRaces = 0;
+                continue;
+            }
+            lostRaces = 0;
         } else if (replace) {
             ec = moveReplace(m_output, path);
         } else if (mode == Collision::Skip && (own || state == NameState::Unmarked || state == NameState::Source)) {

@@ -53,12 +53,17 @@ std::error_code createThenRename(const QByteArray& from, const QByteArray& to)
     if (fd < 0)
         return lastError();
     ::close(fd);
-    if (::rename(from.constData(), to.constData()) != 0) {
-        const std::error_code ec = lastError();
-        ::unlink(to.constData());
-        return ec;
-    }
-    return {};
+    if (::rename(from.constData(), to.constData()) == 0)
+        return {};
+    std::error_code ec = lastError();
+    ::unlink(to.constData());
+    // A server that never renames over a file (SMB with Windows semantics) refuses even our
+    // own empty one; there a plain rename is itself a move that never replaces.
+    if (ec == std::errc::file_exists && ::rename(from.constData(), to.constData()) == 0)
+        return {};
+    if (ec == std::errc::file_exists)
+        ec = lastError();
+    return ec;
 }
 
 // link() says so when the file system has no hard links.
