@@ -19,6 +19,19 @@ struct ByteView {
     }
 };
 
+// A WebP's chunks in order: the position of the first one whose name `match` accepts, or -1.
+template <typename Match>
+qint64 findWebpChunk(const ByteView& b, Match match)
+{
+    for (qint64 i = 12; i + 8 <= b.n;) {
+        if (match(i))
+            return i;
+        const qint64 size = b.le32(i + 4);
+        i += 8 + size + (size & 1);
+    }
+    return -1;
+}
+
 // What one walk over a file's structure found: what is wrong with it ("premature end of
 // data"), or nothing; and whether its image data begins in the file at all.
 struct StructureWalk {

@@ -1,6 +1,7 @@
 #include "core/inspect/image_structure.h"
 
 #include "core/inspect/jpeg_structure.h"
+#include "core/inspect/orientation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -126,18 +127,6 @@ StructureWalk gifStructure(const Bytes& b)
     return out;
 }
 
-// A WebP's chunks in order: the position of the first one whose name `match` accepts, or -1.
-template <typename Match>
-qint64 findWebpChunk(const Bytes& b, Match match)
-{
-    for (qint64 i = 12; i + 8 <= b.n;) {
-        if (match(i))
-            return i;
-        const qint64 size = b.le32(i + 4);
-        i += 8 + size + (size & 1);
-    }
-    return -1;
-}
 
 // A WebP's frames: one, or the ANMF chunks of an animation (VP8X with its animation flag).
 int webpFrames(const Bytes& b)
@@ -194,29 +183,6 @@ std::optional<int> gifFrames(const Bytes& b)
     if (walk.end == GifWalk::UnknownBlock || walk.frames == 0)
         return std::nullopt;
     return walk.frames;  // cut short: the frames seen
-}
-
-// The EXIF orientation of a PNG (its eXIf chunk), a WebP (its EXIF chunk, with or without the
-// "Exif\0\0" that some writers put first) or a TIFF; 0 when none is given.
-int pngOrientation(const Bytes& b)
-{
-    for (qint64 i = 8; i + 12 <= b.n;) {
-        const qint64 length = b.be32(i);
-        if (b.startsWith("eXIf", i + 4))
-            return tiffOrientation(b, i + 8);
-        if (b.startsWith("IEND", i + 4))
-            return 0;
-        i += 12 + length;
-    }
-    return 0;
-}
-
-int webpOrientation(const Bytes& b)
-{
-    const qint64 exif = findWebpChunk(b, [&](qint64 i) { return b.startsWith("EXIF", i); });
-    if (exif < 0)
-        return 0;
-    return tiffOrientation(b, b.startsWith("Exif\0\0", exif + 8) ? exif + 14 : exif + 8);
 }
 
 // An APNG declares its frames in acTL, before the first IDAT.
@@ -310,54 +276,6 @@ bool hasColourData(const QString& path)
            })
         .value_or(false);
 }
-
-
-namespace {
-// An AVIF's rotation (irot) and mirroring (imir), which its viewers apply, as the EXIF
-// orientation that turns it alike in size: 6 when it turns by a quarter (width and height
-// trade places), 3 for other turns and mirrors, 0 for none. The properties are read from the
-// meta box at the start of the file.
-int avifOrientation(const Bytes& b)
-{
-    for (qint64 i = 0; i + 8 <= b.n;) {
-        const qint64 size = b.be32(i);
-        if (b.startsWith("meta", i + 4)) {
-            const qint64 end = std::min(b.n, i + std::max<qint64>(size, 8));
-            bool quarter = false, turned = false;
-            for (qint64 k = i + 8; k + 9 <= end; ++k) {
-                if (b.be32(k) != 9)  // irot and imir: a size of 9 and one byte of value
-                    continue;
-                if (b.startsWith("irot", k + 4) && (b.p[k + 8] & 3) != 0) {
-                    turned = true;
-                    quarter = quarter || (b.p[k + 8] & 1) != 0;
-                } else if (b.startsWith("imir", k + 4)) {
-                    turned = true;
-                }
-            }
-            return quarter ? 6 : turned ? 3 : 0;
-        }
-        if (size < 8)
-            return 0;
-        i += size;
-    }
-    return 0;
-}
-
-int orientationOf(const Bytes& b)
-{
-    if (b.startsWith("\xFF\xD8\xFF"))
-        return jpegOrientation(b);
-    if (b.startsWith("\x89PNG\r\n\x1A\n"))
-        return pngOrientation(b);
-    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-        return webpOrientation(b);
-    if (b.startsWith("II*") || b.startsWith("MM\0*"))
-        return tiffOrientation(b, 0);
-    if (b.startsWith("ftypavif", 4) || b.startsWith("ftypavis", 4))
-        return avifOrientation(b);
-    return 0;
-}
-}  // namespace
 
 int exifOrientation(const QString& path)
 {
