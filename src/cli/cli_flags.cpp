@@ -1,5 +1,6 @@
 #include "cli/cli_flags.h"
 
+#include "core/files/json_file.h"
 #include "core/files/native_names.h"
 #include "model/formats.h"
 
@@ -115,7 +116,7 @@ QString setKey(const QString& assignment, ConversionParams& params, AppSettings&
     keysOf(records::toJson(settings), {}, settingKeys);
     auto tryOn = [&](auto& record) -> QString {
         auto copy = record;
-        ordered_json value = ordered_json::parse(raw, nullptr, false);
+        ordered_json value = parseBoundedJson(raw);
         QString error = value.is_discarded() ? QStringLiteral("-") : records::applyJson(nested(key, value), copy);
         if (!error.isEmpty()) {  // not JSON, or JSON of the wrong kind: the text as it is
             auto asText = record;

@@ -298,10 +298,10 @@ void OutputTab::loadQualityGoal()
     nlohmann::ordered_json j;
     int target = 0, savings = 0;
     if (QFileInfo::exists(m_qualityFile) && readJsonFile(m_qualityFile, j).isEmpty() && j.is_object()) {
-        target = j.value("quality_target", 0);
-        savings = j.value("min_savings", 0);
+        target = std::clamp(intOr(j, "quality_target", 0), 0, 100);
+        savings = std::clamp(intOr(j, "min_savings", 0), 0, 99);
         const QSignalBlocker blocker(smallest_score_jpeg_cb);
-        smallest_score_jpeg_cb->setChecked(j.value("smallest_score_jpeg", false));
+        smallest_score_jpeg_cb->setChecked(boolOr(j, "smallest_score_jpeg", false));
     }
     showQualityGoal(target, savings);
 }
@@ -502,7 +502,7 @@ void OutputTab::loadVerify(const QString& configDir)
     nlohmann::ordered_json j;
     const QSignalBlocker blocker(verify_cb);
     if (QFileInfo::exists(m_verifyFile) && readJsonFile(m_verifyFile, j).isEmpty() && j.is_object())
-        verify_cb->setChecked(j.value("verify", true));
+        verify_cb->setChecked(boolOr(j, "verify", true));
 }
 
 void OutputTab::onOutputToggled()

@@ -223,8 +223,8 @@ void SettingsTab::startUp()
     LedgerChoice stored;
     nlohmann::ordered_json j;
     if (QFileInfo::exists(m_ledgerFile) && readJsonFile(m_ledgerFile, j).isEmpty() && j.is_object()) {
-        stored.enabled = j.value("enabled", false);
-        stored.path = QString::fromStdString(j.value("path", std::string()));
+        stored.enabled = boolOr(j, "enabled", false);
+        stored.path = QString::fromStdString(stringOr(j, "path", std::string()));
     }
     const QSignalBlocker block(ledger_cb);
     ledger_cb->setChecked(stored.enabled);

@@ -19,6 +19,7 @@ private slots:
     void deletingRunRecordsItsChecks();
     void recordsOfAnyName_data();
     void recordsOfAnyName();
+    void deepRowsAreSkipped();
 
 private:
     CliResult cli(const QStringList& args) { return runCli(m_exe, args, {}, m_tmp.path()); }
@@ -169,6 +170,22 @@ void TestCliVerify::recordsOfAnyName()
     const QString page = QString::fromUtf8(readFile(html));
     QVERIFY(!page.contains(QChar(0x202E)));
     QVERIFY(page.contains("&lt;U+202E&gt;</span>gpj.exe.jxl"));
+}
+
+// A row nested 100,000 deep (a damaged or hostile records file) is no row: verify, report and
+// merge read the others and do not crash.
+void TestCliVerify::deepRowsAreSkipped()
+{
+    const QString dir = m_tmp.filePath("deep");
+    QDir().mkpath(dir);
+    m_run.runProcess({m_reg.IMAGE_MAGICK_PATH, "-size", "16x16", "xc:teal", dir + "/p.png"});
+    const QString kept = m_tmp.filePath("deep.jsonl");
+    QVERIFY(cli({"--tools-dir", toolsDir(), "-f", "jxl", "--lossless", "--results", kept, dir}).code == 0);
+    const QByteArray deep = "{\"source\": " + QByteArray(100000, '[') + QByteArray(100000, ']') + "}\n";
+    QVERIFY(touch(kept, deep + readFile(kept)));
+    const CliResult v = cli({"verify", "--tools-dir", toolsDir(), kept});
+    QVERIFY2(v.code == 0 && v.err.contains("1 results: 1 compared"), qPrintable(v.out + v.err));
+    QCOMPARE(cli({"report", "--tools-dir", toolsDir(), kept, "-o", m_tmp.filePath("deep.html")}).code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCliVerify)

@@ -32,6 +32,16 @@ fixture() { # name: writes the state folder $cfg for that case
                 > "$cfg/OutputTab.json"
             printf '[1, 2, 3]' > "$cfg/ModifyTab.json"
             printf '"just a string"' > "$cfg/SettingsTab.json" ;;
+        # The files beside the tabs' own, edited by hand: a value of the wrong type each.
+        wrong-types-beside)
+            printf '{"quality_target": "high", "min_savings": [1], "smallest_score_jpeg": 3}' > "$cfg/Quality.json"
+            printf '{"verify": "yes"}' > "$cfg/Verify.json"
+            printf '{"enabled": "true", "path": 42}' > "$cfg/Ledger.json"
+            printf '{"quality_target": 1e999}' > "$cfg/Window.json" ;;
+        nested-beside)
+            for f in Quality Verify Ledger Window; do
+                python3 -c 'import sys; sys.stdout.write("{\"a\": " + "[" * 300000 + "]" * 300000 + "}")' > "$cfg/$f.json"
+            done ;;
         binary) head -c 4096 /dev/urandom > "$cfg/OutputTab.json"; printf '\xff\xfe{' > "$cfg/SettingsTab.json" ;;
         unreadable) printf '{}' > "$cfg/OutputTab.json"; chmod 000 "$cfg/OutputTab.json" ;;
     esac
@@ -48,7 +58,8 @@ start() {
     done
 }
 
-for name in nested-variables nested-everywhere fifo endless folder oversized threads wrong-types binary unreadable; do
+for name in nested-variables nested-everywhere fifo endless folder oversized threads wrong-types wrong-types-beside \
+    nested-beside binary unreadable; do
     home="$work/$name"
     cfg="$home/.config/kestrova"
     mkdir -p "$cfg"

@@ -1,5 +1,6 @@
 #include "core/archive/archive_check.h"
 
+#include "core/files/json_file.h"
 #include "core/archive/ledger.h"
 #include "core/engine/errors.h"
 #include "core/engine/quality_target.h"
@@ -301,16 +302,16 @@ QString readRows(const QString& path, const std::function<void(const Outcome&, b
         if (const QString e = ledger.openReadOnly(path); !e.isEmpty())
             return e;
         const ordered_json params = ledger.settings();
-        const std::string format = params.is_object() ? params.value("format", std::string()) : std::string();
+        const std::string format = stringOr(params, "format", std::string());
         const bool lossless = params.is_object()
                               && (format == "PNG" || format == "Smallest Lossless"
-                                  || ((format == "JPEG XL" || format == "WebP") && params.value("lossless", false)));
+                                  || ((format == "JPEG XL" || format == "WebP") && boolOr(params, "lossless", false)));
         ledger.forEach([&](const Outcome& o) { visit(o, lossless); });
         return {};
     }
     if (path.endsWith(QLatin1String(".jsonl"), Qt::CaseInsensitive)) {
         while (!f.atEnd()) {
-            const ordered_json j = ordered_json::parse(f.readLine().toStdString(), nullptr, false);
+            const ordered_json j = parseBoundedJson(f.readLine().toStdString());
             if (!j.is_object())
                 continue;  // a line cut short by a kill
             QStringList names, values;

@@ -1,5 +1,6 @@
 #include "core/archive/ledger.h"
 
+#include "core/files/json_file.h"
 #include "core/files/native_names.h"
 
 #include "core/engine/errors.h"
@@ -389,7 +390,7 @@ ordered_json Ledger::settings()
 {
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (q.exec(QStringLiteral("SELECT value FROM meta WHERE key = 'params'")) && q.next())
-        return ordered_json::parse(q.value(0).toString().toStdString(), nullptr, false);
+        return parseBoundedJson(q.value(0).toString().toStdString());
     return {};
 }
 

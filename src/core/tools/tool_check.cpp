@@ -258,7 +258,7 @@ QList<Result> checkAll(const ToolRegistry& registry, const QString& cacheFile)
     if (!cacheFile.isEmpty()) {
         QFile f(cacheFile);
         if (f.open(QIODevice::ReadOnly)) {
-            cache = ordered_json::parse(f.readAll().toStdString(), nullptr, false);
+            cache = parseBoundedJson(f.readAll().toStdString());
             if (!cache.is_object())
                 cache = ordered_json::object();
         }
