@@ -9,6 +9,7 @@ namespace interrupts {
 namespace {
 volatile std::sig_atomic_t g_interrupts = 0;
 volatile std::sig_atomic_t g_stopNow = 0;
+bool g_outputClosed = false;
 
 void onInterrupt(int sig)
 {
@@ -25,7 +26,22 @@ void install()
 {
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
+#ifdef SIGPIPE
+    // A reader that went away (`| head -1`) is told by the failed write, not by a signal that
+    // would end the program in the middle of a file.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
+
+void outputClosed()
+{
+    if (g_outputClosed)
+        return;
+    g_outputClosed = true;
+    raise();
+}
+
+bool wasOutputClosed() { return g_outputClosed; }
 
 int count() { return g_interrupts; }
 

@@ -14,5 +14,9 @@ int count();
 void raise();
 // Running tools are to be ended now.
 bool stopNow();
+// Standard output was closed by its reader: the batch stops as on a first Ctrl+C, and the run
+// leaves with 141 (what a shell shows for a program a closed pipe ended).
+void outputClosed();
+bool wasOutputClosed();
 
 }  // namespace interrupts

@@ -1,5 +1,7 @@
 #include "cli/json_events.h"
 
+#include "cli/interrupts.h"
+
 #include "core/files/native_names.h"
 
 #include <cmath>
@@ -66,8 +68,11 @@ ordered_json summary(const Summary& s)
 void write(const ordered_json& event)
 {
     const std::string line = event.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
+    if (interrupts::wasOutputClosed())
+        return;
+    const bool written = std::fwrite(line.data(), 1, line.size(), stdout) == line.size();
+    if (std::fflush(stdout) != 0 || !written)
+        interrupts::outputClosed();
 }
 
 }  // namespace json_events

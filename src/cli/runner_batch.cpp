@@ -215,6 +215,8 @@ int CliRun::convert()
                 .arg(s.seconds, 0, 'f', 1));
     if (m_recordLost)
         return 2;
+    if (interrupts::wasOutputClosed())
+        return 141;
     if (interrupts::count() > 0 && !watching)
         return 130;  // a watch ends by a signal: its exit says how its files went
     if (s.failed > 0 || (m_warnings > 0 && m_r.strict))

@@ -34,6 +34,7 @@ private slots:
     void hostileNames_data();
     void hostileNames();
     void relativeByteNames();
+    void closedPipeStopsCleanly();
     void oneEventOneLine();
     void stateFilesCannotTakeItDown();
 
@@ -488,6 +489,33 @@ void TestCliNoLoss::relativeByteNames()
     QVERIFY2(r.code == 0 && r.err.contains("1 converted, 0 failed"), qPrintable(r.err));
     QCOMPARE(namesIn(dir), (QList<QByteArray>{"caf\xef\xbf\xbd.png", "r\xe9sults"}));
     QCOMPARE(namesIn(dir + "/r\xe9sults"), QList<QByteArray>{"caf\xe9.webp"});
+}
+
+// `kestrova-cli --json … | head -1`: the reader goes away, the batch stops as on Ctrl+C (the
+// files under way are finished), nothing temporary stays, and the exit says so (141).
+void TestCliNoLoss::closedPipeStopsCleanly()
+{
+    const QString dir = m_tmp.filePath("pipe");
+    QDir().mkpath(dir);
+    for (int i = 0; i < 24; ++i)
+        m_real.runProcess({m_real.registry().IMAGE_MAGICK_PATH, "-size", "300x200", "-seed", QString::number(i), "plasma:",
+                           dir + QString("/p%1.png").arg(i)});
+    QProcess proc;
+    proc.start("bash", {"-c", "\"$0\" --json -f avif --threads 2 --delete-original permanent \"$1\" | head -1 >/dev/null; "
+                              "exit ${PIPESTATUS[0]}",
+                        m_exe, dir});
+    QVERIFY(proc.waitForFinished(120000));
+    QCOMPARE(proc.exitCode(), 141);
+    const QStringList files = filesIn(dir);
+    QVERIFY2(files.filter(".kestrova-").isEmpty(), qPrintable(files.join(' ')));
+    int sources = 0, results = 0;
+    for (const QString& f : files) {
+        sources += f.endsWith(".png");
+        results += f.endsWith(".avif");
+        QVERIFY2(QFileInfo(dir + "/" + f).size() > 0, qPrintable(f));
+    }
+    QCOMPARE(sources + results, 24);  // each image once: as its source, or as its whole result
+    QVERIFY(sources > 0);
 }
 
 // A newline in a file name does not split its line on standard error.
