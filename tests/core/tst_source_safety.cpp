@@ -292,6 +292,9 @@ void TestSourceSafety::bombsEndBeforeDecoding_data()
     QTest::newRow("sparse 3 GB jpeg of 8 x 8 pixels")
         << "bomb_sparse.jpg" << R"({"format":"JPEG XL"})"
         << "S10|File too large: 3221225472 bytes for 64 pixels (the limit is 268436480 bytes).";
+    QTest::newRow("sparse 20 GB png of 4000 x 3000 pixels")
+        << "bomb_sparse.png" << R"({"format":"WebP"})"
+        << "S10|File too large: 21474836480 bytes for 12000000 pixels (the limit is 460435456 bytes).";
     // Within the pixel limit, but a few bytes hold no gigapixel: refused before any decoder.
     QTest::newRow("tiff declaring 30000 x 30000 16-bit RGB")
         << "bomb_30000.tiff" << R"({"format":"JPEG XL"})"

@@ -193,6 +193,14 @@ def main():
         f.write(jpeg_small())
         f.truncate(3 << 30)
     made.append(("bomb_sparse.jpg", "sparse 3 GB JPEG"))
+    # A PNG of 4000 x 3000 whose one IDAT claims 2 GB, then holes to 20 GB: refused by its size
+    # before its chunks are walked (a walk would checksum every byte).
+    sparse_png = os.path.join(out, "bomb_sparse.png")
+    with open(sparse_png, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", struct.pack(">IIBBBBB", 4000, 3000, 8, 2, 0, 0, 0)))
+        f.write(struct.pack(">I", 0x7FFFFFFF) + b"IDAT")
+        f.truncate(20 << 30)
+    made.append(("bomb_sparse.png", "sparse 20 GB PNG of 4000x3000"))
     if everything:
         write("bomb_1000_frames.gif", gif_frames(1000, 1000, 1000), "GIF, 1000x1000, 1000 frames")
     for name, what in made:

@@ -98,9 +98,15 @@ void Worker::runChecks()
     bool ownType = false;
     m_declared = declaredImageSize(m_sourcePath, &ownType);
     const quint64 bytes = quint64(std::max<qint64>(0, src.size()));
-    if (m_declared && m_declared->components > 0)  // a JPEG: one frame, whatever its structure
+    if (m_declared && m_declared->components > 0) {  // a JPEG: one frame, whatever its structure
         checkSourceBudget(DeclaredWork::of(m_declared->width, m_declared->height, 1), bytes);
-    else if (!m_declared && ownType)
+    } else if (m_declared && m_ext != QLatin1String("gif")) {
+        // A PNG declares its frames before its image data (acTL), a WebP in its chunk headers:
+        // both told without walking (or checksumming) the rest. A GIF's frames take a walk.
+        const std::optional<int> frames = frameCount(m_sourcePath);
+        checkSourceBudget(DeclaredWork::of(m_declared->width, m_declared->height, quint64(std::max(1, frames.value_or(1)))),
+                          bytes);
+    } else if (!m_declared && ownType)
         checkSourceBudget(std::nullopt, bytes, true);
     const SourceFacts facts = readSourceFacts(m_sourcePath);
     m_tools = askTools(m_ctx->runner, m_ext, m_sourcePath);
