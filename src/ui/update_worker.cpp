@@ -252,6 +252,9 @@ void UpdateRunner::run()
     connect(worker, &UpdateWorker::status_code_error, this, &UpdateRunner::handleErrorStatusCode);
     connect(worker, &UpdateWorker::misc_error, this, &UpdateRunner::handleError);
     worker->moveToThread(thread);
+    // The worker lives in that thread: it goes as the thread ends, when its deferred deletes
+    // are still carried out (after quit() none would be).
+    connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     thread->start();
 }
 
@@ -280,8 +283,6 @@ void UpdateRunner::handleFinish()
     if (thread)
         thread->deleteLater();
     thread = nullptr;
-    if (worker)
-        worker->deleteLater();
-    worker = nullptr;
+    worker = nullptr;  // deleted as its thread finished
     emit finished();
 }

@@ -106,7 +106,7 @@ void TestHtmlReport::millionRowsStaySmall()
         if (n % 100 == 7)
             report.add(failed(dir, n, n % 300 == 7 ? "S11" : "F2", n % 300 == 7 ? "No image data: premature end of data." : "Conversion failed (output not found)."));
         else
-            report.add(converted(dir, n, 1000000 + n % 977, 200000 + (n * 7919) % 900000, 60.0 + (n * 31 % 3000) / 100.0));
+            report.add(converted(dir, n, 1000000 + n % 977, 200000 + (qint64(n) * 7919) % 900000, 60.0 + (n * 31 % 3000) / 100.0));
     }
     const QString html = dir + "/report.html";
     QCOMPARE(report.write(html, "a million files", nullptr), QString());

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -41,7 +42,13 @@ Worker::Worker(int n, const QString& path, const QString& anchor, const Conversi
 
 Worker::~Worker()
 {
-    m_signals->deleteLater();
+    // Where the signals' own thread runs no event loop (Preview converts on a thread of its
+    // own), a deferred delete would never come: they go at once. Elsewhere once the signals
+    // queued from them are delivered.
+    if (m_signals->thread() == QThread::currentThread() && QThread::currentThread()->loopLevel() == 0)
+        delete m_signals;
+    else
+        m_signals->deleteLater();
 }
 
 void Worker::run()
