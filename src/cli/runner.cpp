@@ -121,7 +121,7 @@ QString CliRun::applyLedger()
     const bool readOnly = m_r.action == Request::Action::DryRun;
     if (readOnly && !QFileInfo::exists(path))
         return {};
-    if (const QString e = readOnly ? m_ledger.openReadOnly(path) : m_ledger.open(path, m_r.breakLock); !e.isEmpty())
+    if (const QString e = readOnly ? m_ledger.openReadOnly(path) : m_ledger.open(path, m_r.breakLock, true); !e.isEmpty())
         return QStringLiteral("--ledger: %1").arg(e);
     if (!readOnly) {
         m_ledger.setSettings(records::toJson(m_params));

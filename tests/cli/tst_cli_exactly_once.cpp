@@ -1,6 +1,7 @@
 #include "engine_support.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,6 +37,7 @@ private slots:
     void unrecordedResultIsFoundDone();
     void nonUtf8NameIsFoundDone();
     void staleLocksAreRecovered();
+    void lostLeaseStopsWriting();
     void ledgerWriteFailureStops();
 
 private:
@@ -291,33 +293,82 @@ void TestCliExactlyOnce::nonUtf8NameIsFoundDone()
 }
 
 // A lock whose program died on this machine is taken over at once; one from another machine
-// only once its lease has run out, or with --break-lock.
+// once this run has watched it unchanged for its lease (on this run's own clock: the lock's
+// time, an hour ahead or behind, says nothing), or with --break-lock; one whose owner keeps
+// renewing it is refused, whatever its time says.
 void TestCliExactlyOnce::staleLocksAreRecovered()
 {
+    qputenv("KESTROVA_LEDGER_LEASE", "2");  // the owner renews every second; a watch takes 4 s
     const QString dir = m_tmp.filePath("locks");
     QVERIFY(touch(dir + "/a.png"));
     const QString ledger = m_tmp.filePath("locks.db");
     const QString lock = ledger + ".lock";
-    auto writeLock = [&](qint64 pid, const QString& host, qint64 ageSeconds) {
-        QVERIFY(touch(lock, QStringLiteral("%1\nkestrova-cli\n%2\n").arg(pid).arg(host).toUtf8()));
+    auto writeLock = [&](qint64 pid, const QString& host, qint64 skewSeconds) {
+        QVERIFY(touch(lock, QStringLiteral("%1\nkestrova-cli\n%2\nkestrova-lease 5eed 1 %3\n")
+                                .arg(pid).arg(host).arg(7, 16, 16, QLatin1Char('0')).toUtf8()));
         QFile f(lock);
         QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(skewSeconds), QFileDevice::FileModificationTime));
     };
     writeLock(999999, QSysInfo::machineHostName(), 0);  // no such process
     CliResult r = cli({"--ledger", ledger, dir});
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(!QFileInfo::exists(lock));
 
-    writeLock(4242, "node7", 10);
+    for (const qint64 skew : {-3600, 3600}) {  // a node that died, its clock an hour off either way
+        writeLock(4242, "node7", skew);
+        QElapsedTimer watched;
+        watched.start();
+        r = cli({"--ledger", ledger, dir});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains("in use by process 4242 on node7: watching"), qPrintable(r.err));
+        QVERIFY(watched.elapsed() >= 3500);
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // A live owner on another machine, its lock's time an hour behind: it counts up every
+    // 0.3 s, and the run refuses it.
+    QProcess owner;
+    owner.start("bash", {"-c", "i=8; while :; do i=$((i+1)); printf '4242\\nkestrova-cli\\nnode7\\nkestrova-lease 5eed 1 %016x\\n' $i > \"$0\"; "
+                                 "touch -d '1 hour ago' \"$0\"; sleep 0.3; done",
+                         lock});
+    QVERIFY(owner.waitForStarted());
+    QTRY_VERIFY(QFileInfo::exists(lock));
     r = cli({"--ledger", ledger, dir});
     QCOMPARE(r.code, 2);
-    QVERIFY2(r.err.contains("process 4242 on node7, lease renewed") && r.err.contains("--break-lock"), qPrintable(r.err));
+    QVERIFY2(r.err.contains("in use by another run (process 4242 on node7, which renewed its lease while this run watched)")
+                 && r.err.contains("--break-lock"),
+             qPrintable(r.err));
+    owner.kill();
+    owner.waitForFinished();
     QVERIFY2(cli({"--ledger", ledger, "--break-lock", dir}).code == 0, "--break-lock");
+    qunsetenv("KESTROVA_LEDGER_LEASE");
+}
 
-    writeLock(4242, "node7", 3600);  // its lease ran out long ago
-    r = cli({"--ledger", ledger, dir});
-    QVERIFY2(r.code == 0, qPrintable(r.err));
+// A run whose lock another run took over (it judged this one dead) writes nothing more to the
+// ledger: it stops at its next record, with the reason, before the two writers meet.
+void TestCliExactlyOnce::lostLeaseStopsWriting()
+{
+    const QString dir = m_tmp.filePath("lost");
+    QDir().mkpath(dir);
+    const ToolRunner real(ToolRegistry::forToolsFolder(toolsDir(), "Linux"));
+    for (int i = 0; i < 30; ++i)
+        real.runProcess({real.registry().IMAGE_MAGICK_PATH, "-size", "400x300", "-seed", QString::number(i), "plasma:",
+                         dir + QString("/p%1.png").arg(i)});
+    const QString ledger = m_tmp.filePath("lost.db");
+    QProcess run;
+    run.start(m_exe, {"--tools-dir", toolsDir(), "--ledger", ledger, "-f", "avif", "--threads", "1", dir});
+    QVERIFY(run.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(dir).entryList({"*.avif"}).size() >= 2, 60000);
+    QVERIFY(QFile::remove(ledger + ".lock"));
+    QVERIFY(touch(ledger + ".lock", "4242\nkestrova-cli\nnode7\nkestrova-lease 5eed 30 0000000000000001\n"));
+    QVERIFY(run.waitForFinished(120000));
+    QCOMPARE(run.exitCode(), 2);
+    const QString err = QString::fromUtf8(run.readAllStandardError());
+    QVERIFY2(err.contains("another run took over the ledger's lock (process 4242 on node7); nothing more was written to it"),
+             qPrintable(err));
+    QVERIFY(QDir(dir).entryList({"*.avif"}).size() < 30);  // it stopped
+    QCOMPARE(readFile(ledger + ".lock"), QByteArray("4242\nkestrova-cli\nnode7\nkestrova-lease 5eed 30 0000000000000001\n"));
 }
 
 // A ledger on a disk that fills up: the batch stops at the first lost record (exit 2, the

@@ -81,16 +81,16 @@ QString Ledger::exec(const QString& sql)
     return {};
 }
 
-QString Ledger::open(const QString& path, bool breakLock) { return openWith(path, false, breakLock); }
+QString Ledger::open(const QString& path, bool breakLock, bool watch) { return openWith(path, false, breakLock, watch); }
 QString Ledger::openReadOnly(const QString& path) { return openWith(path, true, false); }
 
-QString Ledger::openWith(const QString& path, bool readOnly, bool breakLock)
+QString Ledger::openWith(const QString& path, bool readOnly, bool breakLock, bool watch)
 {
     m_path = QFileInfo(path).absoluteFilePath();
     if (readOnly && !QFileInfo(m_path).isFile())
         return QStringLiteral("%1: no such ledger").arg(path);
     if (!readOnly)
-        if (const QString e = lock(path, breakLock); !e.isEmpty())
+        if (const QString e = lock(path, breakLock, watch); !e.isEmpty())
             return e;
     if (const QString e = check(path); !e.isEmpty())
         return e;
@@ -334,6 +334,8 @@ QString Ledger::record(const Outcome& o, qint64 settingsKey)
 {
     if (!m_q || o.status == OutcomeStatus::Canceled)
         return {};
+    if (m_lease && !m_lease->held())
+        return leaseLost();
     const auto [folder, name] = splitPath(o.source);
     const qint64 id = folderId(folder, true);
     const qint64 settings = settingsId(settingsKey, true);
@@ -396,6 +398,8 @@ ordered_json Ledger::settings()
 
 void Ledger::setSettings(const ordered_json& params)
 {
+    if (m_lease && !m_lease->held())
+        return;  // the next record says why
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.prepare(QStringLiteral("INSERT OR REPLACE INTO meta(key, value) VALUES('params', ?)"));
     q.bindValue(0, QString::fromStdString(params.dump()));

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "core/archive/ledger_lease.h"
+
 #include "model/items.h"
 
 #include "model/outcome.h"
 #include "model/records.h"
 
 #include <QHash>
-#include <QLockFile>
 #include <QString>
 
 #include <functional>
@@ -21,9 +22,10 @@
 // soon as the item ends (write-ahead log), so a killed run loses only the items in flight.
 //
 // One program writes a ledger at a time: a lock file beside it refuses a second. The lock is a
-// lease: its owner renews it every 30 s. A lock whose program has died on this machine is
-// taken over at once; one from another machine (a node that died, with the ledger on a shared
-// mount) once it has not been renewed for five minutes, or at once with `breakLock`.
+// lease (see LedgerLease): its owner renews it every 30 s. A lock whose program has died on
+// this machine is taken over at once; one from another machine (a node that died, with the
+// ledger on a shared mount) once a run watching it sees it unchanged for five minutes, or at
+// once with `breakLock`. Before each write the ledger checks that the lock is still its own.
 //
 // A ledger is checked before it is trusted (SQLite's quick check): a damaged or foreign file
 // is refused, never read as "nothing done".
@@ -35,9 +37,9 @@ public:
     Ledger& operator=(const Ledger&) = delete;
 
     // Opens (or creates) the ledger for writing; an error text names the problem.
-    QString open(const QString& path, bool breakLock = false);
-    // How long a lock from another machine stays valid without being renewed.
-    static constexpr int kLeaseSeconds = 300;
+    // `watch`: wait and watch another machine's lock for its lease period (the command line),
+    // else refuse it at once (the window).
+    QString open(const QString& path, bool breakLock = false, bool watch = false);
     // Opens an existing ledger to read it only (merging shards' ledgers).
     QString openReadOnly(const QString& path);
     QString path() const { return m_path; }
@@ -79,8 +81,9 @@ public:
     static qint64 settingsKey(const ConversionParams& params, const AppSettings& settings);
 
 private:
-    QString openWith(const QString& path, bool readOnly, bool breakLock);
-    QString lock(const QString& path, bool breakLock);
+    QString openWith(const QString& path, bool readOnly, bool breakLock, bool watch = false);
+    QString lock(const QString& path, bool breakLock, bool watch);
+    QString leaseLost() const;
     QString check(const QString& path);
     QString failure(const QString& what) const;
     QString folderPath(qint64 id);
@@ -95,7 +98,7 @@ private:
     std::unique_ptr<Statements> m_q;
     QString m_connection;
     QString m_path;
-    std::unique_ptr<QLockFile> m_lock;
+    std::unique_ptr<LedgerLease> m_lease;
     QHash<QString, qint64> m_folders;  // folder path → id, as far as seen
     QHash<qint64, qint64> m_settingsIds;
     QHash<qint64, QString> m_folderPaths;  // id → folder path, as far as read

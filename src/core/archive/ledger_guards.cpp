@@ -4,10 +4,8 @@
 
 #include "core/files/fs_utils.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSysInfo>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -15,7 +13,7 @@
 
 // One writer per ledger: a second run on the same file (two shards given one ledger) would
 // interleave its outcomes with the first one's.
-QString Ledger::lock(const QString& path, bool breakLock)
+QString Ledger::lock(const QString& path, bool breakLock, bool watch)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     if (const auto e = writeAccessError(folder))
@@ -23,44 +21,30 @@ QString Ledger::lock(const QString& path, bool breakLock)
             .arg(path, folder, QString::fromLocal8Bit(e->message().c_str()));
     if (QFileInfo(m_path).isFile() && !QFileInfo(m_path).isWritable())
         return QStringLiteral("%1: the file is read-only").arg(path);
-    m_lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-    // A lock from another machine is stale once its lease has run out; one of a program that
-    // has died on this machine is stale at once (QLockFile looks for the process).
-    m_lock->setStaleLockTime(kLeaseSeconds * 1000);
-    if (breakLock)
-        m_lock->removeStaleLockFile();
-    if (m_lock->tryLock(0)) {
-        auto* timer = new QTimer;
-        timer->setInterval(30000);
-        QObject::connect(timer, &QTimer::timeout, timer, [this] { renewLease(); });
-        timer->start();
-        m_leaseTimer.reset(timer);
-        return {};
-    }
-    if (m_lock->error() != QLockFile::LockFailedError)
-        return QStringLiteral("%1: cannot create the lock file %1.lock (%2)")
-            .arg(path, m_lock->error() == QLockFile::PermissionError ? QStringLiteral("permission denied")
-                                                                      : QStringLiteral("unknown error"));
-    qint64 pid = 0;
-    QString host, app;
-    m_lock->getLockInfo(&pid, &host, &app);
-    const qint64 age = QFileInfo(m_path + QStringLiteral(".lock")).lastModified().secsTo(QDateTime::currentDateTime());
-    if (host.isEmpty() || host == QSysInfo::machineHostName())
-        return QStringLiteral("%1 is in use by another run (process %2 on this machine)").arg(path).arg(pid);
-    return QStringLiteral("%1 is in use by another run (process %2 on %3, lease renewed %4 s ago). A run that ended "
-                          "without releasing it (a node that died) loses it when %5 s pass without renewal; "
-                          "--break-lock takes it now, if that run is surely over")
-        .arg(path)
-        .arg(pid)
-        .arg(host)
-        .arg(qMax<qint64>(0, age))
-        .arg(kLeaseSeconds);
+    auto lease = std::make_unique<LedgerLease>();
+    if (const QString e = lease->take(m_path + QStringLiteral(".lock"), path, {breakLock, watch}); !e.isEmpty())
+        return e;
+    m_lease = std::move(lease);
+    auto* timer = new QTimer;
+    timer->setInterval(LedgerLease::renewSeconds() * 1000);
+    QObject::connect(timer, &QTimer::timeout, timer, [this] { renewLease(); });
+    timer->start();
+    m_leaseTimer.reset(timer);
+    return {};
 }
 
 void Ledger::renewLease()
 {
-    if (m_lock && m_lock->isLocked())
-        ::utimensat(AT_FDCWD, QFile::encodeName(m_path + QStringLiteral(".lock")).constData(), nullptr, 0);
+    if (m_lease)
+        m_lease->renew();
+}
+
+// Another run took the lock over (it judged this one dead, or was told to break it): this run
+// writes nothing more, so that two writers never meet in the file.
+QString Ledger::leaseLost() const
+{
+    return QStringLiteral("%1: another run took over the ledger's lock (%2); nothing more was written to it")
+        .arg(m_path, m_lease ? m_lease->holder() : QStringLiteral("?"));
 }
 
 // A file that is there but not an SQLite database of its own (a report written over it, a

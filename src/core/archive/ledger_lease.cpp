@@ -1,0 +1,217 @@
+#include "core/archive/ledger_lease.h"
+
+#include "core/files/native_names.h"
+#include "model/log.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// What a look at the lock file found: its bytes and the file they were read from. Two looks
+// that differ in either saw a renewal, a release or a new owner.
+struct LedgerLease::Seen {
+    bool exists = false;
+    QByteArray content;
+    dev_t device = 0;
+    ino_t inode = 0;
+    qint64 mtimeNs = 0;
+    bool operator==(const Seen& o) const
+    {
+        return exists == o.exists && content == o.content && device == o.device && inode == o.inode && mtimeNs == o.mtimeNs;
+    }
+    // The owner as the first three lines say, and its renewal interval (an older version's
+    // lock says none: its 30 s).
+    qint64 pid() const { return content.split('\n').value(0).toLongLong(); }
+    QString host() const { return QString::fromUtf8(content.split('\n').value(2)); }
+    int renew() const
+    {
+        const QList<QByteArray> words = content.split('\n').value(3).split(' ');
+        const int r = words.size() == 4 && words[0] == "kestrova-lease" ? words[2].toInt() : 0;
+        return r > 0 ? r : 30;
+    }
+};
+
+namespace {
+constexpr int kDefaultLease = 300;
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+QByteArray counterText(quint64 counter)
+{
+    return QByteArray::number(counter, 16).rightJustified(16, '0');
+}
+}  // namespace
+
+int LedgerLease::leaseSeconds()
+{
+    bool ok = false;
+    const int given = qEnvironmentVariableIntValue("KESTROVA_LEDGER_LEASE", &ok);
+    return ok && given >= 2 ? given : kDefaultLease;
+}
+
+int LedgerLease::renewSeconds()
+{
+    return std::max(1, leaseSeconds() / 10);
+}
+
+LedgerLease::Seen LedgerLease::look(const QByteArray& path)
+{
+    Seen seen;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return seen;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        seen.exists = true;
+        seen.device = st.st_dev;
+        seen.inode = st.st_ino;
+        seen.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        char buffer[1024];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0)
+            seen.content = QByteArray(buffer, qsizetype(n));
+    }
+    ::close(fd);
+    return seen;
+}
+
+// Removes the lock file only while it is still the one that was judged.
+bool LedgerLease::removeIfStill(const Seen& seen) const
+{
+    if (!(look(m_path) == seen))
+        return false;
+    return ::unlink(m_path.constData()) == 0 || errno == ENOENT;
+}
+
+QString LedgerLease::take(const QString& lockPath, const QString& shown, const Options& options)
+{
+    m_path = nativePath(lockPath);
+    const QString myHost = QSysInfo::machineHostName();
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd >= 0) {
+            m_nonce = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
+            const QByteArray head = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                                    + QCoreApplication::applicationName().toUtf8() + '\n' + myHost.toUtf8() + '\n'
+                                    + "kestrova-lease " + m_nonce + ' ' + QByteArray::number(renewSeconds()) + ' ';
+            m_counterOffset = head.size();
+            const QByteArray content = head + counterText(m_counter) + '\n';
+            struct stat st {};
+            if (::write(fd, content.constData(), size_t(content.size())) != content.size() || ::fsync(fd) != 0
+                || ::fstat(fd, &st) != 0) {
+                const int e = errno;
+                ::close(fd);
+                ::unlink(m_path.constData());
+                return QStringLiteral("%1: cannot write the lock file %1.lock (%2)").arg(shown, QString::fromLocal8Bit(std::strerror(e)));
+            }
+            m_fd = fd;
+            m_device = st.st_dev;
+            m_inode = st.st_ino;
+            return {};
+        }
+        if (errno != EEXIST)
+            return QStringLiteral("%1: cannot create the lock file %1.lock (%2)")
+                .arg(shown, errno == EACCES ? QStringLiteral("permission denied") : QString::fromLocal8Bit(std::strerror(errno)));
+        const Seen seen = look(m_path);
+        if (!seen.exists)
+            continue;  // released meanwhile
+        if (options.breakLock) {
+            removeIfStill(seen);
+            continue;
+        }
+        const qint64 pid = seen.pid();
+        const QString host = seen.host();
+        if (host.isEmpty() || host == myHost) {
+            if (processRuns(pid) && pid != QCoreApplication::applicationPid())
+                return QStringLiteral("%1 is in use by another run (process %2 on this machine)").arg(shown).arg(pid);
+            removeIfStill(seen);  // its program has died: taken over at once
+            continue;
+        }
+        // Another machine's: alive while it changes, as this run sees it on its own clock.
+        const int watchSeconds = std::max(leaseSeconds(), 3 * seen.renew() + 1);
+        const QString refusal = QStringLiteral("%1 is in use by another run (process %2 on %3, %4). A run that "
+                                               "ended without releasing it (a node that died) loses it to a run that "
+                                               "finds it unchanged for %5 s; --break-lock takes it now, if that run is "
+                                               "surely over")
+                                    .arg(shown)
+                                    .arg(pid)
+                                    .arg(host);
+        if (!options.watch)
+            return refusal.arg(QStringLiteral("renewing its lease every %1 s").arg(seen.renew())).arg(watchSeconds);
+        klog::warning(QStringLiteral("%1 is in use by process %2 on %3: watching whether it renews its lease, for up to %4 s")
+                          .arg(shown)
+                          .arg(pid)
+                          .arg(host)
+                          .arg(watchSeconds));
+        QElapsedTimer watched;
+        watched.start();
+        bool changed = false;
+        while (watched.elapsed() < qint64(watchSeconds) * 1000) {
+            QThread::msleep(250);
+            const Seen now = look(m_path);
+            if (!(now == seen)) {  // counted up, touched (an older version), released or taken
+                changed = true;
+                break;
+            }
+        }
+        if (!changed) {
+            removeIfStill(seen);
+            continue;
+        }
+        const Seen now = look(m_path);
+        if (!now.exists)
+            continue;  // released while this run watched: take it
+        return refusal.arg(QStringLiteral("which renewed its lease while this run watched")).arg(watchSeconds);
+    }
+    return QStringLiteral("%1: the lock file %1.lock keeps changing hands; try again").arg(shown);
+}
+
+void LedgerLease::renew()
+{
+    if (m_fd < 0 || !held())
+        return;
+    ++m_counter;
+    const QByteArray text = counterText(m_counter);
+    if (::pwrite(m_fd, text.constData(), size_t(text.size()), off_t(m_counterOffset)) == text.size())
+        ::fsync(m_fd);
+    ::futimens(m_fd, nullptr);  // for older versions, which judge a lock by its time
+}
+
+bool LedgerLease::held() const
+{
+    if (m_fd < 0)
+        return false;
+    struct stat st {};
+    return ::stat(m_path.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode;
+}
+
+QString LedgerLease::holder() const
+{
+    const Seen seen = look(m_path);
+    if (!seen.exists)
+        return QStringLiteral("no one");
+    return QStringLiteral("process %1 on %2").arg(seen.pid()).arg(seen.host());
+}
+
+LedgerLease::~LedgerLease()
+{
+    if (m_fd < 0)
+        return;
+    if (held())
+        ::unlink(m_path.constData());
+    ::close(m_fd);
+}
