@@ -49,6 +49,8 @@ TEST_PACKAGES=(
     # camera cards and USB sticks for real: an exFAT image through FUSE, and a tool that shows
     # whether a file system keeps extended attributes
     exfat-fuse exfatprogs attr python3-fusepy
+    # two hosts on one ledger, with clocks that disagree
+    faketime
     # the system-tools tests: Debian 12's own image tools (libjxl 0.7, ImageMagick 6, avifenc 0.11)
     libavif-bin libjxl-tools imagemagick libimage-exiftool-perl
     # the Debian package: building, checking, the shells its completions are checked in, and
