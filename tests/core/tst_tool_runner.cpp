@@ -5,6 +5,10 @@
 
 #include "test_support.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace test_support;
@@ -20,6 +24,8 @@ class TestToolRunner : public QObject {
 private slots:
     void initTestCase();
     void cleanup();
+    void containerMemory_data();
+    void containerMemory();
     void parseArgs_data();
     void parseArgs();
     void argumentOrder_data();
@@ -41,6 +47,63 @@ private:
     QTemporaryDir m_dir;
     ToolRegistry m_reg;
 };
+
+void TestToolRunner::containerMemory_data()
+{
+    QTest::addColumn<QString>("cgroup");     // /proc/self/cgroup
+    QTest::addColumn<QStringList>("files");  // path=value under the cgroup root
+    QTest::addColumn<qint64>("limit");       // -1: none
+    QTest::addColumn<qint64>("room");
+    const qint64 G = qint64(1) << 30;
+    QTest::newRow("v2, a container of 2 GiB")
+        << "0::/job\n" << QStringList{"cgroup.controllers=memory", "job/memory.max=2147483648", "job/memory.current=536870912"}
+        << 2 * G << G + G / 2;
+    QTest::newRow("v2 without a limit") << "0::/job\n" << QStringList{"cgroup.controllers=memory", "job/memory.max=max"}
+                                        << qint64(-1) << qint64(-1);
+    QTest::newRow("v2, the group above is tighter")
+        << "0::/slurm/job7\n"
+        << QStringList{"cgroup.controllers=memory", "slurm/memory.max=1073741824", "slurm/memory.current=104857600",
+                       "slurm/job7/memory.max=4294967296", "slurm/job7/memory.current=0"}
+        << G << G - 100 * (qint64(1) << 20);
+    QTest::newRow("v1 memory controller")
+        << "4:memory:/docker/abc\n1:cpu:/\n" << QStringList{"memory/docker/abc/memory.limit_in_bytes=1073741824",
+                                                            "memory/docker/abc/memory.usage_in_bytes=73741824"}
+        << G << G - 73741824;
+    QTest::newRow("v1 unlimited (its 2^63 - 4096)")
+        << "4:memory:/\n" << QStringList{"memory/memory.limit_in_bytes=9223372036854771712", "memory/memory.usage_in_bytes=9"}
+        << qint64(-1) << qint64(-1);
+    QTest::newRow("hybrid: v2 under unified") << "0::/box\n"
+                                              << QStringList{"unified/cgroup.controllers=", "unified/box/memory.max=3221225472",
+                                                             "unified/box/memory.current=0"}
+                                              << 3 * G << 3 * G;
+}
+
+// What the container allows is read as the kernel gives it, v1 and v2, the tightest group
+// deciding: budgets follow it, not the machine's memory.
+void TestToolRunner::containerMemory()
+{
+    QFETCH(QString, cgroup);
+    QFETCH(QStringList, files);
+    QFETCH(qint64, limit);
+    QFETCH(qint64, room);
+    QTemporaryDir dir;
+    const auto write = [](const QString& path, const QByteArray& data) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+    };
+    QVERIFY(write(dir.filePath("self-cgroup"), cgroup.toUtf8()));
+    for (const QString& f : files)
+        QVERIFY(write(dir.filePath("root/" + f.section('=', 0, 0)), f.section('=', 1).toUtf8() + "\n"));
+    const auto got = ::containerMemory(dir.filePath("self-cgroup"), dir.filePath("root"));
+    if (limit < 0) {
+        QVERIFY(!got);
+        return;
+    }
+    QVERIFY(got);
+    QCOMPARE(qint64(got->limit), limit);
+    QCOMPARE(qint64(got->room()), room);
+}
 
 void TestToolRunner::initTestCase()
 {

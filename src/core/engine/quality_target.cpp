@@ -1,5 +1,6 @@
 #include "core/engine/quality_target.h"
 
+#include "core/tools/process.h"
 #include "model/formats.h"
 
 #include <QFile>
@@ -247,13 +248,16 @@ quint64 scorerMemory(quint64 pixels, bool session)
 
 quint64 availableMemory()
 {
+    quint64 available = 0;
     QFile f(QStringLiteral("/proc/meminfo"));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith("MemAvailable:"))
-            return line.mid(13).trimmed().split(' ').first().toULongLong() * 1024;
-    return 0;
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith("MemAvailable:"))
+                available = line.mid(13).trimmed().split(' ').first().toULongLong() * 1024;
+    // In a container (or a job given --mem) the room its limit leaves, where that is less.
+    if (const auto container = containerMemory(); container && (available == 0 || container->room() < available))
+        available = container->room();
+    return available;
 }
 
 quint64 scorerBudget()

@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QSet>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -205,6 +206,58 @@ void terminateRunningTools()
 #endif
 }
 
+namespace {
+// A cgroup file's number; "max" (v2) and v1's near-2^63 "unlimited" are no limit.
+std::optional<quint64> cgroupNumber(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = f.read(64).trimmed();
+    bool ok = false;
+    const quint64 v = text.toULongLong(&ok);
+    if (!ok || v >= (quint64(1) << 62))
+        return std::nullopt;
+    return v;
+}
+}  // namespace
+
+std::optional<ContainerMemory> containerMemory(const QString& procCgroup, const QString& cgroupRoot)
+{
+    QFile f(procCgroup);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    std::optional<ContainerMemory> tightest;
+    const auto consider = [&](const QString& dir, const char* limitFile, const char* usedFile) {
+        // The group and each group above it: the tightest room decides.
+        for (QString d = dir; d.startsWith(cgroupRoot);) {
+            if (const auto limit = cgroupNumber(d + QLatin1Char('/') + QLatin1String(limitFile))) {
+                const ContainerMemory here{*limit, cgroupNumber(d + QLatin1Char('/') + QLatin1String(usedFile)).value_or(0)};
+                if (!tightest || here.room() < tightest->room())
+                    tightest = here;
+            }
+            if (d.size() <= cgroupRoot.size())
+                break;
+            d = d.left(d.lastIndexOf(QLatin1Char('/')));
+        }
+    };
+    for (const QByteArray& line : f.read(1 << 16).split('\n')) {
+        const QList<QByteArray> parts = line.split(':');
+        if (parts.size() < 3)
+            continue;
+        const QString path = QString::fromUtf8(parts.mid(2).join(':'));
+        if (parts[0] == "0" && parts[1].isEmpty()) {  // v2: one hierarchy, at the root or beside v1
+            for (const QString& root : {cgroupRoot, cgroupRoot + QStringLiteral("/unified")})
+                if (QFileInfo::exists(root + QStringLiteral("/cgroup.controllers")))
+                    consider(QDir::cleanPath(root + path), "memory.max", "memory.current");
+        } else if (parts[1].split(',').contains("memory")) {  // v1's memory controller
+            consider(QDir::cleanPath(cgroupRoot + QStringLiteral("/memory") + path), "memory.limit_in_bytes",
+                     "memory.usage_in_bytes");
+        }
+    }
+    return tightest;
+}
+
 quint64 physicalMemoryBytes()
 {
 #ifdef Q_OS_WIN
@@ -214,7 +267,10 @@ quint64 physicalMemoryBytes()
 #else
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long size = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? quint64(pages) * quint64(size) : 0;
+    const quint64 machine = pages > 0 && size > 0 ? quint64(pages) * quint64(size) : 0;
+    if (const auto container = containerMemory(); container && (machine == 0 || container->limit < machine))
+        return container->limit;
+    return machine;
 #endif
 }
 

@@ -62,7 +62,20 @@ private:
     qint64 m_pid = 0;
 };
 
-// The machine's physical memory in bytes (0 when unknown).
+// The memory control group (a container, a Slurm job's --mem, systemd-run -p MemoryMax=) this
+// process is in: its limit and what the group uses now, the tightest of the group and the
+// groups above it; nothing where no limit is set. cgroup v2 and v1. `procCgroup` and
+// `cgroupRoot` are /proc/self/cgroup and /sys/fs/cgroup but for tests.
+struct ContainerMemory {
+    quint64 limit = 0;
+    quint64 used = 0;
+    quint64 room() const { return limit > used ? limit - used : 0; }
+};
+std::optional<ContainerMemory> containerMemory(const QString& procCgroup = QStringLiteral("/proc/self/cgroup"),
+                                               const QString& cgroupRoot = QStringLiteral("/sys/fs/cgroup"));
+
+// The memory this process may use in all: the machine's physical memory, or its container's
+// limit where that is less (0 when unknown).
 quint64 physicalMemoryBytes();
 // The memory each of `concurrent` tools may take: three quarters of the machine shared out,
 // never less than 2 GiB (0 when the machine's memory is unknown).
