@@ -28,11 +28,9 @@ QString loadLedgerChoice(const QString& file, Request& r)
         return QStringLiteral("%1: %2").arg(file, e);
     if (!j.is_object())
         return QStringLiteral("%1: expected an object").arg(file);
-    const auto enabled = j.find("enabled");
-    const auto path = j.find("path");
-    if (enabled != j.end() && enabled->is_boolean() && enabled->get<bool>() && path != j.end() && path->is_string()
-        && !path->get<std::string>().empty())
-        r.ledgerPath = QString::fromStdString(path->get<std::string>());
+    const std::string path = stringOr(j, "path", std::string());
+    if (boolOr(j, "enabled", false) && !path.empty())
+        r.ledgerPath = QString::fromStdString(path);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "ui/preview_window.h"
 
+#include "core/tools/process.h"
+
 #include "core/batch/batch_context.h"
 #include "core/engine/png_cicp.h"
 #include "core/engine/savings_gate.h"
@@ -139,21 +141,6 @@ void SplitView::mouseReleaseEvent(QMouseEvent*)
 }
 
 namespace {
-bool processAlive(qint64 pid)
-{
-#ifdef Q_OS_WIN
-    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!h)
-        return false;
-    DWORD code = 0;
-    const bool running = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
-    ::CloseHandle(h);
-    return running;
-#else
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-#endif
-}
-
 QThreadPool& previewPool()
 {
     // Its own threads: a running batch never holds a preview up, nor the other way round.
@@ -327,7 +314,7 @@ void removeLeftovers(const QString& tempDir)
         const QString rest = d.fileName().mid(int(qstrlen("kestrova-preview-")));
         bool numbered = false;
         const qint64 pid = rest.section(QLatin1Char('-'), 0, 0).toLongLong(&numbered);
-        if (numbered && rest.contains(QLatin1Char('-')) && processAlive(pid))
+        if (numbered && rest.contains(QLatin1Char('-')) && processRuns(pid))
             continue;
         QDir(d.absoluteFilePath()).removeRecursively();
     }

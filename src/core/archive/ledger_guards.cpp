@@ -8,8 +8,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 
 // One writer per ledger: a second run on the same file (two shards given one ledger) would
 // interleave its outcomes with the first one's.

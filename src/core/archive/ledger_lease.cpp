@@ -1,6 +1,7 @@
 #include "core/archive/ledger_lease.h"
 
 #include "core/files/native_names.h"
+#include "core/tools/process.h"
 #include "model/log.h"
 
 #include <QCoreApplication>
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -44,11 +44,6 @@ struct LedgerLease::Seen {
 
 namespace {
 constexpr int kDefaultLease = 300;
-
-bool processRuns(qint64 pid)
-{
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
 
 QByteArray counterText(quint64 counter)
 {

@@ -1,5 +1,7 @@
 #include "core/batch/batch_context.h"
 
+#include "core/tools/process.h"
+
 #include "core/files/pathing.h"
 #include "core/files/placement.h"
 
@@ -61,11 +63,6 @@ void ToolTempFolder::removeAbandoned()
 }
 
 namespace {
-bool processRuns(qint64 pid)
-{
-    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
 // How long another machine's temporary file is kept: its program cannot be asked whether it
 // still runs, but none works on one file for a week.
 constexpr qint64 kForeignSeconds = 7 * 24 * 3600;

@@ -109,6 +109,17 @@ void FolderFeed::list()
     result_mark::FolderReader marks;
     bool sent = false;
     const auto kept = [&o](const QString& path) { return !o.keep || o.keep(path); };
+    // Whether a file's folder keeps marks, asked once per folder (files come folder by folder).
+    QString marksFolder;
+    bool marksFolderKeeps = true;
+    const auto marksKept = [&](const QString& path) {
+        const QString folder = parentFolder(path);
+        if (folder != marksFolder) {
+            marksFolder = folder;
+            marksFolderKeeps = result_mark::folderKeepsMarks(folder);
+        }
+        return marksFolderKeeps;
+    };
     while (std::optional<Run> run = nextRun()) {
         if (!run->folders.isEmpty())
             QMetaObject::invokeMethod(
@@ -138,9 +149,10 @@ void FolderFeed::list()
                 later << accepted.size() - 1;
                 continue;
             case OwnResult::No:
-                // Unmarked, in a result's format: a result of an earlier run on a disk without
-                // marks if a source of its folder names it; told when the list is whole.
-                if (o.resultExts.contains(extensionOf(item.path))) {
+                // Unmarked, in a result's format, on a disk without marks: a result of an
+                // earlier run if a source of its folder names it; told when the list is whole.
+                // (Where marks are kept it is the user's file, and converts as it comes.)
+                if (o.resultExts.contains(extensionOf(item.path)) && !marksKept(item.path)) {
                     later << accepted.size() - 1;
                     continue;
                 }

@@ -31,10 +31,8 @@ QByteArray ResultsFile::csvHeader()
 
 QByteArray ResultsFile::csvRow(const Outcome& o)
 {
-    // The paths as their bytes (see nativeField), everything else as UTF-8.
-    const QStringList fields{QString(),
-                             QString(),
-                             outcome::statusText(o.status),
+    // The two paths as their own bytes (a name need not be UTF-8), the other fields as UTF-8.
+    const QStringList fields{outcome::statusText(o.status),
                              o.id,
                              o.message,
                              warningsText(o),
@@ -50,8 +48,8 @@ QByteArray ResultsFile::csvRow(const Outcome& o)
                              o.sourceSha256,
                              o.resultSha256};
     QByteArray row = nativePath(report::csvField(o.source)) + ',' + nativePath(report::csvField(o.result));
-    for (qsizetype i = 2; i < fields.size(); ++i)
-        row += ',' + report::csvField(fields[i]).toUtf8();
+    for (const QString& f : fields)
+        row += ',' + report::csvField(f).toUtf8();
     return row + "\r\n";
 }
 
@@ -62,7 +60,7 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
     ordered_json warnings = ordered_json::array();
     for (const auto& [id, message] : o.warnings)
         warnings.push_back({{"id", id.toStdString()}, {"message", message.toStdString()}});
-    const ordered_json j{{"source", text(displayPath(o.source))},
+    ordered_json j{{"source", text(displayPath(o.source))},
                          {"result", o.result.isEmpty() ? ordered_json(nullptr) : text(displayPath(o.result))},
                          {"status", text(outcome::statusText(o.status))},
                          {"id", o.id.isEmpty() ? ordered_json(nullptr) : text(o.id)},
@@ -81,12 +79,11 @@ QByteArray ResultsFile::jsonLine(const Outcome& o)
                          {"result_sha256", o.resultSha256.isEmpty() ? ordered_json(nullptr) : text(o.resultSha256)}};
     // JSON holds text only: a path that is not valid UTF-8 is also given as its bytes,
     // percent-encoded, so that it can be found again.
-    ordered_json line_ = j;
     if (hasEscapedBytes(o.source))
-        line_["source_native"] = nativePath(o.source).toPercentEncoding("/").toStdString();
+        j["source_native"] = nativePath(o.source).toPercentEncoding("/").toStdString();
     if (hasEscapedBytes(o.result))
-        line_["result_native"] = nativePath(o.result).toPercentEncoding("/").toStdString();
-    const std::string line = line_.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+        j["result_native"] = nativePath(o.result).toPercentEncoding("/").toStdString();
+    const std::string line = j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
     return QByteArray(line.data(), qsizetype(line.size()));
 }
 

@@ -46,10 +46,8 @@ QString Proxy::generate(BatchContext& ctx, const QString& src, const QString& sr
     // and none may stay behind.
     const QString base = proxy_path->left(proxy_path->size() - 4);
     bool frames = false;
-    for (int k = 0; QFile::exists(QStringLiteral("%1-%2.png").arg(base).arg(k)); ++k) {
-        QFile::remove(QStringLiteral("%1-%2.png").arg(base).arg(k));
+    for (int k = 0; QFile::remove(QStringLiteral("%1-%2.png").arg(base).arg(k)); ++k)
         frames = true;
-    }
     if (frames || !QFileInfo(*proxy_path).isFile())
         throw FileException(errid::Proxy1);
     mendUnspecifiedCicp(*proxy_path);

@@ -79,8 +79,6 @@ constexpr std::array kReasons{
                                               "connected.")},
     Reason{"S2", QT_TRANSLATE_NOOP("Reasons", "The disk is full. Free some space or choose another output folder, "
                                               "then convert again.")},
-    Reason{"S14", QT_TRANSLATE_NOOP("Reasons", "WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, "
-                                               "or downscale the image.")},
     Reason{"S3", QT_TRANSLATE_NOOP("Reasons", "This choice converts JPEG XL files only; the file was left as it "
                                               "is.")},
     Reason{"S4", QT_TRANSLATE_NOOP("Reasons", "This JPEG XL file holds no data to rebuild a JPEG from: it was not "
@@ -107,6 +105,8 @@ constexpr std::array kReasons{
     Reason{"S13", QT_TRANSLATE_NOOP("Reasons", "The file declares far more pixels than its bytes can hold: no real "
                                                "picture compresses that much. A damaged or hostile file is built that "
                                                "way; it was not decoded.")},
+    Reason{"S14", QT_TRANSLATE_NOOP("Reasons", "WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, "
+                                               "or downscale the image.")},
     Reason{"SL0", QT_TRANSLATE_NOOP("Reasons", "Smallest Lossless has no format to try. Select at least one "
                                                "format.")},
     Reason{"SL1", kTrialFiles},
@@ -165,12 +165,12 @@ constexpr std::array kReasons{
     Reason{"V9", QT_TRANSLATE_NOOP("Reasons", "The original was changed after it was converted (edited, or damaged), "
                                               "so the result no longer stands for it. Convert it again if the change "
                                               "was meant.")},
-    Reason{"V11", QT_TRANSLATE_NOOP("Reasons", "The result has the right pixels but not the original's colour "
-                                               "profile, so it would show other colours. Choose a metadata option "
-                                               "that keeps the profile, or another format.")},
     Reason{"V10", QT_TRANSLATE_NOOP("Reasons", "The result was changed after it was made (edited, replaced or "
                                                "damaged): its size is not the one recorded. Convert the original "
                                                "again if you still have it.")},
+    Reason{"V11", QT_TRANSLATE_NOOP("Reasons", "The result has the right pixels but not the original's colour "
+                                               "profile, so it would show other colours. Choose a metadata option "
+                                               "that keeps the profile, or another format.")},
     Reason{"T1", QT_TRANSLATE_NOOP("Reasons", "A program this conversion needs is missing or does not work. Install "
                                               "the package the message names.")},
     Reason{"OSError", QT_TRANSLATE_NOOP("Reasons", "The system refused to handle a file; the message says which and "

@@ -274,12 +274,11 @@ void Worker::placeResult()
             ec = moveNoReplace(m_output, path);
             // Placed there meanwhile: look again (a file system that keeps saying so while the
             // name looks free is taken at its word after a while).
-            if (ec == std::errc::file_exists && ++lostRaces < 64) {
-                --k;
-                continue;
-            }
             if (ec == std::errc::file_exists) {
-                lostRaces = 0;
+                if (++lostRaces < 64)
+                    --k;
+                else
+                    lostRaces = 0;
                 continue;
             }
             lostRaces = 0;

@@ -19,6 +19,25 @@ struct ByteView {
     }
 };
 
+// What a file is, told by its first bytes (never by its name).
+enum class FileKind { Jpeg, Png, Gif, WebP, Tiff, Avif, Other };
+inline FileKind kindOf(const ByteView& b)
+{
+    if (b.startsWith("\xFF\xD8\xFF"))
+        return FileKind::Jpeg;
+    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+        return FileKind::Png;
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+        return FileKind::Gif;
+    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+        return FileKind::WebP;
+    if (b.startsWith("II*") || b.startsWith("MM\0*"))
+        return FileKind::Tiff;
+    if (b.startsWith("ftypavif", 4) || b.startsWith("ftypavis", 4))
+        return FileKind::Avif;
+    return FileKind::Other;
+}
+
 // A WebP's chunks in order: the position of the first one whose name `match` accepts, or -1.
 template <typename Match>
 qint64 findWebpChunk(const ByteView& b, Match match)

@@ -205,17 +205,25 @@ std::optional<QString> sourceDamage(const QString& path)
     return readSourceFacts(path).damage;
 }
 
+namespace {
+std::optional<int> framesOf(const Bytes& b)
+{
+    switch (kindOf(b)) {
+    case FileKind::Png:
+        return pngFrames(b);
+    case FileKind::Gif:
+        return gifFrames(b);
+    case FileKind::WebP:
+        return webpFrames(b);
+    default:
+        return std::nullopt;
+    }
+}
+}  // namespace
+
 std::optional<int> frameCount(const QString& path)
 {
-    return withBytes(path, [](const Bytes& b) -> std::optional<int> {
-        if (b.startsWith("\x89PNG\r\n\x1A\n"))
-            return pngFrames(b);
-        if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
-            return gifFrames(b);
-        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-            return webpFrames(b);
-        return std::nullopt;
-    });
+    return withBytes(path, [](const Bytes& b) { return framesOf(b); });
 }
 
 namespace {
@@ -233,48 +241,36 @@ bool pngHasChunk(const Bytes& b, std::initializer_list<const char*> types)
     return false;
 }
 
-bool pngColour(const Bytes& b)
-{
-    return pngHasChunk(b, {"iCCP", "cICP", "cHRM", "gAMA"});
-}
-
 bool webpColour(const Bytes& b)
 {
     return findWebpChunk(b, [&](qint64 i) { return b.startsWith("ICCP", i); }) >= 0;
 }
 
-// A PNG's colour profile (iCCP), or its colour space given by code points (cICP).
-bool pngProfile(const Bytes& b)
+// A PNG, JPEG or WebP's colour data: with `profileOnly` a colour profile (PNG: iCCP, or its
+// colour space as cICP), else also PNG's cHRM and gAMA; nothing for other types.
+std::optional<bool> colourOf(const Bytes& b, bool profileOnly)
 {
-    return pngHasChunk(b, {"iCCP", "cICP"});
+    switch (kindOf(b)) {
+    case FileKind::Png:
+        return profileOnly ? pngHasChunk(b, {"iCCP", "cICP"}) : pngHasChunk(b, {"iCCP", "cICP", "cHRM", "gAMA"});
+    case FileKind::Jpeg:
+        return jpegColour(b);
+    case FileKind::WebP:
+        return webpColour(b);
+    default:
+        return std::nullopt;
+    }
 }
 }  // namespace
 
 std::optional<bool> hasColourProfile(const QString& path)
 {
-    return withBytes(path, [](const Bytes& b) -> std::optional<bool> {
-        if (b.startsWith("\x89PNG\r\n\x1A\n"))
-            return pngProfile(b);
-        if (b.startsWith("\xFF\xD8\xFF"))
-            return jpegColour(b);
-        if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-            return webpColour(b);
-        return std::nullopt;
-    });
+    return withBytes(path, [](const Bytes& b) { return colourOf(b, true); });
 }
 
 bool hasColourData(const QString& path)
 {
-    return withBytes(path, [](const Bytes& b) -> std::optional<bool> {
-               if (b.startsWith("\x89PNG\r\n\x1A\n"))
-                   return pngColour(b);
-               if (b.startsWith("\xFF\xD8\xFF"))
-                   return jpegColour(b);
-               if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-                   return webpColour(b);
-               return false;
-           })
-        .value_or(false);
+    return withBytes(path, [](const Bytes& b) { return colourOf(b, false); }).value_or(false);
 }
 
 int exifOrientation(const QString& path)
@@ -289,13 +285,16 @@ StructureWalk structureOf(const Bytes& b)
 {
     if (b.startsWith("\xFF\xD8"))  // libjpeg skips what stands between this and a marker
         return jpegWalk(b);
-    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+    switch (kindOf(b)) {
+    case FileKind::Png:
         return pngWalk(b);
-    if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
+    case FileKind::Gif:
         return gifStructure(b);
-    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+    case FileKind::WebP:
         return webpWalk(b);
-    return {std::nullopt, true};
+    default:
+        return {std::nullopt, true};
+    }
 }
 }  // namespace
 
@@ -312,12 +311,7 @@ SourceFacts readSourceFacts(const QString& path)
                facts.damage = std::move(walk.damage);
                facts.noImageData = !walk.imageData;
                facts.scans = walk.scans;
-               if (b.startsWith("\x89PNG\r\n\x1A\n"))
-                   facts.frames = pngFrames(b);
-               else if (b.startsWith("GIF87a") || b.startsWith("GIF89a"))
-                   facts.frames = gifFrames(b);
-               else if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
-                   facts.frames = webpFrames(b);
+               facts.frames = framesOf(b);
                facts.orientation = orientationOf(b);
                return facts;
            })

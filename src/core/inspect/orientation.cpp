@@ -61,15 +61,18 @@ int avifOrientation(const ByteView& b)
 
 int orientationOf(const ByteView& b)
 {
-    if (b.startsWith("\xFF\xD8\xFF"))
+    switch (kindOf(b)) {
+    case FileKind::Jpeg:
         return jpegOrientation(b);
-    if (b.startsWith("\x89PNG\r\n\x1A\n"))
+    case FileKind::Png:
         return pngOrientation(b);
-    if (b.startsWith("RIFF") && b.startsWith("WEBP", 8))
+    case FileKind::WebP:
         return webpOrientation(b);
-    if (b.startsWith("II*") || b.startsWith("MM\0*"))
+    case FileKind::Tiff:
         return tiffOrientation(b, 0);
-    if (b.startsWith("ftypavif", 4) || b.startsWith("ftypavis", 4))
+    case FileKind::Avif:
         return avifOrientation(b);
-    return 0;
+    default:
+        return 0;
+    }
 }

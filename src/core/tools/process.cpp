@@ -206,6 +206,21 @@ void terminateRunningTools()
 #endif
 }
 
+bool processRuns(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    HANDLE h = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!h)
+        return false;
+    DWORD code = 0;
+    const bool running = ::GetExitCodeProcess(h, &code) && code == STILL_ACTIVE;
+    ::CloseHandle(h);
+    return running;
+#else
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+#endif
+}
+
 namespace {
 // A cgroup file's number; "max" (v2) and v1's near-2^63 "unlimited" are no limit.
 std::optional<quint64> cgroupNumber(const QString& path)

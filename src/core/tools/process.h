@@ -62,6 +62,9 @@ private:
     qint64 m_pid = 0;
 };
 
+// Whether the process `pid` of this machine still runs.
+bool processRuns(qint64 pid);
+
 // The memory control group (a container, a Slurm job's --mem, systemd-run -p MemoryMax=) this
 // process is in: its limit and what the group uses now, the tightest of the group and the
 // groups above it; nothing where no limit is set. cgroup v2 and v1. `procCgroup` and
