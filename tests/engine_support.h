@@ -21,7 +21,8 @@ using namespace test_support;
 // starts at each entry that is the tool itself) and, unless <tool>.mode says "none" (write
 // nothing) or "empty" (write an empty file), writes a few bytes to its last argument; "fail"
 // and "crash" write them and then exit with code 1 or die of SIGSEGV (a tool stopped
-// half-way, by a full disk say). "magick identify" prints "1"; jxlinfo prints the
+// half-way, by a full disk say); "killed" dies of SIGKILL (as by the kernel's out-of-memory
+// killer) and "nomem" aborts saying it could not allocate. "magick identify" prints "1"; jxlinfo prints the
 // reconstruction marker when the file jxlinfo.marker exists beside it. With <tool>.sizes
 // (lines "pattern|bytes|letter"), an "ok" run writes that many letters when " pattern "
 // occurs in its arguments ("all" matches every run; the last match wins): distinct sizes for
@@ -49,6 +50,8 @@ fi
 case "$mode" in ok) printf 'data' > "$last";; fail|crash) printf 'data' > "$last";; empty) : > "$last";; esac
 [ "$mode" = fail ] && exit 1
 [ "$mode" = crash ] && kill -SEGV $$
+[ "$mode" = killed ] && kill -KILL $$
+[ "$mode" = nomem ] && { echo "terminate called after throwing an instance of 'std::bad_alloc'" >&2; kill -ABRT $$; }
 exit 0
 )";
 
@@ -152,6 +155,31 @@ inline Report runWorker(const ToolRegistry& reg, const QString& src, const Conve
     });
     w.run();
     return r;
+}
+
+// A valid PNG of `width` x `height` black RGB pixels: a picture of any size in a few kilobytes.
+inline QByteArray flatPng(quint32 width, quint32 height)
+{
+    const auto crc = [](const QByteArray& data) {
+        quint32 c = 0xFFFFFFFFu;
+        for (const char ch : data) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    const auto be = [](quint32 v) {
+        const char b[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    const auto chunk = [&](const QByteArray& type, const QByteArray& data) {
+        return be(quint32(data.size())) + type + data + be(crc(type + data));
+    };
+    const QByteArray ihdr = be(width) + be(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray rows(qsizetype(height) * (1 + 3 * qsizetype(width)), '\0');
+    const QByteArray idat = qCompress(rows, 9).mid(4);  // the zlib stream without Qt's length
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", idat) + chunk("IEND", {});
 }
 
 inline ConversionParams paramsFrom(const char* json)

@@ -1,3 +1,4 @@
+#include "core/tools/memory_need.h"
 #include "core/engine/png_cicp.h"
 #include "core/engine/quality_target.h"
 #include "engine_support.h"
@@ -195,11 +196,11 @@ void TestCliQuality::scorerOutputAndMemoryShare()
     QCOMPARE(quality_target::parseScore("85.2134"), std::optional<double>(85.2134));
     QCOMPARE(quality_target::parseScore("score: -12.5\n"), std::optional<double>(-12.5));
     QCOMPARE(quality_target::parseScore("Could not load image"), std::nullopt);
-    QVERIFY(quality_target::scorerMemory(15'000'000) > quality_target::scorerMemory(2'000'000));
+    QVERIFY(memory_need::of(memory_need::Step::Scorer, 15'000'000) > memory_need::of(memory_need::Step::Scorer, 2'000'000));
 
-    // Two of 600 in 1000: the second waits until the first lets go; one alone always runs.
-    quality_target::MemoryBudget budget(1000);
-    QVERIFY(budget.acquire(600, {}));
+    // Two of 600 in 1000: the second waits until the first lets go.
+    MemoryAdmission budget(1000);
+    QCOMPARE(budget.acquire(600, {}), std::optional<quint64>(600));
     std::atomic<bool> second{false};
     std::unique_ptr<QThread> t(QThread::create([&] {
         budget.acquire(600, {});
@@ -212,9 +213,21 @@ void TestCliQuality::scorerOutputAndMemoryShare()
     QTRY_VERIFY(second.load());
     t->wait();
     QCOMPARE(budget.holders(), 1);
+    // Larger than the whole: it waits until it is alone, then gets all of it, and the next waits.
+    std::atomic<bool> large{false};
+    std::unique_ptr<QThread> l(QThread::create([&] {
+        QCOMPARE(budget.acquire(5000, {}), std::optional<quint64>(1000));
+        large = true;
+    }));
+    l->start();
+    QTest::qWait(300);
+    QVERIFY(!large);
     budget.release(600);
-    QVERIFY(budget.acquire(5000, {}));  // larger than the whole share, alone: runs
-    budget.release(5000);
+    QTRY_VERIFY(large.load());
+    l->wait();
+    QCOMPARE(budget.inUse(), quint64(1000));
+    QVERIFY(!budget.acquire(1, [] { return true; }));
+    budget.release(1000);
     // A cancel ends the wait.
     QVERIFY(budget.acquire(900, {}));
     QVERIFY(!budget.acquire(900, [] { return true; }));

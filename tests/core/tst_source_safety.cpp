@@ -334,7 +334,7 @@ void TestSourceSafety::bombsEndBeforeDecoding()
     const QString src = work.filePath(bomb);
     // A sparse copy: the 3 GB bomb takes no room.
     QCOMPARE(QProcess::execute("cp", {"--sparse=always", bombs + "/" + bomb, src}), 0);
-    const ToolRunner limited(m_real.registry(), ToolLimits{{}, toolMemoryBudget(1), {}});
+    const ToolRunner limited(m_real.registry(), ToolLimits{{}, toolMemoryCeiling(1), {}});
     auto ctx = std::make_shared<BatchContext>(limited);
     const Report r = runWorker(m_real.registry(), src, paramsFrom(qPrintable(params)), {}, 1, {}, ctx);
     QCOMPARE(r.rows, QStringList{row + "|" + bomb});

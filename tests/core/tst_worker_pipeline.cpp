@@ -1,3 +1,4 @@
+#include "core/tools/memory_need.h"
 #include "engine_support.h"
 
 #include "core/batch/batch_driver.h"
@@ -45,6 +46,8 @@ private slots:
     void burstThreadPool_data();
     void burstThreadPool();
     void safetyChecks();
+    void memoryAdmission_data();
+    void memoryAdmission();
 
 private:
     FakeTools m_tools;
@@ -626,7 +629,7 @@ void TestWorkerPipeline::toolsWorkInABatchFolder()
     QCOMPARE(parts.size(), 3);
     QVERIFY2(parts[0].startsWith(tmp.filePath("kestrova-tools-")), qPrintable(parts[0]));
     QCOMPARE(parts[1], parts[0]);
-    QCOMPARE(parts[2], QString::number(toolMemoryBudget(2) / 1024));
+    QCOMPARE(parts[2], QString::number(toolMemoryCeiling(2) / 1024));
     QCOMPARE(lines[1], lines[0]);
     // The batch's folder is gone with what the tools left; the live one stays.
     QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -699,3 +702,83 @@ void TestWorkerPipeline::safetyChecks()
 
 QTEST_GUILESS_MAIN(TestWorkerPipeline)
 #include "tst_worker_pipeline.moc"
+
+void TestWorkerPipeline::memoryAdmission_data()
+{
+    QTest::addColumn<int>("budgetMb");
+    QTest::addColumn<QByteArray>("mode");  // the encoder's
+    QTest::addColumn<QString>("row");      // each item's row; empty: converted
+    QTest::addColumn<bool>("together");    // the two encodes ran at the same time
+    // Each 3 MP item to JPEG XL needs about 0.28 GB.
+    QTest::newRow("room for both") << 8000 << QByteArray("ok") << "" << true;
+    QTest::newRow("room for one") << 400 << QByteArray("ok") << "" << false;
+    QTest::newRow("less than one: alone") << 200 << QByteArray("ok") << "" << false;
+    QTest::newRow("less than half of one") << 100 << QByteArray("ok")
+                                           << "M1|Not enough memory: this image needs about 0.3 GB, and 0.1 GB is all "
+                                              "this program may use." << false;
+    QTest::newRow("killed by the kernel") << 8000 << QByteArray("killed")
+                                          << "M2|Out of memory: cjxl stopped with the 0.3 GB it was given (this image "
+                                             "needs about 0.3 GB)." << true;
+    QTest::newRow("could not allocate") << 8000 << QByteArray("nomem")
+                                        << "M2|Out of memory: cjxl stopped with the 0.3 GB it was given (this image "
+                                           "needs about 0.3 GB)." << true;
+    QTest::newRow("another failure") << 8000 << QByteArray("none") << "F2|Conversion failed (output not found)." << true;
+}
+
+// Each item asks the batch for the memory its steps need before any tool runs: it waits for
+// room, runs alone with all there is when it needs more, is refused when it needs more than
+// twice that; a tool that runs out of memory is reported as that, not as a missing output.
+void TestWorkerPipeline::memoryAdmission()
+{
+    QFETCH(int, budgetMb);
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, row);
+    QFETCH(bool, together);
+    qputenv("KESTROVA_MEMORY_MB", QByteArray::number(budgetMb));
+    const QString log = m_work.filePath("encodes.log");
+    auto restore = qScopeGuard([&] {
+        qunsetenv("KESTROVA_MEMORY_MB");
+        QVERIFY(writeScript(m_tools.reg.CJXL_PATH, kFakeBody));
+    });
+    QVERIFY(writeScript(m_tools.reg.CJXL_PATH, QString(R"SH(echo "start $(ulimit -v)" >> "%1"
+sleep 0.5
+echo end >> "%1"
+)SH").arg(log).toUtf8() + kFakeBody));
+    m_tools.setMode(m_tools.reg.CJXL_PATH, mode);
+    QList<Item> items;
+    for (int i = 0; i < 2; ++i) {
+        const QString f = m_work.filePath(QString("p%1.png").arg(i));
+        QVERIFY(touch(f, flatPng(2000, 1500)));
+        items << Item{f, m_work.path()};
+    }
+    BatchDriver driver(m_tools.reg);
+    QStringList rows;
+    QObject::connect(&driver, &BatchDriver::outcome, [&rows](const Outcome& o) {
+        for (const ErrorRow& r : outcome::rows(o))
+            rows << r.id + "|" + r.message;
+    });
+    QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"JPEG XL","quality":80})"), AppSettings(), items, 2), 2);
+    QVERIFY(done.wait(20000));
+    const QStringList expected = row.isEmpty() ? QStringList() : QStringList{row, row};
+    QCOMPARE(rows, expected);
+    QCOMPARE(MemoryAdmission::ofProcess().inUse(), quint64(0));
+
+    const QStringList lines = QString::fromUtf8(readFile(log)).split('\n', Qt::SkipEmptyParts);
+    if (row.startsWith("M1")) {
+        QVERIFY(lines.isEmpty());  // refused before any tool ran
+        return;
+    }
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[1].startsWith("start"), together);
+    // The tool's cap follows what the item was given: all there is for one that needs more.
+    const quint64 cap = lines[0].mid(6).toULongLong() * 1024;
+    const quint64 budget = quint64(budgetMb) << 20;
+    if (budgetMb == 200) {
+        QVERIFY(cap >= budget);
+        QVERIFY(cap <= budget + memory_need::addressSlack(16));
+    } else {
+        QVERIFY(cap >= 250'000'000);
+        QVERIFY(cap < 400'000'000 + memory_need::addressSlack(16));
+    }
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/engine/quality_target.h"
+#include "core/tools/memory_need.h"
 #include "model/items.h"
 #include "model/outcome.h"
 #include "model/records.h"
@@ -35,7 +35,10 @@ private:
 // What the workers of one batch share: the batch mutex, the temporary names handed out
 // so far (so no two workers ever get the same one), and the tool runner.
 struct BatchContext {
-    explicit BatchContext(ToolRunner r = ToolRunner()) : runner(std::move(r)) {}
+    explicit BatchContext(ToolRunner r = ToolRunner()) : runner(std::move(r))
+    {
+        memory.renewWhenIdle(memory_need::batchBudget());
+    }
 
     QMutex mutex;
     QSet<QString> reserved;  // guarded by mutex
@@ -73,8 +76,10 @@ struct BatchContext {
     const ToolRunner runner;
     // The tools' temporary folder named in the runner's limits.
     std::unique_ptr<ToolTempFolder> toolTemp;
-    // Target Score: the scorers of the batch share the memory free when the batch began.
-    quality_target::MemoryBudget scorerMemory{quality_target::scorerBudget()};
+    // The items of every batch of the program (a Preview's too) share its memory: each waits
+    // until what it needs fits (see Worker::admitMemory). Its total is what was free when a
+    // batch began with nothing else running.
+    MemoryAdmission& memory = MemoryAdmission::ofProcess();
 
 private:
     QSet<QString> m_foldedSources;

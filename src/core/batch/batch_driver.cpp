@@ -93,7 +93,7 @@ int BatchDriver::start(const ConversionParams& params, const AppSettings& settin
     // when the batch ends, and each may take its share of the machine's memory.
     ToolTempFolder::removeAbandoned();
     auto toolTemp = std::make_unique<ToolTempFolder>();
-    const ToolLimits limits{toolTemp->path(), toolMemoryBudget(usedThreadCount), {}};
+    const ToolLimits limits{toolTemp->path(), toolMemoryCeiling(std::max(1, usedThreadCount)), {}};
     auto ctx = std::make_shared<BatchContext>(ToolRunner(m_registry, limits));
     ctx->toolTemp = std::move(toolTemp);
     const bool replace = params.if_file_exists == Collision::Replace;

@@ -5,7 +5,7 @@
 // size or system reason at the place the error arises (see ConversionError).
 //
 // Ids by stage: C checks and trials, CF conflicts between source and target, D downscaling,
-// F the conversion's result, P post-processing, S the source and the output folder,
+// F the conversion's result, M memory, P post-processing, S the source and the output folder,
 // SL Smallest Lossless, W warnings (the item was converted all the same).
 // A few ids are also given to the clean-up of a step's temporary files; their entries end
 // in "Cleanup" and carry the system's reason only.
@@ -52,6 +52,10 @@ inline constexpr ErrorEntry F4{"F4", "Conversion failed (%1; its output was disc
 inline constexpr ErrorEntry F5{"F5", "The result could not be given its name. %1"};
 
 // After conversion: attributes, deleting the source, metadata.
+// Memory: the item's need against what the batch has.
+inline constexpr ErrorEntry M1{"M1", "Not enough memory: this image needs about %1, and %2 is all this program may use."};
+inline constexpr ErrorEntry M2{"M2", "Out of memory: %1 stopped with the %2 it was given (this image needs about %3)."};
+
 inline constexpr ErrorEntry P0{"P0", "Failed to apply attributes. %1"};
 inline constexpr ErrorEntry P1{"P1", "Failed to delete original file. %1"};
 inline constexpr ErrorEntry P2{"P2", "Output not found."};

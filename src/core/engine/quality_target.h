@@ -50,35 +50,4 @@ Result search(Format format, double target, const std::function<Trial(int)>& tri
 // The score the scorer printed (its last number), or nothing.
 std::optional<double> parseScore(const QByteArray& output);
 
-// Bytes of memory the scorer takes for an image of `pixels` pixels (measured: about 0.6 GB at
-// 2 MP, 2.1 GB at 15 MP); with `session`, the scorer kept running for all of an image's tries
-// (0.17 GB at 2 MP, 1.4 GB at 24 MP).
-quint64 scorerMemory(quint64 pixels, bool session = false);
-
-// Memory the system can give without swapping (MemAvailable), or 0 when unknown.
-quint64 availableMemory();
-// What a batch's scorers may take together: four fifths of the available memory, or
-// KESTROVA_SCORER_MEMORY_MB when set (0: no cap).
-quint64 scorerBudget();
-
-// Shares the memory of a batch among its scorers: a worker waits until what it needs fits
-// beside the others' (one always runs, however large its image).
-class MemoryBudget {
-public:
-    explicit MemoryBudget(quint64 total = 0) : m_total(total) {}
-    void setTotal(quint64 total);
-    // False when `canceled` said so while waiting.
-    bool acquire(quint64 bytes, const std::function<bool()>& canceled);
-    void release(quint64 bytes);
-    quint64 inUse() const;
-    int holders() const;
-
-private:
-    mutable QMutex m_mutex;
-    QWaitCondition m_freed;
-    quint64 m_total;
-    quint64 m_used = 0;
-    int m_holders = 0;
-};
-
 }  // namespace quality_target

@@ -56,6 +56,12 @@ constexpr std::array kReasons{
     Reason{"F5", QT_TRANSLATE_NOOP("Reasons", "The result was made and checked, but the output folder refused its "
                                               "name. Check that the disk is still connected and that you may write "
                                               "there; the original was kept.")},
+    Reason{"M1", QT_TRANSLATE_NOOP("Reasons", "Converting this image takes more memory than this computer or "
+                                              "container gives the program. Close other programs, give the "
+                                              "container more memory, or downscale the image first.")},
+    Reason{"M2", QT_TRANSLATE_NOOP("Reasons", "A tool ran out of the memory it was given and stopped; nothing was "
+                                              "written. Convert the image with fewer others beside it, or give the "
+                                              "program more memory.")},
     Reason{"P0", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original's date or permissions could not "
                                               "be copied to it.")},
     Reason{"P1", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original could not be deleted. Check "

@@ -71,6 +71,7 @@ void Worker::run()
     }
     emit m_signals->started(m_index);
     takeToolWarnings();  // what an earlier item's tools said is not this item's
+    takeOutOfMemory();
 
     {
         QMutexLocker lock(&m_ctx->notesMutex);
@@ -82,6 +83,7 @@ void Worker::run()
         if (!toolSafePath(m_sourcePath))
             readThroughAlias();
         runChecks();
+        admitMemory();
         // Read while the checks' reading keeps it in the cache, before anything converts it.
         if (m_ctx->fingerprints)
             m_sourceSha256 = sha256Of(m_sourcePath);
@@ -117,6 +119,13 @@ void Worker::run()
     } catch (...) {
         m_failure = errorRow(errid::Exception, QStringLiteral("Unknown error"));
     }
+    // The scorer goes before the memory it was admitted with is given back.
+    m_scorer.reset();
+    if (m_failure)
+        if (auto memory = memoryFailure(takeOutOfMemory()))
+            m_failure = std::move(memory);
+    m_itemMemory.reset();
+    m_admitted.reset();
     // A failed or canceled item leaves nothing behind: its proxy and temporary files go.
     if (m_proxy.proxyExists()) {
         try {

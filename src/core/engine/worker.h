@@ -79,7 +79,8 @@ private:
     };
     std::optional<Scored> scoreSearch(Format format, const QString& tool, const QStringList& args, const QString& ext,
                                       const QString& ref, qint64 beat);
-    std::shared_ptr<void> holdScorerMemory(const QString& reference);
+    void admitMemory();
+    std::optional<ErrorRow> memoryFailure(const std::optional<QString>& tool) const;
     std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
     std::optional<double> scoreInSession(const QString& decoded, const QString& ref, QByteArray& said);
     bool plainSrgb(const QString& result, const QString& ext) const;
@@ -166,6 +167,12 @@ private:
     QString m_scoreReference;  // and the picture it scored against
     // The scorer kept running for the reference it was started with (m_scorerReference).
     std::unique_ptr<ToolSession> m_scorer;
+    // The memory the item was admitted with (see MemoryAdmission), held until it ends, and
+    // the cap its tools run under meanwhile.
+    quint64 m_memoryNeed = 0;
+    quint64 m_memoryGrant = 0;
+    std::shared_ptr<void> m_admitted;
+    std::optional<ScopedItemMemory> m_itemMemory;
     QString m_scorerReference;
     QString m_scoredDigest;    // and the SHA-256 of the bytes it scored (when it will be verified)
     bool m_jpegTranscoded = false;  // the result keeps the source's JPEG inside a JPEG XL

@@ -4,6 +4,9 @@
 #include "core/engine/conflicts.h"
 #include "core/engine/downscaler.h"
 #include "core/engine/errors.h"
+#include "core/engine/memory_plan.h"
+#include "core/batch/task_status.h"
+#include "core/tools/memory_need.h"
 #include "core/files/fs_utils.h"
 #include "core/inspect/image_header.h"
 #include "core/inspect/image_structure.h"
@@ -137,6 +140,52 @@ void Worker::runChecks()
                                                          : facts.damage.value_or(QStringLiteral("the file holds none")));
     if (facts.damage)
         m_warnings.append(errorRow(errid::W1, *facts.damage));
+}
+
+// Before anything decodes the source, the item asks the batch for the memory its steps need and
+// waits until that fits beside the items running; its tools are capped at what it was given. An
+// item that needs more than the batch has runs alone with all of it; one that needs more than
+// twice that is refused, as it could not finish.
+void Worker::admitMemory()
+{
+    if (!m_work || m_work->pixels == 0)
+        return;  // nothing known of the picture: the runner's own limit holds
+    MemoryAdmission& memory = m_ctx->memory;
+    m_memoryNeed = itemMemoryNeed(m_params, *m_settings, m_ext, m_work->pixels);
+    const quint64 total = memory.total();
+    if (total > 0 && m_memoryNeed > 2 * total)
+        throw FileException(errid::M1, memory_need::describe(m_memoryNeed), memory_need::describe(total));
+    const std::optional<quint64> granted = memory.acquire(m_memoryNeed, [] { return task_status::wasCanceled(); });
+    if (!granted)
+        throw CancellationException();
+    m_memoryGrant = *granted;
+    auto ctx = m_ctx;
+    const quint64 grant = m_memoryGrant;
+    m_admitted = std::shared_ptr<void>(nullptr, [ctx, grant](void*) { ctx->memory.release(grant); });
+    // A little above what it was given: the line is an estimate, and the cap is there for the
+    // picture that takes far more than it should.
+    const quint64 cap = std::max(grant, std::min(m_memoryNeed + m_memoryNeed / 4, total ? total : m_memoryNeed * 2))
+                        + memory_need::addressSlack(m_threads);
+    m_itemMemory.emplace(ItemMemory{grant, cap});
+}
+
+// The row of an item whose tool ran out of memory (`tool`, when one said so or was killed),
+// in place of the row its missing output gave; also when the item had to run with less than
+// it needs and failed.
+std::optional<ErrorRow> Worker::memoryFailure(const std::optional<QString>& tool) const
+{
+    // Only where a tool's missing or unreadable output ended the item: the metadata step's own
+    // limit, for one, is there for hostile metadata and keeps its row.
+    static const QStringList toolFailures{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"),
+                                          QStringLiteral("F4"), QStringLiteral("Q1"), QStringLiteral("V3"),
+                                          QStringLiteral("V6"), QStringLiteral("Proxy1")};
+    if (!toolFailures.contains(m_failure->id))
+        return std::nullopt;
+    if (!tool && !(m_memoryGrant && m_memoryGrant < m_memoryNeed))
+        return std::nullopt;
+    const quint64 given = m_memoryGrant ? m_memoryGrant : m_ctx->runner.limits().memoryBytes;
+    return errorRow(errid::M2, tool.value_or(QStringLiteral("a tool")), memory_need::describe(given),
+                    memory_need::describe(m_memoryNeed));
 }
 
 // WebP's side is at most 16,383 pixels; known before anything is encoded, unless a downscaling

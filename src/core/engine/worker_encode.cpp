@@ -14,6 +14,7 @@
 #include "core/batch/task_status.h"
 #include "model/allowed_input.h"
 
+#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -155,7 +156,7 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
     const QString ref = scoreReference();
     m_scoreReference = ref;
     throwIfCanceled();
-    const auto hold = holdScorerMemory(ref);
+    const auto endScorer = qScopeGuard([this] { m_scorer.reset(); });  // the search's scorer ends with it
     const std::optional<Scored> kept = scoreSearch(m_params.format, tool, args, m_outputExt, ref, 0);
     std::error_code ec;
     fs::rename(fsPath(kept->path), fsPath(m_output), ec);
@@ -169,27 +170,6 @@ void Worker::targetScoreSearch(const QString& tool, const QStringList& args)
     if (!kept->reached)
         m_warnings.append(errorRow(errid::W4, QString::number(m_params.quality_target), QString::number(kept->quality),
                                    QString::number(kept->score, 'f', 1)));
-}
-
-// The scorers of a batch share the memory free when it began: this item's share is held
-// until the returned guard goes.
-std::shared_ptr<void> Worker::holdScorerMemory(const QString& reference)
-{
-    quint64 pixels = 0;
-    if (m_work)
-        pixels = m_work->width * m_work->height;
-    else if (const auto header = declaredImageSize(reference))
-        pixels = quint64(header->width) * header->height;
-    const quint64 memory =
-        quality_target::scorerMemory(pixels, !m_ctx->runner.registry().SCORE_SESSION_PATH.isEmpty());
-    if (!m_ctx->scorerMemory.acquire(memory, [] { return task_status::wasCanceled(); }))
-        throw CancellationException();
-    auto ctx = m_ctx;
-    // The scorer kept running for the search ends with it, before its share is given back.
-    return std::shared_ptr<void>(nullptr, [this, ctx, memory](void*) {
-        m_scorer.reset();
-        ctx->scorerMemory.release(memory);
-    });
 }
 
 // The score of `result` (its format told by `ext`) against `ref`: decoded to a PAM or PNG of

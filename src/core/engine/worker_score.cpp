@@ -9,6 +9,7 @@
 #include "core/batch/task_status.h"
 #include "model/formats.h"
 
+#include <QScopeGuard>
 #include <QFile>
 
 #include "core/engine/worker_internal.h"
@@ -54,7 +55,7 @@ void Worker::smallestAtScore()
     }
     const QString ref = scoreReference();
     m_scoreReference = ref;
-    const auto hold = holdScorerMemory(ref);
+    const auto endScorer = qScopeGuard([this] { m_scorer.reset(); });  // the search's scorer ends with it
     QList<Format> pool{Format::JpegXl, Format::Avif};
     if (!tooLargeForWebP())
         pool << Format::WebP;

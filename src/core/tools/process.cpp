@@ -1,4 +1,5 @@
 #include "core/tools/process.h"
+#include "core/tools/memory_need.h"
 
 #include "core/engine/errors.h"
 #include "model/log.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <utility>
 #include <QThread>
@@ -65,6 +67,40 @@ const QProcessEnvironment& systemEnvironment()
     return env;
 }
 
+thread_local ItemMemory t_itemMemory;
+thread_local std::optional<QString> t_outOfMemory;
+
+// The cap a tool gets: the runner's, lowered to the item's.
+quint64 capOf(const ToolLimits& limits)
+{
+    if (!t_itemMemory.cap)
+        return limits.memoryBytes;
+    return limits.memoryBytes ? std::min(limits.memoryBytes, t_itemMemory.cap) : t_itemMemory.cap;
+}
+
+// Whether a tool that ended so ran out of memory: killed by the kernel (the program's own kills
+// end the item as canceled before this is asked), or saying it could not allocate.
+bool ranOutOfMemory(const QProcess& process, const QByteArray& err)
+{
+#ifndef Q_OS_WIN
+    if (process.exitStatus() == QProcess::CrashExit && process.exitCode() == SIGKILL)
+        return true;
+#endif
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return false;
+    static const QRegularExpression said(
+        QStringLiteral("bad_alloc|out of memory|cannot allocate memory|memory allocation (failed|error)|"
+                       "CacheResourcesExhausted|cache resources exhausted|MemoryAllocationFailed"),
+        QRegularExpression::CaseInsensitiveOption);
+    return said.match(QString::fromUtf8(err)).hasMatch();
+}
+
+void noteOutOfMemory(const QProcess& process, const QByteArray& err)
+{
+    if (ranOutOfMemory(process, err))
+        t_outOfMemory = QFileInfo(process.program()).fileName();
+}
+
 void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
 {
     process.setProgram(arguments.first());
@@ -72,7 +108,8 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
     process.setStandardInputFile(QProcess::nullDevice());
     if (!cwd.isEmpty())
         process.setWorkingDirectory(cwd);
-    if (!limits.tempDir.isEmpty() || limits.memoryBytes) {
+    const quint64 cap = capOf(limits);
+    if (!limits.tempDir.isEmpty() || cap) {
         QProcessEnvironment env = systemEnvironment();
         if (!limits.tempDir.isEmpty()) {
             const QString dir = QDir::toNativeSeparators(limits.tempDir);
@@ -83,13 +120,15 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
             env.insert(QStringLiteral("TEMP"), dir);
 #endif
         }
-        if (limits.memoryBytes) {
+        if (cap) {
             // ImageMagick keeps its pixel cache in memory, then mapped, then on disk; each
-            // part gets a share of the budget, so a huge image fails at once ("cache
-            // resources exhausted") instead of filling memory and disk for minutes.
-            const quint64 mib = limits.memoryBytes >> 20;
-            env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(mib / 4));
-            env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(mib / 2));
+            // part gets a share of the budget (an item's: what it was admitted with), so a huge
+            // image fails at once ("cache resources exhausted") instead of filling memory and
+            // disk for minutes.
+            const quint64 mib = cap >> 20;
+            const quint64 resident = t_itemMemory.resident ? std::min(t_itemMemory.resident >> 20, mib) : mib / 4;
+            env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(resident));
+            env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(std::max(resident, mib / 2)));
             env.insert(QStringLiteral("MAGICK_DISK_LIMIT"), QStringLiteral("%1MiB").arg(mib));
         }
         process.setProcessEnvironment(env);
@@ -104,12 +143,12 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
     // Ctrl+C in a terminal cancels the batch; the tools already running finish their
     // file instead of leaving half-written output behind.
     const pid_t parent = ::getpid();
-    const rlim_t memory = limits.memoryBytes;
+    const rlim_t memory = cap;
     process.setChildProcessModifier([parent, memory] {
         ::signal(SIGINT, SIG_IGN);
         if (memory) {
-            const struct rlimit cap{memory, memory};
-            ::setrlimit(RLIMIT_AS, &cap);
+            const struct rlimit limit{memory, memory};
+            ::setrlimit(RLIMIT_AS, &limit);
         }
 #ifdef Q_OS_LINUX
         // A tool must not outlive the program: if the program is killed outright, the
@@ -289,13 +328,22 @@ quint64 physicalMemoryBytes()
 #endif
 }
 
-quint64 toolMemoryBudget(int concurrent)
+quint64 toolMemoryCeiling(int threads)
 {
     const quint64 total = physicalMemoryBytes();
-    if (total == 0)
-        return 0;
-    const quint64 share = total / 4 * 3 / quint64(std::max(1, concurrent));
-    return std::max<quint64>(share, quint64(2) << 30);
+    return total ? total + memory_need::addressSlack(threads) : 0;
+}
+
+ScopedItemMemory::ScopedItemMemory(ItemMemory memory) : m_previous(std::exchange(t_itemMemory, memory)) {}
+
+ScopedItemMemory::~ScopedItemMemory()
+{
+    t_itemMemory = m_previous;
+}
+
+std::optional<QString> takeOutOfMemory()
+{
+    return std::exchange(t_outOfMemory, std::nullopt);
 }
 
 void allowToolsAgain()
@@ -372,11 +420,12 @@ int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimit
     if (logStream(out))
         logStream(err);
     keepWarnings(err);
+    noteOutOfMemory(process, err);
     if (process.exitStatus() == QProcess::CrashExit)
         return -1;
     // A tool that ran out of its memory limit did not finish, whatever code it exits with
     // (Perl, for one, says so and exits with 1).
-    if (limits.memoryBytes && process.exitCode() != 0 && err.contains("Out of memory"))
+    if (capOf(limits) && process.exitCode() != 0 && err.contains("Out of memory"))
         return -1;
     return process.exitCode();
 }
@@ -425,8 +474,10 @@ std::optional<QByteArray> ToolSession::readLine()
             m_process->waitForFinished(-1);
             throw CancellationException();
         }
-        if (m_process->state() == QProcess::NotRunning)
+        if (m_process->state() == QProcess::NotRunning) {
+            noteOutOfMemory(*m_process, {});
             return std::nullopt;  // ended, or its last words were not a whole line
+        }
         m_process->waitForReadyRead(100);
     }
     QByteArray line = m_process->readLine();
@@ -453,6 +504,7 @@ QByteArray runProcessOutput(const QStringList& arguments, const ToolLimits& limi
     prepare(process, arguments, {}, limits);
     process.setStandardErrorFile(QProcess::nullDevice());
     start(process, limits);
+    noteOutOfMemory(process, {});
     const QByteArray out = process.readAllStandardOutput();
     logStream(out);
     return out;

@@ -80,9 +80,32 @@ std::optional<ContainerMemory> containerMemory(const QString& procCgroup = QStri
 // The memory this process may use in all: the machine's physical memory, or its container's
 // limit where that is less (0 when unknown).
 quint64 physicalMemoryBytes();
-// The memory each of `concurrent` tools may take: three quarters of the machine shared out,
-// never less than 2 GiB (0 when the machine's memory is unknown).
-quint64 toolMemoryBudget(int concurrent);
+// The most memory a tool may take when nothing finer is known: the memory this process may use,
+// with the room `threads` threads reserve (0 when the machine's memory is unknown).
+quint64 toolMemoryCeiling(int threads);
+
+// What the tools started on this thread may take while an item of a batch holds the memory it
+// was admitted with (see MemoryAdmission): `resident` that memory (ImageMagick keeps its pixel
+// cache within it), `cap` each tool's address space. It lowers the runner's own limit.
+struct ItemMemory {
+    quint64 resident = 0;
+    quint64 cap = 0;
+};
+class ScopedItemMemory {
+public:
+    explicit ScopedItemMemory(ItemMemory memory);
+    ~ScopedItemMemory();
+    ScopedItemMemory(const ScopedItemMemory&) = delete;
+    ScopedItemMemory& operator=(const ScopedItemMemory&) = delete;
+
+private:
+    ItemMemory m_previous;
+};
+
+// The tool started on this thread that ran out of memory since the last call (its file name):
+// ended by the kernel (the out-of-memory killer of the machine or of its container), or failed
+// saying it could not allocate; nothing when none did.
+std::optional<QString> takeOutOfMemory();
 
 // How long a tool asked to stop (SIGTERM) may take to clean up before it is killed.
 inline constexpr int kToolStopGraceMs = 2000;
