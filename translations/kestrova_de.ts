@@ -1298,6 +1298,14 @@ da es für „Kleinstes beim Zielwert“ nicht verfügbar ist.</translation>
         <translation>WebP kann kein so breites oder hohes Bild aufnehmen. Wählen Sie JPEG XL oder AVIF, oder verkleinern Sie das Bild.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Dieses Bild braucht zum Umwandeln mehr Arbeitsspeicher, als dieser Computer oder Container dem Programm gibt. Schließen Sie andere Programme, geben Sie dem Container mehr Speicher oder verkleinern Sie das Bild zuerst.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Einem Werkzeug ging der ihm zugeteilte Arbeitsspeicher aus, und es hat aufgehört; es wurde nichts geschrieben. Wandeln Sie das Bild mit weniger anderen gleichzeitig um oder geben Sie dem Programm mehr Speicher.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Das Ergebnis hätte den Namen seines eigenen Originals bekommen. „Ersetzen“ ersetzt nie ein Original, außer „Original löschen“ ist eingeschaltet; daher wurde das Ergebnis unter dem nächsten freien Namen gespeichert.</translation>
     </message>

@@ -1287,6 +1287,14 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1298,6 +1298,14 @@ porque no está disponible para «Más pequeño con la puntuación objetivo»</t
         <translation>WebP no admite una imagen tan ancha o tan alta. Elija JPEG XL o AVIF, o reduzca la imagen.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Convertir esta imagen requiere más memoria de la que este equipo o contenedor da al programa. Cierre otros programas, dé más memoria al contenedor o reduzca antes la imagen.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Una herramienta se quedó sin la memoria que se le dio y se detuvo; no se escribió nada. Convierta la imagen con menos imágenes a la vez o dé más memoria al programa.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>El resultado habría tenido el nombre de su propio original. «Reemplazar» nunca reemplaza un original salvo que «Eliminar original» esté activado, así que el resultado se guardó con el siguiente nombre libre.</translation>
     </message>

@@ -1298,6 +1298,14 @@ car elle n&apos;est pas disponible pour « Plus petit au score cible »</transla
         <translation>WebP ne peut pas contenir une image aussi large ou aussi haute. Choisissez JPEG XL ou AVIF, ou réduisez l’image.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Convertir cette image demande plus de mémoire que cet ordinateur ou ce conteneur n&apos;en donne au programme. Fermez d&apos;autres programmes, donnez plus de mémoire au conteneur ou réduisez d&apos;abord l&apos;image.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Un outil a manqué de la mémoire qui lui était donnée et s&apos;est arrêté ; rien n&apos;a été écrit. Convertissez l&apos;image avec moins d&apos;autres en même temps, ou donnez plus de mémoire au programme.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Le résultat aurait porté le nom de son propre original. « Remplacer » ne remplace jamais un original sauf si « Supprimer l’original » est activé ; le résultat a donc été enregistré sous le nom libre suivant.</translation>
     </message>

@@ -1298,6 +1298,14 @@ perché non è disponibile per «Più piccolo al punteggio obiettivo»</translat
         <translation>WebP non può contenere un’immagine così larga o alta. Scegli JPEG XL o AVIF, oppure riduci l’immagine.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Convertire questa immagine richiede più memoria di quanta questo computer o container ne dia al programma. Chiudi altri programmi, dai più memoria al container o riduci prima l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Uno strumento ha esaurito la memoria assegnata e si è fermato; non è stato scritto nulla. Converti l&apos;immagine con meno altre insieme, o dai più memoria al programma.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Il risultato avrebbe avuto il nome del proprio originale. «Sostituisci» non sostituisce mai un originale se «Elimina originale» non è attivo, quindi il risultato è stato salvato con il nome libero successivo.</translation>
     </message>

@@ -1287,6 +1287,14 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP はこれほど幅や高さのある画像を保存できません。JPEG XL か AVIF を選ぶか、画像を縮小してください。</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>この画像の変換には、このコンピューターまたはコンテナーがプログラムに与えるより多くのメモリが必要です。ほかのプログラムを閉じるか、コンテナーのメモリを増やすか、先に画像を縮小してください。</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>ツールが割り当てられたメモリを使い切って停止しました。何も書き込まれていません。同時に変換する画像を減らすか、プログラムにより多くのメモリを与えてください。</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>結果は自身の元ファイルと同じ名前になるところでした。「置き換え」は「元ファイルを削除」がオンでない限り元ファイルを置き換えないため、結果は次の空いている名前で保存されました。</translation>
     </message>

@@ -1298,6 +1298,14 @@ omdat het niet beschikbaar is voor „Kleinste bij doelscore”</translation>
         <translation>WebP kan geen afbeelding bevatten die zo breed of hoog is. Kies JPEG XL of AVIF, of verklein de afbeelding.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Voor het omzetten van deze afbeelding is meer geheugen nodig dan deze computer of container het programma geeft. Sluit andere programma&apos;s, geef de container meer geheugen of verklein de afbeelding eerst.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Een hulpprogramma had niet genoeg aan het geheugen dat het kreeg en is gestopt; er is niets geschreven. Zet de afbeelding om met minder andere tegelijk, of geef het programma meer geheugen.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Het resultaat zou de naam van zijn eigen origineel hebben gekregen. „Vervangen” vervangt nooit een origineel, tenzij „Origineel verwijderen” aan staat; daarom is het resultaat onder de volgende vrije naam opgeslagen.</translation>
     </message>

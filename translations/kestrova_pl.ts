@@ -1309,6 +1309,14 @@ ponieważ nie jest dostępne dla „Najmniejszy przy docelowym wyniku”</transl
         <translation>WebP nie pomieści tak szerokiego ani tak wysokiego obrazu. Wybierz JPEG XL lub AVIF albo zmniejsz obraz.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Konwersja tego obrazu wymaga więcej pamięci, niż ten komputer lub kontener daje programowi. Zamknij inne programy, daj kontenerowi więcej pamięci lub najpierw pomniejsz obraz.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Narzędziu zabrakło przydzielonej pamięci i przerwało pracę; nic nie zapisano. Konwertuj obraz z mniejszą liczbą innych naraz albo daj programowi więcej pamięci.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Wynik miałby nazwę własnego oryginału. „Zastąp” nigdy nie zastępuje oryginału, chyba że włączono „Usuń oryginał”, więc wynik zapisano pod następną wolną nazwą.</translation>
     </message>

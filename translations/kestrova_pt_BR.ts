@@ -1298,6 +1298,14 @@ porque não está disponível para “Menor na pontuação-alvo”</translation>
         <translation>O WebP não comporta uma imagem tão larga ou tão alta. Escolha JPEG XL ou AVIF, ou reduza a imagem.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Converter esta imagem exige mais memória do que este computador ou contêiner dá ao programa. Feche outros programas, dê mais memória ao contêiner ou reduza a imagem antes.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Uma ferramenta ficou sem a memória que recebeu e parou; nada foi gravado. Converta a imagem com menos outras ao mesmo tempo ou dê mais memória ao programa.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>O resultado teria o nome do próprio original. “Substituir” nunca substitui um original, a menos que “Excluir original” esteja ativado; por isso o resultado foi salvo com o próximo nome livre.</translation>
     </message>

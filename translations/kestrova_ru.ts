@@ -1309,6 +1309,14 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP не может хранить такое широкое или высокое изображение. Выберите JPEG XL или AVIF либо уменьшите изображение.</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>Для преобразования этого изображения нужно больше памяти, чем этот компьютер или контейнер выделяет программе. Закройте другие программы, дайте контейнеру больше памяти или сначала уменьшите изображение.</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>Инструменту не хватило выделенной памяти, и он остановился; ничего не записано. Преобразуйте изображение вместе с меньшим числом других или дайте программе больше памяти.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Результат получил бы имя собственного оригинала. «Заменить» никогда не заменяет оригинал, если не включено «Удалить оригинал», поэтому результат сохранён под следующим свободным именем.</translation>
     </message>

@@ -1287,6 +1287,14 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP 无法容纳这么宽或这么高的图像。请选择 JPEG XL 或 AVIF，或缩小图像。</translation>
     </message>
     <message>
+        <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
+        <translation>转换此图像所需的内存超过了这台计算机或容器分给本程序的内存。请关闭其他程序、给容器更多内存，或先缩小图像。</translation>
+    </message>
+    <message>
+        <source>A tool ran out of the memory it was given and stopped; nothing was written. Convert the image with fewer others beside it, or give the program more memory.</source>
+        <translation>某个工具用完了分配给它的内存并已停止；没有写入任何内容。请减少同时转换的图像，或给程序更多内存。</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>结果本会与其原文件同名。除非开启“删除原文件”，“替换”从不替换原文件，因此结果以下一个可用名称保存。</translation>
     </message>
