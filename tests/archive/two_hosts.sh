@@ -2,7 +2,8 @@
 # Two "hosts" on one ledger: each run in a UTS namespace of its own (its own host name) and
 # with its own clock (faketime, ten minutes ahead and ten behind). A second host meeting a live
 # lease waits its turn or is refused, never writes beside it; a host killed mid-run loses its
-# lease to the other within the lease time and one renewal. After every case each file was
+# lease to the other within the lease time and one renewal, and the temporary files it left
+# go with it. After every case each file was
 # converted once and the ledger passes SQLite's integrity check. Exit 77 (CTest: skipped, with
 # the reason) without root, unshare or faketime.
 set -euo pipefail
@@ -39,8 +40,8 @@ verdict = sqlite3.connect(sys.argv[1]).execute("PRAGMA integrity_check").fetchon
 sys.exit(0 if verdict == "ok" else 1)
 EOF
 }
-once() {  # folder count [kept]: every source has exactly one result; with "kept", a killed
-          # host's temporary files may stay (another host's are removed only after a week)
+once() {  # folder count [kept]: every source has exactly one result, and nothing temporary is
+          # left (a killed host's files go once its lease is taken over); "kept" allows them
     local results
     results=$(find "$1" -maxdepth 1 -name '*.avif' ! -name '.kestrova-*' | wc -l)
     [ "$results" = "$2" ] || { ls "$1" | grep -v "^p[0-9]*\.png$" | tr "\n" " "; fail "$results results for $2 sources"; }
@@ -86,6 +87,6 @@ KESTROVA_LEDGER_LEASE=4 host nodeB -10m -f avif --threads 1 --ledger "$T/k.db" "
 took=$(( $(date +%s) - start ))
 grep -q "watching whether it renews its lease" "$T/kb.log" || { cat "$T/kb.log"; fail "no watch"; }
 [ "$took" -le 60 ] || fail "the takeover took $took s"
-once "$T/k" 24 kept
+once "$T/k" 24
 intact "$T/k.db"
 say "passed"

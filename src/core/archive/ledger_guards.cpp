@@ -2,7 +2,9 @@
 // before SQLite opens it, and failures in words that name their cause.
 #include "core/archive/ledger.h"
 
+#include "core/batch/batch_context.h"
 #include "core/files/fs_utils.h"
+#include "core/files/pathing.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +24,9 @@ QString Ledger::lock(const QString& path, bool breakLock, bool watch)
     auto lease = std::make_unique<LedgerLease>();
     if (const QString e = lease->take(m_path + QStringLiteral(".lock"), path, {breakLock, watch}); !e.isEmpty())
         return e;
+    // The run it was taken from is over: what it left half-written goes when this run tidies.
+    if (const auto& owner = lease->tookOverFrom())
+        treatAsAbandoned(hostTagOf(owner->host), owner->pid);
     m_lease = std::move(lease);
     auto* timer = new QTimer;
     timer->setInterval(LedgerLease::renewSeconds() * 1000);

@@ -124,12 +124,13 @@ QString LedgerLease::take(const QString& lockPath, const QString& shown, const O
         const Seen seen = look(m_path);
         if (!seen.exists)
             continue;  // released meanwhile
-        if (options.breakLock) {
-            removeIfStill(seen);
-            continue;
-        }
         const qint64 pid = seen.pid();
         const QString host = seen.host();
+        if (options.breakLock) {
+            if (removeIfStill(seen) && !host.isEmpty() && host != myHost)
+                m_tookOverFrom = Owner{pid, host};
+            continue;
+        }
         if (host.isEmpty() || host == myHost) {
             if (processRuns(pid) && pid != QCoreApplication::applicationPid())
                 return QStringLiteral("%1 is in use by another run (process %2 on this machine)").arg(shown).arg(pid);
@@ -164,7 +165,8 @@ QString LedgerLease::take(const QString& lockPath, const QString& shown, const O
             }
         }
         if (!changed) {
-            removeIfStill(seen);
+            if (removeIfStill(seen))
+                m_tookOverFrom = Owner{pid, host};
             continue;
         }
         const Seen now = look(m_path);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 #include <sys/types.h>
 
 // The lock beside a ledger, held as a lease that needs no shared clock. Its owner renews it
@@ -33,6 +35,13 @@ public:
     bool held() const;
     // Who holds the lock now, in words ("process 4242 on node7").
     QString holder() const;
+    // The run on another machine this one took the lock over from (it stopped renewing, or
+    // --break-lock): its pid and host, as its lock said.
+    struct Owner {
+        qint64 pid = 0;
+        QString host;
+    };
+    const std::optional<Owner>& tookOverFrom() const { return m_tookOverFrom; }
 
     // How long a lock from another machine must stay unchanged before it is taken over, and
     // how often the owner renews: 300 s and 30 s, or KESTROVA_LEDGER_LEASE seconds and a tenth.
@@ -44,6 +53,7 @@ private:
     static Seen look(const QByteArray& path);
     bool removeIfStill(const Seen& seen) const;
 
+    std::optional<Owner> m_tookOverFrom;
     int m_fd = -1;
     QByteArray m_path;
     QByteArray m_nonce;

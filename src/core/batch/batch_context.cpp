@@ -68,6 +68,17 @@ namespace {
 constexpr qint64 kForeignSeconds = 7 * 24 * 3600;
 }  // namespace
 
+namespace {
+QMutex g_abandonedMutex;
+QSet<QString> g_abandoned;  // "tag.pid" of runs elsewhere known to be over
+}  // namespace
+
+void treatAsAbandoned(quint32 hostTag, qint64 pid)
+{
+    QMutexLocker lock(&g_abandonedMutex);
+    g_abandoned.insert(QStringLiteral("%1.%2").arg(hostTag, 8, 16, QLatin1Char('0')).arg(pid));
+}
+
 int removeAbandonedTemporaries(const QString& dir)
 {
     static const QRegularExpression tagRe(QStringLiteral("^([0-9a-f]{8})\\.(\\d+)-"));
@@ -87,8 +98,12 @@ int removeAbandonedTemporaries(const QString& dir)
             const qint64 pid = m.captured(2).toLongLong();
             abandoned = pid != QCoreApplication::applicationPid() && !processRuns(pid);
         } else {
+            {
+                QMutexLocker lock(&g_abandonedMutex);
+                abandoned = g_abandoned.contains(m.captured(1) + QLatin1Char('.') + m.captured(2));
+            }
             const qint64 now = QDateTime::currentSecsSinceEpoch();
-            abandoned = now - st.st_ctim.tv_sec > kForeignSeconds && now - st.st_mtim.tv_sec > kForeignSeconds;
+            abandoned = abandoned || (now - st.st_ctim.tv_sec > kForeignSeconds && now - st.st_mtim.tv_sec > kForeignSeconds);
         }
         if (abandoned && ::unlink(QFile::encodeName(path).constData()) == 0)
             ++removed;

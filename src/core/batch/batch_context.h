@@ -88,6 +88,9 @@ private:
 // Removes the temporary files in `dir` that a program killed on this machine left behind (its
 // process no longer runs), and those of another machine that are a week old; the count.
 int removeAbandonedTemporaries(const QString& dir);
+// A run on another machine that is known to be over (its ledger's lease was taken over from
+// it): its temporary files are removed like this machine's own killed runs', at once.
+void treatAsAbandoned(quint32 hostTag, qint64 pid);
 // The same in the output folder of each item (a resume with nothing left to convert still
 // tidies what a killed run left where it wrote); `done`, when given, holds the folders already
 // tidied and gains those tidied now.

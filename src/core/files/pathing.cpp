@@ -163,14 +163,16 @@ QString commonFolder(const QString& a, const QString& b)
     return joined.isEmpty() ? QStringLiteral("/") : joined;
 }
 
+quint32 hostTagOf(const QString& hostName)
+{
+    const QByteArray digest = QCryptographicHash::hash(hostName.toUtf8(), QCryptographicHash::Sha1);
+    return (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16) | (quint32(quint8(digest[2])) << 8)
+           | quint32(quint8(digest[3]));
+}
+
 quint32 hostTag()
 {
-    static const quint32 tag = [] {
-        const QByteArray digest =
-            QCryptographicHash::hash(QSysInfo::machineHostName().toUtf8(), QCryptographicHash::Sha1);
-        return (quint32(quint8(digest[0])) << 24) | (quint32(quint8(digest[1])) << 16)
-               | (quint32(quint8(digest[2])) << 8) | quint32(quint8(digest[3]));
-    }();
+    static const quint32 tag = hostTagOf(QSysInfo::machineHostName());
     return tag;
 }
 

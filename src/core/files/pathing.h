@@ -29,6 +29,8 @@ inline constexpr char kTemporaryMark[] = ".kestrova-";
 // A later run can then tell the leftovers of a program that was killed from the work in
 // progress of one that still runs. The tag of this host, and "1a2b3c4d.4711-" for this process.
 quint32 hostTag();
+// The same for the machine named `hostName`.
+quint32 hostTagOf(const QString& hostName);
 QString ownerPrefix();
 inline bool isTemporaryName(QStringView name) { return name.startsWith(QLatin1String(kTemporaryMark)); }
 
