@@ -1298,6 +1298,10 @@ da es für „Kleinstes beim Zielwert“ nicht verfügbar ist.</translation>
         <translation>WebP kann kein so breites oder hohes Bild aufnehmen. Wählen Sie JPEG XL oder AVIF, oder verkleinern Sie das Bild.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Die Einzelbilder der Animation geben weit mehr Pixel an, als ihre Daten enthalten können; beim Dekodieren würden aus einer kleinen Datei Gigabytes. So ist eine beschädigte oder feindselige Datei gebaut; sie wurde nicht dekodiert.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Dieses Bild braucht zum Umwandeln mehr Arbeitsspeicher, als dieser Computer oder Container dem Programm gibt. Schließen Sie andere Programme, geben Sie dem Container mehr Speicher oder verkleinern Sie das Bild zuerst.</translation>
     </message>

@@ -1287,6 +1287,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation type="unfinished"></translation>
     </message>

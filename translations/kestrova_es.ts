@@ -1298,6 +1298,10 @@ porque no está disponible para «Más pequeño con la puntuación objetivo»</t
         <translation>WebP no admite una imagen tan ancha o tan alta. Elija JPEG XL o AVIF, o reduzca la imagen.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Los fotogramas de la animación declaran muchos más píxeles de los que sus datos pueden contener, así que decodificarla llenaría gigabytes a partir de un archivo pequeño. Así se construye un archivo dañado u hostil; no se decodificó.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Convertir esta imagen requiere más memoria de la que este equipo o contenedor da al programa. Cierre otros programas, dé más memoria al contenedor o reduzca antes la imagen.</translation>
     </message>

@@ -1298,6 +1298,10 @@ car elle n&apos;est pas disponible pour « Plus petit au score cible »</transla
         <translation>WebP ne peut pas contenir une image aussi large ou aussi haute. Choisissez JPEG XL ou AVIF, ou réduisez l’image.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Les images de l&apos;animation déclarent bien plus de pixels que leurs données ne peuvent en contenir : la décoder remplirait des gigaoctets à partir d&apos;un petit fichier. Un fichier endommagé ou malveillant est construit ainsi ; il n&apos;a pas été décodé.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Convertir cette image demande plus de mémoire que cet ordinateur ou ce conteneur n&apos;en donne au programme. Fermez d&apos;autres programmes, donnez plus de mémoire au conteneur ou réduisez d&apos;abord l&apos;image.</translation>
     </message>

@@ -1298,6 +1298,10 @@ perché non è disponibile per «Più piccolo al punteggio obiettivo»</translat
         <translation>WebP non può contenere un’immagine così larga o alta. Scegli JPEG XL o AVIF, oppure riduci l’immagine.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>I fotogrammi dell&apos;animazione dichiarano molti più pixel di quanti i loro dati possano contenere: decodificarla riempirebbe gigabyte partendo da un file piccolo. Un file danneggiato o ostile è fatto così; non è stato decodificato.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Convertire questa immagine richiede più memoria di quanta questo computer o container ne dia al programma. Chiudi altri programmi, dai più memoria al container o riduci prima l&apos;immagine.</translation>
     </message>

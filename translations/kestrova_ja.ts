@@ -1287,6 +1287,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP はこれほど幅や高さのある画像を保存できません。JPEG XL か AVIF を選ぶか、画像を縮小してください。</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>アニメーションのフレームが、データに収まるよりはるかに多くのピクセルを宣言しています。デコードすると小さなファイルから何ギガバイトも埋まります。破損したファイルや悪意のあるファイルはこのように作られています。デコードしませんでした。</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>この画像の変換には、このコンピューターまたはコンテナーがプログラムに与えるより多くのメモリが必要です。ほかのプログラムを閉じるか、コンテナーのメモリを増やすか、先に画像を縮小してください。</translation>
     </message>

@@ -1298,6 +1298,10 @@ omdat het niet beschikbaar is voor „Kleinste bij doelscore”</translation>
         <translation>WebP kan geen afbeelding bevatten die zo breed of hoog is. Kies JPEG XL of AVIF, of verklein de afbeelding.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>De beelden van de animatie geven veel meer pixels op dan hun gegevens kunnen bevatten; decoderen zou uit een klein bestand gigabytes vullen. Een beschadigd of vijandig bestand is zo gebouwd; het is niet gedecodeerd.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Voor het omzetten van deze afbeelding is meer geheugen nodig dan deze computer of container het programma geeft. Sluit andere programma&apos;s, geef de container meer geheugen of verklein de afbeelding eerst.</translation>
     </message>

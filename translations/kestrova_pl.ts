@@ -1309,6 +1309,10 @@ ponieważ nie jest dostępne dla „Najmniejszy przy docelowym wyniku”</transl
         <translation>WebP nie pomieści tak szerokiego ani tak wysokiego obrazu. Wybierz JPEG XL lub AVIF albo zmniejsz obraz.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Klatki animacji deklarują znacznie więcej pikseli, niż mogą pomieścić ich dane, więc dekodowanie wypełniłoby gigabajty z małego pliku. Tak zbudowany jest plik uszkodzony lub złośliwy; nie został zdekodowany.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Konwersja tego obrazu wymaga więcej pamięci, niż ten komputer lub kontener daje programowi. Zamknij inne programy, daj kontenerowi więcej pamięci lub najpierw pomniejsz obraz.</translation>
     </message>

@@ -1298,6 +1298,10 @@ porque não está disponível para “Menor na pontuação-alvo”</translation>
         <translation>O WebP não comporta uma imagem tão larga ou tão alta. Escolha JPEG XL ou AVIF, ou reduza a imagem.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Os quadros da animação declaram muito mais pixels do que seus dados podem conter, então decodificá-la encheria gigabytes a partir de um arquivo pequeno. Um arquivo danificado ou hostil é construído assim; ele não foi decodificado.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Converter esta imagem exige mais memória do que este computador ou contêiner dá ao programa. Feche outros programas, dê mais memória ao contêiner ou reduza a imagem antes.</translation>
     </message>

@@ -1309,6 +1309,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP не может хранить такое широкое или высокое изображение. Выберите JPEG XL или AVIF либо уменьшите изображение.</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>Кадры анимации объявляют гораздо больше пикселей, чем могут вместить их данные, поэтому декодирование заполнило бы гигабайты из маленького файла. Так устроен повреждённый или враждебный файл; он не декодировался.</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>Для преобразования этого изображения нужно больше памяти, чем этот компьютер или контейнер выделяет программе. Закройте другие программы, дайте контейнеру больше памяти или сначала уменьшите изображение.</translation>
     </message>

@@ -1287,6 +1287,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>WebP 无法容纳这么宽或这么高的图像。请选择 JPEG XL 或 AVIF，或缩小图像。</translation>
     </message>
     <message>
+        <source>The animation&apos;s frames declare far more pixels than their data can hold, so decoding it would fill gigabytes from a small file. A damaged or hostile file is built that way; it was not decoded.</source>
+        <translation>该动画的帧声明的像素远多于其数据所能容纳的，解码会让一个小文件占满数 GB。损坏或恶意的文件就是这样构造的；它没有被解码。</translation>
+    </message>
+    <message>
         <source>Converting this image takes more memory than this computer or container gives the program. Close other programs, give the container more memory, or downscale the image first.</source>
         <translation>转换此图像所需的内存超过了这台计算机或容器分给本程序的内存。请关闭其他程序、给容器更多内存，或先缩小图像。</translation>
     </message>

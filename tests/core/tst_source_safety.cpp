@@ -287,6 +287,10 @@ void TestSourceSafety::bombsEndBeforeDecoding_data()
     QTest::newRow("gif of 5000 frames of 1000 x 1000")
         << "bomb_5000_frames.gif" << R"({"format":"WebP"})"
         << "S9|Image too large: 5000 frames of up to 1000 x 1000 pixels, 5000000000 pixels in all (the limit is 1000000000 pixels).";
+    QTest::newRow("gif of 500 frames of 1000 x 1000, each cut to one pixel's data")
+        << "bomb_500_frames.gif" << R"({"format":"WebP"})"
+        << "S15|Implausible animation: 500 frames declare 500000000 pixels in 1000 bytes of image data (at most 4096 "
+           "pixels per byte).";
     QTest::newRow("tiff of 5000 pages, counted with -ping")
         << "bomb_5000_pages.tiff" << R"({"format":"JPEG XL"})" << "CF3|Multipage images are not supported.";
     QTest::newRow("sparse 3 GB jpeg of 8 x 8 pixels")

@@ -178,6 +178,7 @@ def main():
     write("bomb_32000.jxl", jxl_header(32000, 32000), "JPEG XL declaring 32000x32000")
     write("bomb_32000_box.jxl", jxl_container(jxl_header(32000, 32000)), "JPEG XL container declaring 32000x32000")
     write("bomb_5000_frames.gif", gif_frames(1000, 1000, 5000), "GIF, 1000x1000, 5000 frames")
+    write("bomb_500_frames.gif", gif_frames(1000, 1000, 500), "GIF, 1000x1000, 500 frames of one pixel's data")
     write("bomb_5000_pages.tiff", tiff_pages([(1, 1, b"\0")] * 5000), "TIFF, 5000 pages")
     write("bomb_ztxt.png", png_with_ztxt(1 << 30), "PNG with a 1 GB zTXt")
     write("bomb_scans.jpg", jpeg_scans(2048, 20000), "progressive JPEG, 2048x2048, one scan 20000 times")

@@ -81,6 +81,7 @@ inline constexpr ErrorEntry S10{"S10", "File too large: %1 bytes for %2 (the lim
 inline constexpr ErrorEntry S11{"S11", "No image data: %1."};
 inline constexpr ErrorEntry S12{"S12", "Too many scans: %1 (the limit is %2)."};
 inline constexpr ErrorEntry S13{"S13", "Implausible image: %1 x %2 pixels in %3 bytes (at most %4 pixels per byte)."};
+inline constexpr ErrorEntry S15{"S15", "Implausible animation: %1 frames declare %2 pixels in %3 bytes of image data (at most %4 pixels per byte)."};
 inline constexpr ErrorEntry S14{"S14", "Too large for WebP: %1 x %2 pixels (WebP holds at most %3 pixels a side)."};
 
 // Smallest Lossless.

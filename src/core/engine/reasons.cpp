@@ -113,6 +113,9 @@ constexpr std::array kReasons{
                                                "way; it was not decoded.")},
     Reason{"S14", QT_TRANSLATE_NOOP("Reasons", "WebP cannot hold an image this wide or tall. Choose JPEG XL or AVIF, "
                                                "or downscale the image.")},
+    Reason{"S15", QT_TRANSLATE_NOOP("Reasons", "The animation's frames declare far more pixels than their data "
+                                               "can hold, so decoding it would fill gigabytes from a small file. A "
+                                               "damaged or hostile file is built that way; it was not decoded.")},
     Reason{"SL0", QT_TRANSLATE_NOOP("Reasons", "Smallest Lossless has no format to try. Select at least one "
                                                "format.")},
     Reason{"SL1", kTrialFiles},

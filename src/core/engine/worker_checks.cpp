@@ -119,6 +119,11 @@ void Worker::runChecks()
     m_work = work;
     checkSourceBudget(work, bytes);
     checkPlausibleSize(m_ext, work, bytes);
+    // A GIF whose frames declare far more pixels than their data can code: decoded, each frame
+    // is filled to its full size, gigabytes from kilobytes.
+    if (facts.codedPixels / MAX_GIF_PIXELS_PER_BYTE > std::max<quint64>(facts.codedBytes, 1))
+        throw FileException(errid::S15, QString::number(facts.frames.value_or(1)), QString::number(facts.codedPixels),
+                            QString::number(facts.codedBytes), QString::number(MAX_GIF_PIXELS_PER_BYTE));
     if (facts.scans > MAX_JPEG_SCANS)
         throw FileException(errid::S12, QString::number(facts.scans), QString::number(MAX_JPEG_SCANS));
     checkForConflicts(m_ext, m_params.format, m_params.downscaling.enabled, facts.frames);

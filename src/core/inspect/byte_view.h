@@ -57,4 +57,8 @@ struct StructureWalk {
     std::optional<QString> damage;
     bool imageData = false;
     int scans = 0;  // a JPEG's scans (start-of-scan markers)
+    // A GIF's frames: the pixels their image descriptors declare, and the bytes of LZW data
+    // that code them.
+    quint64 codedPixels = 0;
+    quint64 codedBytes = 0;
 };

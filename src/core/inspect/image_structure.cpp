@@ -63,10 +63,13 @@ StructureWalk pngWalk(const Bytes& b)
 }
 
 // Skips a run of GIF data sub-blocks; the position after the terminator, or -1 when cut short.
-qint64 skipSubBlocks(const Bytes& b, qint64 i)
+// `bytes`, when given, gains the data bytes skipped.
+qint64 skipSubBlocks(const Bytes& b, qint64 i, quint64* bytes = nullptr)
 {
     while (i < b.n) {
         const uchar size = b.p[i];
+        if (bytes)
+            *bytes += std::min<qint64>(size, b.n - i - 1);
         i += 1 + size;
         if (size == 0)
             return i <= b.n ? i : -1;
@@ -77,6 +80,8 @@ qint64 skipSubBlocks(const Bytes& b, qint64 i)
 // The GIF's blocks up to its trailer: how many frames (image blocks), and how the walk ended.
 struct GifWalk {
     int frames = 0;
+    quint64 codedPixels = 0;  // what the frames' image descriptors declare
+    quint64 codedBytes = 0;   // and the LZW data that codes them
     bool imageData = false;  // an image block's first data sub-block has a byte in the file
     enum { Whole, CutShort, UnknownBlock } end = CutShort;
 };
@@ -102,11 +107,12 @@ GifWalk walkGif(const Bytes& b)
             if (i + 10 > b.n)
                 return walk;
             const uchar flags = b.p[i + 9];
+            walk.codedPixels += quint64(b.p[i + 5] | (b.p[i + 6] << 8)) * quint64(b.p[i + 7] | (b.p[i + 8] << 8));
             i += 10;
             if (flags & 0x80)
                 i += 3 * (qint64(1) << ((flags & 0x07) + 1));
             walk.imageData = walk.imageData || (i + 2 < b.n && b.p[i + 1] > 0);
-            i = skipSubBlocks(b, i + 1);  // after the LZW code size
+            i = skipSubBlocks(b, i + 1, &walk.codedBytes);  // after the LZW code size
         } else {
             walk.end = GifWalk::UnknownBlock;
             return walk;
@@ -120,6 +126,8 @@ StructureWalk gifStructure(const Bytes& b)
     const GifWalk walk = walkGif(b);
     StructureWalk out;
     out.imageData = walk.imageData;
+    out.codedPixels = walk.codedPixels;
+    out.codedBytes = walk.codedBytes;
     if (walk.end == GifWalk::UnknownBlock)
         out.damage = QStringLiteral("unknown GIF block");
     else if (walk.end == GifWalk::CutShort)
@@ -311,6 +319,8 @@ SourceFacts readSourceFacts(const QString& path)
                facts.damage = std::move(walk.damage);
                facts.noImageData = !walk.imageData;
                facts.scans = walk.scans;
+               facts.codedPixels = walk.codedPixels;
+               facts.codedBytes = walk.codedBytes;
                facts.frames = framesOf(b);
                facts.orientation = orientationOf(b);
                return facts;

@@ -39,5 +39,11 @@ struct SourceFacts {
     std::optional<int> frames;
     int orientation = 0;
     int scans = 0;  // a JPEG's scans: one for a baseline JPEG, about ten for a progressive one
+    // A GIF's frames: the pixels they declare and the bytes of LZW data coding them. LZW's
+    // longest code stands for about 4,000 pixels in 12 bits: frames that declare far more
+    // pixels than their data can code end early, and decoders fill the rest in.
+    quint64 codedPixels = 0;
+    quint64 codedBytes = 0;
 };
+inline constexpr quint64 MAX_GIF_PIXELS_PER_BYTE = 4096;
 SourceFacts readSourceFacts(const QString& path);
