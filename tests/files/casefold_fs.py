@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A folder mounted again with names compared without case, as on the usual Windows and macOS
 disks: "IMG_1.jxl" and "img_1.JXL" are one file. Unlike an exFAT card it keeps extended
-attributes and has hard links. For the tests only: casefold_fs.py BACKING MOUNTPOINT (runs in
-the foreground until unmounted)."""
+attributes and has hard links. For the tests only: casefold_fs.py BACKING MOUNTPOINT [--plain]
+(runs in the foreground until unmounted). With --plain, names keep their case: a view of a
+folder as a host sees a share, its locks its own (no lock calls reach another mount)."""
 import errno
 import os
 import sys
@@ -11,13 +12,16 @@ from fusepy import FUSE, FuseOSError, Operations
 
 
 class CaseFolding(Operations):
-    def __init__(self, root):
+    def __init__(self, root, fold=True):
         self.root = root
+        self.fold = fold
 
     def _real(self, path):
         """The backing path: each part of `path` as an entry that exists in any case, or as
         given for one that does not."""
         real = self.root
+        if not self.fold:
+            return os.path.join(real, path.lstrip('/'))
         for part in [p for p in path.split('/') if p]:
             try:
                 names = os.listdir(real)
@@ -125,5 +129,6 @@ class CaseFolding(Operations):
 
 
 if __name__ == '__main__':
-    FUSE(CaseFolding(sys.argv[1]), sys.argv[2], foreground=True, nothreads=True, allow_other=False,
+    FUSE(CaseFolding(sys.argv[1], fold='--plain' not in sys.argv[3:]), sys.argv[2], foreground=True, nothreads=True,
+         allow_other=False,
          default_permissions=True, use_ino=True)
