@@ -1,4 +1,5 @@
 #include "core/tools/memory_need.h"
+#include "core/engine/memory_plan.h"
 #include "engine_support.h"
 
 #include "core/batch/batch_driver.h"
@@ -46,6 +47,8 @@ private slots:
     void burstThreadPool_data();
     void burstThreadPool();
     void safetyChecks();
+    void memoryNeedCoversMeasured_data();
+    void memoryNeedCoversMeasured();
     void memoryAdmission_data();
     void memoryAdmission();
 
@@ -781,4 +784,33 @@ echo end >> "%1"
         QVERIFY(cap >= 250'000'000);
         QVERIFY(cap < 400'000'000 + memory_need::addressSlack(16));
     }
+}
+
+void TestWorkerPipeline::memoryNeedCoversMeasured_data()
+{
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<double>("megapixels");
+    QTest::addColumn<double>("measuredMb");  // the tree's peak (bench/bench_big_photos.sh, 14 threads)
+    QTest::newRow("jxl q60, 24 MP") << R"({"format":"JPEG XL","quality":60})" << 24.0 << 2113.0;
+    QTest::newRow("jxl q60, 100 MP") << R"({"format":"JPEG XL","quality":60})" << 100.0 << 8845.0;
+    QTest::newRow("jxl q80, 50 MP") << R"({"format":"JPEG XL","quality":80})" << 50.0 << 600.0;
+    QTest::newRow("avif, 50 MP") << R"({"format":"AVIF","quality":60})" << 50.0 << 1270.0;
+    QTest::newRow("webp, 100 MP") << R"({"format":"WebP","quality":80})" << 100.0 << 1163.0;
+    QTest::newRow("target score, 50 MP") << R"({"format":"JPEG XL","quality_target":80})" << 50.0 << 3034.0;
+    QTest::newRow("smallest at score, 24 MP") << R"({"format":"Smallest at Target Score","quality_target":80})" << 24.0
+                                              << 1447.0;
+}
+
+// The estimate an item is admitted with covers what its tools were measured to take on photos
+// the lines were not fitted to, without asking for several times more.
+void TestWorkerPipeline::memoryNeedCoversMeasured()
+{
+    QFETCH(QString, params);
+    QFETCH(double, megapixels);
+    QFETCH(double, measuredMb);
+    const MemoryNeed need = itemMemoryNeed(formatParams(params), AppSettings(), "png", quint64(megapixels * 1e6));
+    const double mostMb = double(need.most) / 1048576.0;
+    QVERIFY2(mostMb >= measuredMb, qPrintable(QString("%1 MB for %2 MB measured").arg(mostMb).arg(measuredMb)));
+    QVERIFY2(mostMb <= 3 * measuredMb + 300, qPrintable(QString("%1 MB for %2 MB measured").arg(mostMb).arg(measuredMb)));
+    QVERIFY(need.least <= need.most);
 }

@@ -43,27 +43,35 @@ quint64 encoderNeed(Format format, const ConversionParams& params, const AppSett
     case Format::SmallestLossless:
         return most(pixels, {Step::JxlLossless, Step::Magick, Step::Oxipng});
     case Format::SmallestAtScore:
-        return most(pixels, {Step::JxlLossyLow, Step::AvifEncode, Step::Magick, Step::Jpegli});
+        return most(pixels, {searched ? Step::JxlLossyLow : Step::JxlLossy, Step::AvifEncode, Step::Magick, Step::Jpegli});
     }
     return 0;
 }
 }  // namespace
 
-quint64 itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
-                       quint64 pixels)
+namespace {
+quint64 need(const ConversionParams& params, const AppSettings& settings, const QString& ext, quint64 pixels,
+             bool anySetting)
 {
     const bool jpegSource = JPEG_ALIASES.contains(ext);
     const bool searched = params.format == Format::SmallestAtScore || params.quality_target > 0;
     // ImageMagick reads the whole picture for a proxy, a downscaling and the checks' decodes;
     // the pixel comparison holds the source's and the result's pictures together.
-    quint64 need = memory_need::of(Step::Magick, pixels);
+    quint64 decodes = memory_need::of(Step::Magick, pixels);
     if (params.delete_original && params.verify)
-        need = 2 * need;
-    const quint64 encoder = encoderNeed(params.format, params, settings, jpegSource, searched, pixels);
+        decodes = 2 * decodes;
+    const quint64 encoder = encoderNeed(params.format, params, settings, jpegSource, searched && anySetting, pixels);
     if (!searched)
-        return std::max(need, encoder);
+        return std::max(decodes, encoder);
     // The scorer is kept running beside each try's encode and decode.
     const quint64 tries = std::max({encoder, memory_need::of(Step::JxlDecode, pixels), memory_need::of(Step::AvifDecode, pixels),
                                     memory_need::of(Step::Magick, pixels)});
-    return std::max(need, memory_need::of(Step::ScoreSession, pixels) + tries);
+    return std::max(decodes, memory_need::of(Step::ScoreSession, pixels) + tries);
+}
+}  // namespace
+
+MemoryNeed itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
+                          quint64 pixels)
+{
+    return {need(params, settings, ext, pixels, true), need(params, settings, ext, pixels, false)};
 }

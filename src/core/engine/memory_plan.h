@@ -8,5 +8,9 @@
 // The memory one item's conversion needs: the most any of its steps takes (the proxy, the
 // encoder, the checks' decodes), with Target Score's scorer beside the tries it scores.
 // `pixels` counts every frame; `ext` is the source's extension, lower case.
-quint64 itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
-                       quint64 pixels);
+struct MemoryNeed {
+    quint64 most = 0;   // what it may take (a search may try any setting)
+    quint64 least = 0;  // what it takes at the least (a search that stays where cjxl keeps little)
+};
+MemoryNeed itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
+                          quint64 pixels);

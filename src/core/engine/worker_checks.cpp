@@ -150,16 +150,18 @@ void Worker::runChecks()
 // Before anything decodes the source, the item asks the batch for the memory its steps need and
 // waits until that fits beside the items running; its tools are capped at what it was given. An
 // item that needs more than the batch has runs alone with all of it; one that needs more than
-// twice that is refused, as it could not finish.
+// twice that even at its least (a Target Score search that stays where the encoder keeps
+// little) is refused, as it could not finish.
 void Worker::admitMemory()
 {
     if (!m_work || m_work->pixels == 0)
         return;  // nothing known of the picture: the runner's own limit holds
     MemoryAdmission& memory = m_ctx->memory;
-    m_memoryNeed = itemMemoryNeed(m_params, *m_settings, m_ext, m_work->pixels);
+    const MemoryNeed need = itemMemoryNeed(m_params, *m_settings, m_ext, m_work->pixels);
+    m_memoryNeed = need.most;
     const quint64 total = memory.total();
-    if (total > 0 && m_memoryNeed > 2 * total)
-        throw FileException(errid::M1, memory_need::describe(m_memoryNeed), memory_need::describe(total));
+    if (total > 0 && need.least > 2 * total)
+        throw FileException(errid::M1, memory_need::describe(need.least), memory_need::describe(total));
     const std::optional<quint64> granted = memory.acquire(m_memoryNeed, [] { return task_status::wasCanceled(); });
     if (!granted)
         throw CancellationException();
