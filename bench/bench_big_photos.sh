@@ -17,6 +17,7 @@ BIN=$TOP/bin/linux
 WORK=${KESTROVA_BENCH_DIR:-/var/tmp/kestrova-bench-big}
 SIZES=${SIZES:-"24 30 36 45 50 100"}
 SEARCH_SIZES=${SEARCH_SIZES:-"24 36 50"}
+SECTIONS=${SECTIONS:-"free cgroups"}  # which parts to run
 mkdir -p "$WORK/raw" "$WORK/pics"
 bash "$TOP/bench/corpus.sh" "$WORK/raw" >/dev/null
 for mp in $SIZES; do
@@ -72,6 +73,7 @@ PY
 builds=("new $NEW"); [ -n "$OLD" ] && builds+=("old $OLD")
 echo "# $(date -u +%FT%TZ) cpus=$(nproc) default threads=$(($(nproc) - 1)); photos: Dragonfly at $SIZES MP"
 for b in "${builds[@]}"; do
+    [[ " $SECTIONS " == *" free "* ]] || break
     read -r label cli <<< "$b"
     for mode in jxl60 jxl80 avif webp ts80 sas80; do
         sizes=$SIZES; case $mode in ts80|sas80) sizes=$SEARCH_SIZES ;; esac
@@ -85,6 +87,7 @@ for b in "${builds[@]}"; do
 done
 # In control groups of 1, 2 and 4 GB: a batch of three photos.
 for limit in 1024 2048 4096; do
+    [[ " $SECTIONS " == *" cgroups "* ]] || break
     for b in "${builds[@]}"; do
         read -r label cli <<< "$b"
         for mode in jxl60 avif webp ts80 sas80; do

@@ -80,6 +80,7 @@ private:
     std::optional<Scored> scoreSearch(Format format, const QString& tool, const QStringList& args, const QString& ext,
                                       const QString& ref, qint64 beat);
     void admitMemory();
+    static quint64 capFor(quint64 granted, quint64 needed, int threads);
     std::optional<ErrorRow> memoryFailure(const std::optional<QString>& tool) const;
     std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
     std::optional<double> scoreInSession(const QString& decoded, const QString& ref, QByteArray& said);
@@ -173,6 +174,7 @@ private:
     quint64 m_memoryGrant = 0;
     std::shared_ptr<void> m_admitted;
     std::optional<ScopedItemMemory> m_itemMemory;
+    ItemMemory m_scorerMemory;  // the part of the scorer kept running beside the tries
     QString m_scorerReference;
     QString m_scoredDigest;    // and the SHA-256 of the bytes it scored (when it will be verified)
     bool m_jpegTranscoded = false;  // the result keeps the source's JPEG inside a JPEG XL

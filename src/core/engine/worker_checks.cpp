@@ -169,11 +169,23 @@ void Worker::admitMemory()
     auto ctx = m_ctx;
     const quint64 grant = m_memoryGrant;
     m_admitted = std::shared_ptr<void>(nullptr, [ctx, grant](void*) { ctx->memory.release(grant); });
-    // A little above what it was given: the line is an estimate, and the cap is there for the
-    // picture that takes far more than it should.
-    const quint64 cap = std::max(grant, std::min(m_memoryNeed + m_memoryNeed / 4, total ? total : m_memoryNeed * 2))
-                        + memory_need::addressSlack(m_threads);
-    m_itemMemory.emplace(ItemMemory{grant, cap});
+    // Target Score's scorer runs beside the tries: it and they share the grant as their needs
+    // do, each capped at its part, so that the two together stay within it.
+    const bool searched = m_params.format == Format::SmallestAtScore || m_params.quality_target > 0;
+    const quint64 scorerNeed =
+        searched ? std::min(m_memoryNeed, memory_need::of(memory_need::Step::ScoreSession, m_work->pixels)) : 0;
+    const quint64 scorerPart = m_memoryNeed ? quint64(double(grant) * double(scorerNeed) / double(m_memoryNeed)) : 0;
+    m_scorerMemory = ItemMemory{scorerPart, capFor(scorerPart, scorerNeed, 1)};  // the scorer runs one thread
+    m_itemMemory.emplace(ItemMemory{grant - scorerPart, capFor(grant - scorerPart, m_memoryNeed - scorerNeed, m_threads)});
+}
+
+// A tool's cap for `granted` bytes of what it needs: a quarter above its need where it was given
+// all of it (the line is an estimate, and the cap is there for the picture that takes far more
+// than it should), else what it was given; and the room its threads reserve.
+quint64 Worker::capFor(quint64 granted, quint64 needed, int threads)
+{
+    const quint64 resident = granted >= needed ? needed + needed / 4 : granted;
+    return resident + memory_need::addressSlack(threads);
 }
 
 // The row of an item whose tool ran out of memory (`tool`, when one said so or was killed),

@@ -255,6 +255,9 @@ std::optional<double> Worker::scoreInSession(const QString& decoded, const QStri
         m_scorer.reset();
         std::unique_ptr<ToolSession> session;
         try {
+            std::optional<ScopedItemMemory> part;
+            if (m_scorerMemory.cap)
+                part.emplace(m_scorerMemory);
             session = std::make_unique<ToolSession>(QStringList{program, ref}, m_ctx->runner.limits());
         } catch (const OSError&) {
             return std::nullopt;  // it cannot be started

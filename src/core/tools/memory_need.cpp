@@ -59,7 +59,9 @@ quint64 of(Step step, quint64 pixels)
 
 quint64 addressSlack(int threads)
 {
-    return (quint64(192) << 20) + (quint64(72) << 20) * quint64(std::max(1, threads));
+    // Measured with the tools' allocator kept to two arenas (see prepare() in process.cpp): cjxl
+    // on 14 threads reserves about 180 MB beyond what it uses, avifenc 230 MB.
+    return (quint64(256) << 20) + (quint64(8) << 20) * quint64(std::max(1, threads));
 }
 
 quint64 availableMemory()

@@ -35,8 +35,8 @@ enum class Step {
 quint64 of(Step step, quint64 pixels);
 
 // How far a tool's address space runs ahead of its resident memory on `threads` threads (each
-// thread's stack and allocator arena are reserved, mostly never touched): added to a tool's
-// cap so that the cap limits what it uses, not what it reserves.
+// thread's stack is reserved, mostly never touched; the allocator keeps to two arenas): added to
+// a tool's cap so that the cap limits what it uses, not what it reserves.
 quint64 addressSlack(int threads);
 
 // The memory a batch may give its items: the room its container leaves (cgroup v1 or v2) or

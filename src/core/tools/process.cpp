@@ -130,6 +130,10 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
             env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(resident));
             env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(std::max(resident, mib / 2)));
             env.insert(QStringLiteral("MAGICK_DISK_LIMIT"), QStringLiteral("%1MiB").arg(mib));
+            // glibc gives each thread an arena of its own, 64 MB of address space each that is
+            // mostly never used: under a cap on the address space, two serve as well (measured
+            // on cjxl and avifenc: the same time) and the cap then limits what the tool uses.
+            env.insert(QStringLiteral("MALLOC_ARENA_MAX"), QStringLiteral("2"));
         }
         process.setProcessEnvironment(env);
     }
