@@ -69,6 +69,15 @@ void TestToolRunner::containerMemory_data()
         << "4:memory:/docker/abc\n1:cpu:/\n" << QStringList{"memory/docker/abc/memory.limit_in_bytes=1073741824",
                                                             "memory/docker/abc/memory.usage_in_bytes=73741824"}
         << G << G - 73741824;
+    QTest::newRow("v1, the file cache's inactive part given back")
+        << "4:memory:/job\n" << QStringList{"memory/job/memory.limit_in_bytes=1073741824",
+                                             "memory/job/memory.usage_in_bytes=900000000",
+                                             "memory/job/memory.stat=cache 850000000\ntotal_inactive_file 800000000"}
+        << G << G - 100000000;
+    QTest::newRow("v2, the same")
+        << "0::/job\n" << QStringList{"cgroup.controllers=memory", "job/memory.max=1073741824", "job/memory.current=900000000",
+                                       "job/memory.stat=anon 100000000\ninactive_file 800000000"}
+        << G << G - 100000000;
     QTest::newRow("v1 unlimited (its 2^63 - 4096)")
         << "4:memory:/\n" << QStringList{"memory/memory.limit_in_bytes=9223372036854771712", "memory/memory.usage_in_bytes=9"}
         << qint64(-1) << qint64(-1);

@@ -169,17 +169,22 @@ void Worker::admitMemory()
     auto ctx = m_ctx;
     const quint64 grant = m_memoryGrant;
     m_admitted = std::shared_ptr<void>(nullptr, [ctx, grant](void*) { ctx->memory.release(grant); });
-    // Target Score's scorer runs beside the tries: it and they share the grant as their needs
-    // do, each capped at its part, so that the two together stay within it.
+    // Target Score's scorer runs beside the tries: it gets what it needs, the tries the rest; an
+    // item given less than it needs even at its least shares what it has as those needs do.
+    // Each is capped at its part, so that the two together stay within the grant.
     const bool searched = m_params.format == Format::SmallestAtScore || m_params.quality_target > 0;
     const quint64 scorerNeed =
-        searched ? std::min(m_memoryNeed, memory_need::of(memory_need::Step::ScoreSession, m_work->pixels)) : 0;
-    const quint64 scorerPart = m_memoryNeed ? quint64(double(grant) * double(scorerNeed) / double(m_memoryNeed)) : 0;
-    m_scorerMemory = ItemMemory{scorerPart, capFor(scorerPart, scorerNeed, 1)};  // the scorer runs one thread
+        searched ? std::min(need.least, memory_need::of(memory_need::Step::ScoreSession, m_work->pixels)) : 0;
+    const quint64 scorerPart = grant >= need.least ? scorerNeed
+                                                   : quint64(double(grant) * double(scorerNeed) / double(need.least));
+    // (The scorer runs on one thread.)
+    const quint64 scorerCap =
+        grant >= m_memoryNeed ? capFor(scorerPart, scorerNeed, 1) : scorerPart + memory_need::addressSlack(1);
+    m_scorerMemory = ItemMemory{scorerPart, scorerCap};
     m_itemMemory.emplace(ItemMemory{grant - scorerPart, capFor(grant - scorerPart, m_memoryNeed - scorerNeed, m_threads)});
 }
 
-// A tool's cap for `granted` bytes of what it needs: a quarter above its need where it was given
+// A tool's cap for `granted` bytes of the `needed`: a quarter above its need where it was given
 // all of it (the line is an estimate, and the cap is there for the picture that takes far more
 // than it should), else what it was given; and the room its threads reserve.
 quint64 Worker::capFor(quint64 granted, quint64 needed, int threads)

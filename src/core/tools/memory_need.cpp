@@ -94,8 +94,9 @@ quint64 batchBudget()
     if (ok)
         return mb << 20;
     const quint64 available = availableMemory();
-    // The program, its list and the file cache's own working set stay out of it.
-    const quint64 margin = std::max<quint64>(quint64(192) << 20, available / 20);
+    // The program's own growth (its list, its records) and the file cache's working set stay
+    // out of it.
+    const quint64 margin = std::max<quint64>(quint64(96) << 20, available / 20);
     return available > 2 * margin ? available - margin : available / 2;
 }
 

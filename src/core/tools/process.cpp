@@ -278,6 +278,19 @@ std::optional<quint64> cgroupNumber(const QString& path)
         return std::nullopt;
     return v;
 }
+
+// One value of a cgroup's memory.stat ("KEY VALUE" lines), 0 when absent.
+quint64 cgroupStat(const QString& path, const char* key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ' ';
+    for (const QByteArray& line : f.read(1 << 16).split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().toULongLong();
+    return 0;
+}
 }  // namespace
 
 std::optional<ContainerMemory> containerMemory(const QString& procCgroup, const QString& cgroupRoot)
@@ -286,11 +299,15 @@ std::optional<ContainerMemory> containerMemory(const QString& procCgroup, const 
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     std::optional<ContainerMemory> tightest;
-    const auto consider = [&](const QString& dir, const char* limitFile, const char* usedFile) {
+    const auto consider = [&](const QString& dir, const char* limitFile, const char* usedFile, const char* cacheKey) {
         // The group and each group above it: the tightest room decides.
         for (QString d = dir; d.startsWith(cgroupRoot);) {
             if (const auto limit = cgroupNumber(d + QLatin1Char('/') + QLatin1String(limitFile))) {
-                const ContainerMemory here{*limit, cgroupNumber(d + QLatin1Char('/') + QLatin1String(usedFile)).value_or(0)};
+                quint64 used = cgroupNumber(d + QLatin1Char('/') + QLatin1String(usedFile)).value_or(0);
+                // What the group uses counts the file cache, whose inactive part the kernel gives
+                // back before it kills anything: the room is what the working set leaves.
+                used -= std::min(used, cgroupStat(d + QStringLiteral("/memory.stat"), cacheKey));
+                const ContainerMemory here{*limit, used};
                 if (!tightest || here.room() < tightest->room())
                     tightest = here;
             }
@@ -307,10 +324,10 @@ std::optional<ContainerMemory> containerMemory(const QString& procCgroup, const 
         if (parts[0] == "0" && parts[1].isEmpty()) {  // v2: one hierarchy, at the root or beside v1
             for (const QString& root : {cgroupRoot, cgroupRoot + QStringLiteral("/unified")})
                 if (QFileInfo::exists(root + QStringLiteral("/cgroup.controllers")))
-                    consider(QDir::cleanPath(root + path), "memory.max", "memory.current");
+                    consider(QDir::cleanPath(root + path), "memory.max", "memory.current", "inactive_file");
         } else if (parts[1].split(',').contains("memory")) {  // v1's memory controller
             consider(QDir::cleanPath(cgroupRoot + QStringLiteral("/memory") + path), "memory.limit_in_bytes",
-                     "memory.usage_in_bytes");
+                     "memory.usage_in_bytes", "total_inactive_file");
         }
     }
     return tightest;
