@@ -42,6 +42,7 @@ run() { # label cli mode limit_mb threads files... -> one line
     local out=$WORK/out; rm -rf "$out"; mkdir -p "$out"
     params "$mode" | sed "s|}$|,\"custom_output_dir\":true,\"custom_output_dir_path\":\"$out\"}|" > "$WORK/p.json"
     if [ $v = 1 ]; then
+        echo 0 > "$CG/memory.force_empty" 2>/dev/null || true  # the cache an earlier run left charged
         echo 0 > "$CG/memory.max_usage_in_bytes" 2>/dev/null || true
         if [ "$limit" = none ]; then echo -1 > "$CG/memory.limit_in_bytes"; else echo $((limit << 20)) > "$CG/memory.limit_in_bytes"; fi
         kills0=$(awk '/oom_kill /{print $2}' "$CG/memory.oom_control")

@@ -779,10 +779,10 @@ echo end >> "%1"
     const quint64 budget = quint64(budgetMb) << 20;
     if (budgetMb == 200) {
         QVERIFY(cap >= budget);
-        QVERIFY(cap <= budget + memory_need::addressSlack(16));
+        QVERIFY(cap <= budget + memory_need::addressSlack(16, "cjxl"));
     } else {
         QVERIFY(cap >= 250'000'000);
-        QVERIFY(cap < 400'000'000 + memory_need::addressSlack(16));
+        QVERIFY(cap < 400'000'000 + memory_need::addressSlack(16, "cjxl"));
     }
 }
 

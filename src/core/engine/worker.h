@@ -80,7 +80,7 @@ private:
     std::optional<Scored> scoreSearch(Format format, const QString& tool, const QStringList& args, const QString& ext,
                                       const QString& ref, qint64 beat);
     void admitMemory();
-    static quint64 capFor(quint64 granted, quint64 needed, int threads);
+    static quint64 capFor(quint64 granted, quint64 needed);
     std::optional<ErrorRow> memoryFailure(const std::optional<QString>& tool) const;
     std::optional<double> scoreOf(const QString& result, const QString& ext, const QString& ref, QByteArray& said);
     std::optional<double> scoreInSession(const QString& decoded, const QString& ref, QByteArray& said);

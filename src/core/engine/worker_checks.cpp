@@ -178,19 +178,16 @@ void Worker::admitMemory()
     const quint64 scorerPart = grant >= need.least ? scorerNeed
                                                    : quint64(double(grant) * double(scorerNeed) / double(need.least));
     // (The scorer runs on one thread.)
-    const quint64 scorerCap =
-        grant >= m_memoryNeed ? capFor(scorerPart, scorerNeed, 1) : scorerPart + memory_need::addressSlack(1);
-    m_scorerMemory = ItemMemory{scorerPart, scorerCap};
-    m_itemMemory.emplace(ItemMemory{grant - scorerPart, capFor(grant - scorerPart, m_memoryNeed - scorerNeed, m_threads)});
+    m_scorerMemory = ItemMemory{scorerPart, grant >= m_memoryNeed ? capFor(scorerPart, scorerNeed) : scorerPart, 1};
+    m_itemMemory.emplace(ItemMemory{grant - scorerPart, capFor(grant - scorerPart, m_memoryNeed - scorerNeed), m_threads});
 }
 
-// A tool's cap for `granted` bytes of the `needed`: a quarter above its need where it was given
-// all of it (the line is an estimate, and the cap is there for the picture that takes far more
-// than it should), else what it was given; and the room its threads reserve.
-quint64 Worker::capFor(quint64 granted, quint64 needed, int threads)
+// What a tool may use of `granted` bytes for what `needed`: a quarter above its need where it
+// was given all of it (the line is an estimate, and the cap is there for the picture that takes
+// far more than it should), else what it was given.
+quint64 Worker::capFor(quint64 granted, quint64 needed)
 {
-    const quint64 resident = granted >= needed ? needed + needed / 4 : granted;
-    return resident + memory_need::addressSlack(threads);
+    return granted >= needed ? needed + needed / 4 : granted;
 }
 
 // The row of an item whose tool ran out of memory (`tool`, when one said so or was killed),

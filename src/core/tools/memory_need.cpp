@@ -57,11 +57,13 @@ quint64 of(Step step, quint64 pixels)
     return quint64(bytes * kMargin) + kMarginBytes;
 }
 
-quint64 addressSlack(int threads)
+quint64 addressSlack(int threads, const QString& program)
 {
-    // Measured with the tools' allocator kept to two arenas (see prepare() in process.cpp): cjxl
-    // on 14 threads reserves about 180 MB beyond what it uses, avifenc 230 MB.
-    return (quint64(256) << 20) + (quint64(8) << 20) * quint64(std::max(1, threads));
+    // Measured with the tools' allocator kept to two arenas (see prepare() in process.cpp): on 14
+    // threads cjxl reserves about 180 MB beyond what it uses, avifenc 230 MB at 2 MP and 550 MB
+    // at 36 MP.
+    const quint64 perThread = program.startsWith(QLatin1String("avifenc")) ? 40 : 8;
+    return (quint64(256) << 20) + (perThread << 20) * quint64(std::max(1, threads));
 }
 
 quint64 availableMemory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QString>
 #include <QWaitCondition>
 #include <QtGlobal>
 
@@ -37,7 +38,8 @@ quint64 of(Step step, quint64 pixels);
 // How far a tool's address space runs ahead of its resident memory on `threads` threads (each
 // thread's stack is reserved, mostly never touched; the allocator keeps to two arenas): added to
 // a tool's cap so that the cap limits what it uses, not what it reserves.
-quint64 addressSlack(int threads);
+// `program` is the tool's file name: avifenc's encoder reserves buffers per thread besides.
+quint64 addressSlack(int threads, const QString& program = {});
 
 // The memory a batch may give its items: the room its container leaves (cgroup v1 or v2) or
 // the machine's available memory, whichever is less, minus a margin for the program itself;

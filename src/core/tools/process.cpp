@@ -70,12 +70,14 @@ const QProcessEnvironment& systemEnvironment()
 thread_local ItemMemory t_itemMemory;
 thread_local std::optional<QString> t_outOfMemory;
 
-// The cap a tool gets: the runner's, lowered to the item's.
-quint64 capOf(const ToolLimits& limits)
+// The address-space cap a tool gets: the runner's, lowered to the item's.
+quint64 capOf(const ToolLimits& limits, const QString& program = {})
 {
     if (!t_itemMemory.cap)
         return limits.memoryBytes;
-    return limits.memoryBytes ? std::min(limits.memoryBytes, t_itemMemory.cap) : t_itemMemory.cap;
+    const quint64 item =
+        t_itemMemory.cap + memory_need::addressSlack(t_itemMemory.threads, QFileInfo(program).fileName());
+    return limits.memoryBytes ? std::min(limits.memoryBytes, item) : item;
 }
 
 // Whether a tool that ended so ran out of memory: killed by the kernel (the program's own kills
@@ -108,7 +110,7 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
     process.setStandardInputFile(QProcess::nullDevice());
     if (!cwd.isEmpty())
         process.setWorkingDirectory(cwd);
-    const quint64 cap = capOf(limits);
+    const quint64 cap = capOf(limits, arguments.first());
     if (!limits.tempDir.isEmpty() || cap) {
         QProcessEnvironment env = systemEnvironment();
         if (!limits.tempDir.isEmpty()) {
@@ -446,7 +448,7 @@ int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimit
         return -1;
     // A tool that ran out of its memory limit did not finish, whatever code it exits with
     // (Perl, for one, says so and exits with 1).
-    if (capOf(limits) && process.exitCode() != 0 && err.contains("Out of memory"))
+    if (capOf(limits, arguments.first()) && process.exitCode() != 0 && err.contains("Out of memory"))
         return -1;
     return process.exitCode();
 }

@@ -86,10 +86,13 @@ quint64 toolMemoryCeiling(int threads);
 
 // What the tools started on this thread may take while an item of a batch holds the memory it
 // was admitted with (see MemoryAdmission): `resident` that memory (ImageMagick keeps its pixel
-// cache within it), `cap` each tool's address space. It lowers the runner's own limit.
+// cache within it), `cap` what each tool may use; its address space is capped at that plus the
+// room its `threads` threads reserve (memory_need::addressSlack). It lowers the runner's own
+// limit.
 struct ItemMemory {
     quint64 resident = 0;
     quint64 cap = 0;
+    int threads = 1;
 };
 class ScopedItemMemory {
 public:
