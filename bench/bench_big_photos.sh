@@ -44,7 +44,10 @@ run() { # label cli mode limit_mb threads files... -> one line
     if [ $v = 1 ]; then
         echo 0 > "$CG/memory.force_empty" 2>/dev/null || true  # the cache an earlier run left charged
         echo 0 > "$CG/memory.max_usage_in_bytes" 2>/dev/null || true
-        if [ "$limit" = none ]; then echo -1 > "$CG/memory.limit_in_bytes"; else echo $((limit << 20)) > "$CG/memory.limit_in_bytes"; fi
+        # A limit below what the group holds is refused until the kernel has given it back.
+        local want=-1; [ "$limit" = none ] || want=$((limit << 20))
+        for _ in 1 2 3 4 5; do echo "$want" > "$CG/memory.limit_in_bytes" 2>/dev/null && break
+            echo 0 > "$CG/memory.force_empty" 2>/dev/null || true; sleep 1; done
         kills0=$(awk '/oom_kill /{print $2}' "$CG/memory.oom_control")
     else
         if [ "$limit" = none ]; then echo max > "$CG/memory.max"; else echo $((limit << 20)) > "$CG/memory.max"; fi
