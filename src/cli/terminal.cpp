@@ -3,8 +3,13 @@
 #include "core/files/native_names.h"
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/ioctl.h>
 #include <unistd.h>
+#endif
 
 namespace terminal {
 
@@ -45,13 +50,23 @@ QString row(const QString& id, const QString& path, const QString& message)
 
 int columns()
 {
+#ifdef Q_OS_WIN
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    if (GetConsoleScreenBufferInfo(GetStdHandle(STD_ERROR_HANDLE), &info))
+        return info.srWindow.Right - info.srWindow.Left + 1;
+#else
     winsize w{};
     if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &w) == 0 && w.ws_col > 0)
         return w.ws_col;
+#endif
     return 80;
 }
 
+#ifdef Q_OS_WIN
+bool isTerminal() { return _isatty(_fileno(stderr)); }
+#else
 bool isTerminal() { return ::isatty(STDERR_FILENO); }
+#endif
 
 void clearLine() { std::fputs("\r\x1b[2K", stderr); }
 

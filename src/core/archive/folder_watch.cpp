@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include "core/files/placement.h"
 
 #include <sys/stat.h>
 
@@ -78,10 +79,10 @@ void FolderWatch::consider(const QString& path, bool initial)
 {
     if (!isAcceptedInput(path) || (m_excluded && m_excluded(path)))
         return;
-    struct stat st {};
-    if (::stat(nativePath(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+    const std::optional<FileIdentity> id = fileIdentity(path);
+    if (!id || !QFileInfo(path).isFile())
         return;
-    const Seen seen{st.st_size, qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+    const Seen seen{id->size, id->mtimeNs / 1000000};
     if (const auto t = m_taken.constFind(path); t != m_taken.cend() && *t == seen)
         return;  // taken as it is
     if (initial && !m_options.takeExisting) {
@@ -104,13 +105,12 @@ void FolderWatch::poll()
     const qint64 t = now();
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {
         const QString& path = it.key();
-        struct stat st {};
-        if (::stat(nativePath(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)
-            || (m_excluded && m_excluded(path))) {
+        const std::optional<FileIdentity> id = fileIdentity(path);
+        if (!id || !QFileInfo(path).isFile() || (m_excluded && m_excluded(path))) {
             it = m_waiting.erase(it);  // gone, or it turned out to be ours
             continue;
         }
-        const Seen seen{st.st_size, qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000};
+        const Seen seen{id->size, id->mtimeNs / 1000000};
         if (!(seen == it->seen)) {
             it->seen = seen;
             it->sinceMs = t;

@@ -17,6 +17,33 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
+
+namespace {
+// The lock file is opened without following a link, kept from the tools the program starts,
+// and (on Windows) in binary mode.
+#ifdef Q_OS_WIN
+constexpr int kOpenFlags = _O_NOINHERIT | _O_BINARY;
+int syncFile(int fd) { return _commit(fd); }
+qint64 writeAt(int fd, const QByteArray& text, qint64 offset)
+{
+    return _lseeki64(fd, offset, SEEK_SET) == offset ? ::write(fd, text.constData(), unsigned(text.size())) : -1;
+}
+void touchFile(int) {}  // the counter is what is judged; the time only served older versions
+qint64 mtimeNsOf(const struct stat& st) { return qint64(st.st_mtime) * 1000000000; }
+#else
+constexpr int kOpenFlags = O_CLOEXEC | O_NOFOLLOW;
+int syncFile(int fd) { return ::fsync(fd); }
+qint64 writeAt(int fd, const QByteArray& text, qint64 offset)
+{
+    return ::pwrite(fd, text.constData(), size_t(text.size()), off_t(offset));
+}
+void touchFile(int fd) { ::futimens(fd, nullptr); }  // for older versions, which judge a lock by its time
+qint64 mtimeNsOf(const struct stat& st) { return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+#endif
+}  // namespace
 
 // What a look at the lock file found: its bytes and the file they were read from. Two looks
 // that differ in either saw a renewal, a release or a new owner.
@@ -66,7 +93,7 @@ int LedgerLease::renewSeconds()
 LedgerLease::Seen LedgerLease::look(const QByteArray& path)
 {
     Seen seen;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(path.constData(), O_RDONLY | kOpenFlags);
     if (fd < 0)
         return seen;
     struct stat st {};
@@ -74,7 +101,7 @@ LedgerLease::Seen LedgerLease::look(const QByteArray& path)
         seen.exists = true;
         seen.device = st.st_dev;
         seen.inode = st.st_ino;
-        seen.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        seen.mtimeNs = mtimeNsOf(st);
         char buffer[1024];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0)
@@ -97,7 +124,7 @@ QString LedgerLease::take(const QString& lockPath, const QString& shown, const O
     m_path = nativePath(lockPath);
     const QString myHost = QSysInfo::machineHostName();
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+        const int fd = ::open(m_path.constData(), O_RDWR | O_CREAT | O_EXCL | kOpenFlags, 0644);
         if (fd >= 0) {
             m_nonce = QByteArray::number(QRandomGenerator::global()->generate64(), 16);
             const QByteArray head = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
@@ -106,7 +133,7 @@ QString LedgerLease::take(const QString& lockPath, const QString& shown, const O
             m_counterOffset = head.size();
             const QByteArray content = head + counterText(m_counter) + '\n';
             struct stat st {};
-            if (::write(fd, content.constData(), size_t(content.size())) != content.size() || ::fsync(fd) != 0
+            if (::write(fd, content.constData(), unsigned(content.size())) != content.size() || syncFile(fd) != 0
                 || ::fstat(fd, &st) != 0) {
                 const int e = errno;
                 ::close(fd);
@@ -183,17 +210,22 @@ void LedgerLease::renew()
         return;
     ++m_counter;
     const QByteArray text = counterText(m_counter);
-    if (::pwrite(m_fd, text.constData(), size_t(text.size()), off_t(m_counterOffset)) == text.size())
-        ::fsync(m_fd);
-    ::futimens(m_fd, nullptr);  // for older versions, which judge a lock by its time
+    if (writeAt(m_fd, text, m_counterOffset) == text.size())
+        syncFile(m_fd);
+    touchFile(m_fd);
 }
 
 bool LedgerLease::held() const
 {
     if (m_fd < 0)
         return false;
+#ifdef Q_OS_WIN
+    // No inode numbers here: the lock is ours while it holds our nonce.
+    return look(m_path).content.contains(" " + m_nonce + " ");
+#else
     struct stat st {};
     return ::stat(m_path.constData(), &st) == 0 && st.st_dev == m_device && st.st_ino == m_inode;
+#endif
 }
 
 QString LedgerLease::holder() const

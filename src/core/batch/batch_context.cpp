@@ -90,8 +90,8 @@ int removeAbandonedTemporaries(const QString& dir)
         const QRegularExpressionMatch m = tagRe.match(it.fileName().mid(mark.size()));
         if (!m.hasMatch())
             continue;  // not a name this program makes
-        struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        const std::optional<EntryStatus> entry = entryStatus(path);
+        if (!entry || !entry->regular)
             continue;
         bool abandoned = false;
         if (m.captured(1).toUInt(nullptr, 16) == hostTag()) {
@@ -103,9 +103,10 @@ int removeAbandonedTemporaries(const QString& dir)
                 abandoned = g_abandoned.contains(m.captured(1) + QLatin1Char('.') + m.captured(2));
             }
             const qint64 now = QDateTime::currentSecsSinceEpoch();
-            abandoned = abandoned || (now - st.st_ctim.tv_sec > kForeignSeconds && now - st.st_mtim.tv_sec > kForeignSeconds);
+            abandoned = abandoned || (now - entry->ctimeNs / 1000000000 > kForeignSeconds
+                                      && now - entry->mtimeNs / 1000000000 > kForeignSeconds);
         }
-        if (abandoned && ::unlink(QFile::encodeName(path).constData()) == 0)
+        if (abandoned && QFile::remove(path))
             ++removed;
     }
     return removed;

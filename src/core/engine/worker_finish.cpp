@@ -155,15 +155,15 @@ void Worker::takeSlot(const QString& ext)
 // source of the batch nor a result the batch placed for another source.
 Worker::NameState Worker::nameState(const QString& path) const
 {
-    struct stat st {};
-    if (::lstat(nativePath(path).constData(), &st) != 0)
+    const std::optional<EntryStatus> entry = entryStatus(path);
+    if (!entry)
         return NameState::Free;
     if (const auto mark = result_mark::read(path)) {
         if (mark->source != m_mark.source)
             return NameState::Other;
         // The very conversion, and the result still as it was made (its size is in the mark).
         const bool done = !m_mark.made.isEmpty()
-                          && mark->made == m_mark.made + ':' + QByteArray::number(qint64(st.st_size));
+                          && mark->made == m_mark.made + ':' + QByteArray::number(entry->size);
         return done ? NameState::Done : NameState::Own;
     }
     // The source itself: the same file, whatever the spelling of its name.

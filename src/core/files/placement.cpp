@@ -4,6 +4,7 @@
 #include "core/files/native_names.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -24,12 +25,12 @@
 #endif
 
 namespace {
+#ifndef Q_OS_WIN
 std::error_code lastError()
 {
     return std::error_code(errno, std::generic_category());
 }
 
-#ifndef Q_OS_WIN
 // link() + unlink(): link() refuses an existing name atomically on every POSIX file system.
 std::error_code linkThenUnlink(const QByteArray& from, const QByteArray& to)
 {
@@ -107,6 +108,36 @@ std::error_code moveReplace(const QString& from, const QString& to)
     std::error_code ec;
     std::filesystem::rename(fsPath(from), fsPath(to), ec);
     return ec;
+}
+
+std::optional<EntryStatus> entryStatus(const QString& path)
+{
+#ifdef Q_OS_WIN
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GetFileExInfoStandard, &data))
+        return std::nullopt;
+    // FILETIME: 100 ns steps since 1601.
+    const auto ns = [](const FILETIME& t) {
+        const qint64 ticks = qint64((quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+        return (ticks - 116444736000000000LL) * 100;
+    };
+    EntryStatus e;
+    e.regular = !(data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE));
+    e.size = qint64((quint64(data.nFileSizeHigh) << 32) | data.nFileSizeLow);
+    e.mtimeNs = ns(data.ftLastWriteTime);
+    e.ctimeNs = ns(data.ftCreationTime);
+    return e;
+#else
+    struct stat st {};
+    if (::lstat(nativePath(path).constData(), &st) != 0)
+        return std::nullopt;
+    EntryStatus e;
+    e.regular = S_ISREG(st.st_mode);
+    e.size = qint64(st.st_size);
+    e.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    e.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return e;
+#endif
 }
 
 std::optional<FileIdentity> fileIdentity(const QString& path)

@@ -31,6 +31,17 @@ struct FileIdentity {
 // The identity of the file at `path` (links followed), or nothing when it cannot be read.
 std::optional<FileIdentity> fileIdentity(const QString& path);
 
+// What is at a name itself (a link is not followed): whether it is a regular file, its size and
+// its modification and change times (on Windows, the creation time for the change time).
+// Nothing when the name is free.
+struct EntryStatus {
+    bool regular = false;
+    qint64 size = 0;
+    qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
+};
+std::optional<EntryStatus> entryStatus(const QString& path);
+
 // Temporary names. A temporary file is created by the program itself, empty and exclusively
 // (never through a link, never over an existing file), before a tool writes it; another
 // process can then neither take the name nor make a tool write elsewhere through a link.
