@@ -17,10 +17,16 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VERSION));
+#ifdef Q_OS_WIN
+    // The command line as Windows keeps it, in UTF-16 (the narrow argv holds the ANSI code
+    // page's approximation of every name outside it).
+    const QStringList arguments = QCoreApplication::arguments();
+#else
     // Arguments as given, also file names that are not valid UTF-8.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << decodeNativeName(QByteArray(argv[i]));
+#endif
     if (arguments.value(1) == QLatin1String("merge"))
         return runMerge(QStringList{arguments.first()} + arguments.mid(2));
     if (arguments.value(1) == QLatin1String("report"))
