@@ -11,6 +11,25 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// The program's exit code, once everything it wrote is out. On Windows the process then ends
+// at once: ExitProcess would end the pool's and the listing's idle threads wherever they are,
+// one of them holding the C runtime's heap lock, and the detach of every DLL that follows
+// waits on that lock for ever.
+int finish(int code)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+#ifdef Q_OS_WIN
+    ::TerminateProcess(::GetCurrentProcess(), UINT(code));
+#endif
+    return code;
+}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -28,11 +47,11 @@ int main(int argc, char* argv[])
         arguments << decodeNativeName(QByteArray(argv[i]));
 #endif
     if (arguments.value(1) == QLatin1String("merge"))
-        return runMerge(QStringList{arguments.first()} + arguments.mid(2));
+        return finish(runMerge(QStringList{arguments.first()} + arguments.mid(2)));
     if (arguments.value(1) == QLatin1String("report"))
-        return runReport(QStringList{arguments.first()} + arguments.mid(2));
+        return finish(runReport(QStringList{arguments.first()} + arguments.mid(2)));
     if (arguments.value(1) == QLatin1String("verify"))
-        return runVerify(QStringList{arguments.first()} + arguments.mid(2));
+        return finish(runVerify(QStringList{arguments.first()} + arguments.mid(2)));
 
     const ParsedRequest parsed = parseRequest(arguments);
     if (!parsed.error.isEmpty()) {
@@ -47,5 +66,5 @@ int main(int argc, char* argv[])
     }
     if (request.logLevel)
         klog::setThreshold(*request.logLevel);
-    return runRequest(request);
+    return finish(runRequest(request));
 }

@@ -16,6 +16,7 @@
 
 #include <utility>
 #include <QThread>
+#include <QThreadStorage>
 
 #include <atomic>
 #include <cerrno>
@@ -67,8 +68,11 @@ const QProcessEnvironment& systemEnvironment()
     return env;
 }
 
+// Per-thread state with a destructor lives in QThreadStorage, which Qt ends with its thread: a
+// thread_local one crashes at thread exit with mingw-w64 (its emulated TLS frees it after the
+// thread's heap bookkeeping is gone, and the heap lock is never released).
 thread_local ItemMemory t_itemMemory;
-thread_local std::optional<QString> t_outOfMemory;
+QThreadStorage<QString> t_outOfMemory;  // empty: none
 
 // The address-space cap a tool gets: the runner's, lowered to the item's.
 quint64 capOf(const ToolLimits& limits, const QString& program = {})
@@ -100,7 +104,7 @@ bool ranOutOfMemory(const QProcess& process, const QByteArray& err)
 void noteOutOfMemory(const QProcess& process, const QByteArray& err)
 {
     if (ranOutOfMemory(process, err))
-        t_outOfMemory = QFileInfo(process.program()).fileName();
+        t_outOfMemory.setLocalData(QFileInfo(process.program()).fileName());
 }
 
 void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
@@ -366,7 +370,9 @@ ScopedItemMemory::~ScopedItemMemory()
 
 std::optional<QString> takeOutOfMemory()
 {
-    return std::exchange(t_outOfMemory, std::nullopt);
+    if (!t_outOfMemory.hasLocalData() || t_outOfMemory.localData().isEmpty())
+        return std::nullopt;
+    return std::exchange(t_outOfMemory.localData(), QString());
 }
 
 void allowToolsAgain()
@@ -408,7 +414,7 @@ QString utf8DecodeError(const QByteArray& bytes)
 }
 
 namespace {
-thread_local QStringList t_toolWarnings;
+QThreadStorage<QStringList> t_toolWarnings;
 
 void keepWarnings(const QByteArray& err)
 {
@@ -419,15 +425,16 @@ void keepWarnings(const QByteArray& err)
         QString text = QString::fromUtf8(line.left(at)).trimmed();
         if (const qsizetype colon = text.indexOf(QLatin1String(": ")); colon > 0 && colon < 24)
             text = text.mid(colon + 2);  // "magick: "
-        if (!text.isEmpty() && !t_toolWarnings.contains(text) && t_toolWarnings.size() < 8)
-            t_toolWarnings << text.left(300);
+        QStringList& warnings = t_toolWarnings.localData();
+        if (!text.isEmpty() && !warnings.contains(text) && warnings.size() < 8)
+            warnings << text.left(300);
     }
 }
 }  // namespace
 
 QStringList takeToolWarnings()
 {
-    return std::exchange(t_toolWarnings, {});
+    return t_toolWarnings.hasLocalData() ? std::exchange(t_toolWarnings.localData(), {}) : QStringList();
 }
 
 int runProcess(const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
