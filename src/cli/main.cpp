@@ -37,6 +37,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VERSION));
 #ifdef Q_OS_WIN
+    // What the program prints is UTF-8 (names outside the ANSI code page too).
+    ::SetConsoleOutputCP(CP_UTF8);
     // The command line as Windows keeps it, in UTF-16 (the narrow argv holds the ANSI code
     // page's approximation of every name outside it).
     const QStringList arguments = QCoreApplication::arguments();

@@ -152,7 +152,7 @@ int CliRun::dryRun()
         for (const Item& item : items) {
             const QString planned = plannedOutput(item, m_params, &siblings);
             const bool taken = skip && std::filesystem::exists(std::filesystem::symlink_status(fsPath(planned)));
-            std::printf("%s\t%s%s\n", nativePath(item.path).constData(), nativePath(planned).constData(),
+            std::printf("%s\t%s%s\n", terminal::pathBytes(item.path).constData(), terminal::pathBytes(planned).constData(),
                         taken ? "\tskip" : "");
         }
         any = any || !items.isEmpty();

@@ -20,6 +20,15 @@ void err(const QString& text)
     std::fflush(stderr);
 }
 
+QByteArray pathBytes(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return nativePath(path);
+#endif
+}
+
 QString escaped(const QString& s)
 {
     QString out;

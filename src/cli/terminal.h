@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What the command line writes for people: lines on standard error.
@@ -7,6 +8,9 @@ namespace terminal {
 
 // One line on standard error.
 void err(const QString& text);
+// A path as standard output takes it: its own bytes on Unix (also a name that is not valid
+// UTF-8), UTF-8 on Windows (the console is set to UTF-8, see main).
+QByteArray pathBytes(const QString& path);
 // A file name as one line of text: control characters (a newline in a name) are written as
 // escapes, so a line-based reader of standard error sees one event per line.
 QString escaped(const QString& s);

@@ -111,6 +111,11 @@ QString normalizePath(const QString& path)
     QString p = path;
 #ifdef Q_OS_WIN
     p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A share (\\server\share\…) and a long path (\\?\C:\…) keep the two separators they
+    // begin with: one alone would name a folder on the current drive.
+    const bool unc = p.startsWith(QLatin1String("//"));
+#else
+    const bool unc = false;
 #endif
     const bool absolute = p.startsWith(QLatin1Char('/'));
     QStringList kept;
@@ -118,7 +123,9 @@ QString normalizePath(const QString& path)
         if (seg != QLatin1String("."))
             kept << seg;
     QString out = kept.join(QLatin1Char('/'));
-    if (absolute)
+    if (unc)
+        out.prepend(QLatin1String("//"));
+    else if (absolute)
         out.prepend(QLatin1Char('/'));
     if (out.isEmpty())
         out = QStringLiteral(".");
