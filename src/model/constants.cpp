@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSysInfo>
 
@@ -52,7 +53,12 @@ Constants Constants::make(const QString& programFolder, const QString& osName, c
     c.FONTS_DIR = top.filePath(QStringLiteral("fonts"));
     c.FINISHED_SOUND_PATH = top.filePath(QStringLiteral("sounds/finished.wav"));
     if (osName == QLatin1String("Windows")) {
-        QString p = QDir::cleanPath(homeDir + QStringLiteral("/AppData/Local/kestrova"));
+        // %LOCALAPPDATA% where it is set to an absolute path (a profile redirected to another
+        // drive or a share), else its usual place in the profile.
+        const QString local = qEnvironmentVariable("LOCALAPPDATA");
+        static const QRegularExpression absolute(QStringLiteral("^([A-Za-z]:[\\\\/]|[\\\\/]{2}[^\\\\/])"));
+        QString p = QDir::cleanPath(absolute.match(local).hasMatch() ? local + QStringLiteral("/kestrova")
+                                                                     : homeDir + QStringLiteral("/AppData/Local/kestrova"));
         c.CONFIG_LOCATION = p.replace(QLatin1Char('/'), QLatin1Char('\\'));
     } else if (osName == QLatin1String("Linux")) {
         // XDG_CONFIG_HOME when it is set to an absolute path (relative ones are to be ignored).

@@ -34,9 +34,15 @@ private slots:
 void TestConstants::constantsPerSystem_data()
 {
     QTest::addColumn<QString>("os");
-    QTest::addColumn<QByteArray>("xdgConfigHome");
+    QTest::addColumn<QByteArray>("xdgConfigHome");  // on Windows: LOCALAPPDATA
     QTest::addColumn<QString>("config");
-    QTest::newRow("Windows") << "Windows" << QByteArray("/srv/cfg") << R"(C:\Users\ann\AppData\Local\kestrova)";
+    QTest::newRow("Windows") << "Windows" << QByteArray() << R"(C:\Users\ann\AppData\Local\kestrova)";
+    QTest::newRow("Windows, a redirected LOCALAPPDATA") << "Windows" << QByteArray(R"(D:\Profiles\ann\Local)")
+                                                         << R"(D:\Profiles\ann\Local\kestrova)";
+    QTest::newRow("Windows, LOCALAPPDATA on a share") << "Windows" << QByteArray(R"(\\nas\profiles\ann)")
+                                                       << R"(\\nas\profiles\ann\kestrova)";
+    QTest::newRow("Windows, relative LOCALAPPDATA") << "Windows" << QByteArray("Local")
+                                                     << R"(C:\Users\ann\AppData\Local\kestrova)";
     QTest::newRow("Linux") << "Linux" << QByteArray() << "/home/ann/.config/kestrova";
     QTest::newRow("Linux, XDG_CONFIG_HOME") << "Linux" << QByteArray("/srv/cfg/") << "/srv/cfg/kestrova";
     QTest::newRow("Linux, relative XDG_CONFIG_HOME") << "Linux" << QByteArray("cfg") << "/home/ann/.config/kestrova";
@@ -49,13 +55,14 @@ void TestConstants::constantsPerSystem()
     QFETCH(QByteArray, xdgConfigHome);
     QFETCH(QString, config);
     const QString home = os == "Windows" ? "C:/Users/ann" : "/home/ann";
-    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const char* variable = os == "Windows" ? "LOCALAPPDATA" : "XDG_CONFIG_HOME";
+    const QByteArray saved = qgetenv(variable);
     if (xdgConfigHome.isEmpty())
-        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv(variable);
     else
-        qputenv("XDG_CONFIG_HOME", xdgConfigHome);
+        qputenv(variable, xdgConfigHome);
     const Constants c = Constants::make("/opt/kestrova", os, home);
-    qputenv("XDG_CONFIG_HOME", saved);
+    saved.isNull() ? qunsetenv(variable) : qputenv(variable, saved);
     QCOMPARE(c.CONFIG_LOCATION, config);
     QCOMPARE(c.PROGRAM_FOLDER, QString("/opt/kestrova"));
     QCOMPARE(c.LICENSE_PATH, QString("/opt/kestrova/LICENSE.txt"));
