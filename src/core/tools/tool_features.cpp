@@ -27,12 +27,20 @@ QString why(const QString& feature, const tool_check::Result* r, const char* too
     QString text = found ? QStringLiteral("%1 needs %2, which cannot be used here: %3.")
                                .arg(feature, name, r->problems.join(QStringLiteral("; ")))
                          : QStringLiteral("%1 needs %2, which was not found.").arg(feature, name);
+#ifdef Q_OS_WIN
+    // Windows has no packages to name: the tools come with the program, in its tools folder.
+    Q_UNUSED(package)
+    text += QStringLiteral(" Kestrova brings it in its tools folder (bin\\win\\%1.exe): reinstall Kestrova, or "
+                           "put a working %1.exe there.")
+                .arg(name);
+#else
     if (package.isEmpty())
         text += QStringLiteral(" No Debian or Ubuntu release ships it; Kestrova's own package brings it.");
     else if (found)
         text += QStringLiteral(" Install a newer %1.").arg(package);
     else
         text += QStringLiteral(" Install the package %1.").arg(package);
+#endif
     return text;
 }
 
@@ -117,8 +125,13 @@ Availability apply(const QList<tool_check::Result>& results, ToolRegistry& regis
     if (!works(find(results, "cjpegli")))
         a.notes << QStringLiteral("JPEG is encoded with libjpeg (ImageMagick): cjpegli was not found or cannot be used.");
     if (!works(find(results, "oxipng")))
+#ifdef Q_OS_WIN
+        a.notes << QStringLiteral("PNG results are written without oxipng's extra compression: oxipng was not found "
+                                  "in the tools folder (bin\\win\\oxipng.exe).");
+#else
         a.notes << QStringLiteral("PNG results are written without oxipng's extra compression: oxipng was not found. "
                                   "Install the package oxipng where the release has it.");
+#endif
     if (registry.AVIFENC_QUANTIZERS)
         a.notes << QStringLiteral("avifenc %1 has no -q: the quality is passed as quantizers (--min/--max).")
                        .arg(avifenc ? avifenc->version : QString());
