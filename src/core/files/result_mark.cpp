@@ -19,9 +19,49 @@
 #include <cstdint>
 #endif
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <windows.h>
+#endif
+
 namespace {
 [[maybe_unused]] constexpr char kName[] = "user.kestrova.source";
+
+#ifdef Q_OS_WIN
+// On Windows the mark is an alternate data stream of the result ("name.jxl:kestrova.source"),
+// where its volume has named streams (NTFS and ReFS; not FAT, exFAT, most shares).
+std::wstring wide(const QString& path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
 }
+
+bool volumeHasStreams(const QString& path)
+{
+    wchar_t volume[MAX_PATH + 1];
+    if (!GetVolumePathNameW(wide(QFileInfo(path).absoluteFilePath()).c_str(), volume, MAX_PATH))
+        return false;
+    static QMutex mutex;
+    static QHash<QString, bool> known;
+    const QString key = QString::fromWCharArray(volume);
+    QMutexLocker lock(&mutex);
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    DWORD flags = 0;
+    const bool streams = GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0)
+                         && (flags & FILE_NAMED_STREAMS);
+    known.insert(key, streams);
+    return streams;
+}
+
+std::wstring streamOf(const QString& file)
+{
+    return wide(file) + L":kestrova.source";
+}
+#endif
+}  // namespace
 
 namespace result_mark {
 
@@ -39,6 +79,30 @@ bool set(const QString& file, const Mark& mark)
 #ifdef Q_OS_LINUX
     const QByteArray value = mark.source + '\n' + mark.made;
     return ::setxattr(nativePath(file).constData(), kName, value.constData(), size_t(value.size()), 0) == 0;
+#elif defined(Q_OS_WIN)
+    if (!volumeHasStreams(file))
+        return false;
+    const QByteArray value = mark.source + '\n' + mark.made;
+    // Writing a stream moves the file's own times: they are put back (the result may carry its
+    // source's dates).
+    HANDLE main = CreateFileW(wide(file).c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    FILETIME created, accessed, written;
+    const bool times = main != INVALID_HANDLE_VALUE && GetFileTime(main, &created, &accessed, &written);
+    HANDLE stream = CreateFileW(streamOf(file).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = false;
+    if (stream != INVALID_HANDLE_VALUE) {
+        DWORD n = 0;
+        ok = WriteFile(stream, value.constData(), DWORD(value.size()), &n, nullptr) && n == DWORD(value.size());
+        CloseHandle(stream);
+    }
+    if (times)
+        SetFileTime(main, &created, &accessed, &written);
+    if (main != INVALID_HANDLE_VALUE)
+        CloseHandle(main);
+    return ok;
 #else
     Q_UNUSED(file);
     Q_UNUSED(mark);
@@ -67,6 +131,21 @@ std::optional<QByteArray> readValue(const QString& file)
         }
     }
     return std::nullopt;
+#elif defined(Q_OS_WIN)
+    if (!volumeHasStreams(file))
+        return std::nullopt;
+    HANDLE stream = CreateFileW(streamOf(file).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (stream == INVALID_HANDLE_VALUE)
+        return std::nullopt;
+    QByteArray value(1 << 16, '\0');
+    DWORD n = 0;
+    const bool ok = ReadFile(stream, value.data(), DWORD(value.size()), &n, nullptr);
+    CloseHandle(stream);
+    if (!ok)
+        return std::nullopt;
+    value.resize(qsizetype(n));
+    return value;
 #else
     Q_UNUSED(file);
     return std::nullopt;
@@ -128,6 +207,8 @@ bool folderKeepsMarks(const QString& folder)
     if (::getxattr(nativePath(folder).constData(), kName, nullptr, 0) >= 0)
         return true;
     return errno != ENOTSUP && errno != EOPNOTSUPP && errno != ENOSYS;
+#elif defined(Q_OS_WIN)
+    return volumeHasStreams(folder);
 #else
     Q_UNUSED(folder);
     return false;
