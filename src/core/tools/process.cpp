@@ -148,6 +148,9 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
+        // Ctrl+C in the console reaches the program alone, which cancels the batch; the tools
+        // running finish their files.
+        args->flags |= CREATE_NEW_PROCESS_GROUP;
     });
 #else
     // Ctrl+C in a terminal cancels the batch; the tools already running finish their
@@ -171,6 +174,47 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
 #endif
 }
 
+#ifdef Q_OS_WIN
+// A started tool in a job object of its own: capped at `memory` bytes of committed memory (when
+// given), ended with everything it started when the job is closed, by its owner or by Windows
+// when the program ends in any way.
+class ToolJob {
+public:
+    ToolJob(qint64 pid, quint64 memory) : m_job(CreateJobObjectW(nullptr, nullptr))
+    {
+        if (!m_job)
+            return;
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION info{};
+        info.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (memory) {
+            info.BasicLimitInformation.LimitFlags |= JOB_OBJECT_LIMIT_PROCESS_MEMORY;
+            info.ProcessMemoryLimit = SIZE_T(memory);
+        }
+        SetInformationJobObject(m_job, JobObjectExtendedLimitInformation, &info, sizeof info);
+        if (HANDLE h = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(pid))) {
+            AssignProcessToJobObject(m_job, h);
+            CloseHandle(h);
+        }
+    }
+    ~ToolJob()
+    {
+        if (m_job)
+            CloseHandle(m_job);
+    }
+    ToolJob(const ToolJob&) = delete;
+    ToolJob& operator=(const ToolJob&) = delete;
+    // Ends the tool and whatever it started (a console tool has no window to be asked to close).
+    void end()
+    {
+        if (m_job)
+            TerminateJobObject(m_job, 1);
+    }
+
+private:
+    HANDLE m_job;
+};
+#endif
+
 // The tools running right now, so that quitting the program can end them.
 QMutex g_runningMutex;
 QSet<qint64> g_running;
@@ -188,6 +232,9 @@ void start(QProcess& process, const ToolLimits& limits)
         throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, process.program()));
     }
     const qint64 pid = process.processId();
+#ifdef Q_OS_WIN
+    ToolJob job(pid, capOf(limits, process.program()));
+#endif
     {
         QMutexLocker lock(&g_runningMutex);
         g_running.insert(pid);
@@ -198,12 +245,16 @@ void start(QProcess& process, const ToolLimits& limits)
     while (!process.waitForFinished(100)) {
         if (!stopped())
             continue;
+#ifdef Q_OS_WIN
+        job.end();  // a console tool cannot be asked: it and what it started end at once
+#else
         if (!asked.isValid()) {
             process.terminate();
             asked.start();
         } else if (asked.elapsed() > kToolStopGraceMs) {
             process.kill();
         }
+#endif
     }
     {
         QMutexLocker lock(&g_runningMutex);
@@ -478,6 +529,10 @@ ToolSession::ToolSession(const QStringList& arguments, const ToolLimits& limits)
         throw OSError(ENOENT, QStringLiteral("%1: '%2'").arg(reason, m_process->program()));
     }
     m_pid = m_process->processId();
+#ifdef Q_OS_WIN
+    m_job = std::shared_ptr<void>(new ToolJob(m_pid, capOf(limits, arguments.first())),
+                                  [](void* job) { delete static_cast<ToolJob*>(job); });
+#endif
     QMutexLocker lock(&g_runningMutex);
     g_running.insert(m_pid);
 }

@@ -60,6 +60,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     ToolLimits m_limits;
     qint64 m_pid = 0;
+    std::shared_ptr<void> m_job;  // on Windows, the job object it runs in
 };
 
 // Whether the process `pid` of this machine still runs.
