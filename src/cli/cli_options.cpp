@@ -222,7 +222,7 @@ QString plannedOutput(const Item& item, const ConversionParams& p, SiblingIndex*
         ext = getExtension(p.format).value_or(QString());
     const QString stem = SiblingIndex::stemOf(name);
     const int slot = siblings && !ext.startsWith(QLatin1Char('{')) ? siblings->slot(item.path, ext) : 0;
-    const QString result = candidateName(stem, QLatin1Char('.') + ext, slot);
+    const QString result = fittingName(stem, QLatin1Char('.') + ext, slot);  // the name the worker gives
     if (dir.isEmpty())
         return QDir(dir).filePath(result);
     return dir.endsWith(QLatin1Char('/')) ? dir + result : dir + QLatin1Char('/') + result;

@@ -15,6 +15,8 @@ void capture(const QString& line) { g_lines << line; }
 class TestPathing : public QObject {
     Q_OBJECT
 private slots:
+    void windowsDeviceNames_data();
+    void windowsDeviceNames();
     void uniqueNames_data();
     void uniqueNames();
     void reservedNamesAreTaken();
@@ -221,6 +223,29 @@ void TestPathing::errorMessagesKeepNames()
     QCOMPARE(e.id(), QString("F1"));
     QCOMPARE(e.msg(), QString("Conversion could not finish. No free name for %2.jxl."));
     QCOMPARE(FileException(errid::F2).msg(), QString("Conversion failed (output not found)."));
+}
+
+void TestPathing::windowsDeviceNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("device");
+    QTest::newRow("con") << "con" << true;
+    QTest::newRow("NUL with an extension") << "NUL.tar" << true;
+    QTest::newRow("com7, trailing space") << "com7 " << true;
+    QTest::newRow("lpt superscript") << QString("LPT") + QChar(0x00B9) << true;
+    QTest::newRow("conout$") << "CONOUT$" << true;
+    QTest::newRow("com0") << "COM0" << false;
+    QTest::newRow("console") << "console" << false;
+    QTest::newRow("a dot before") << "photo.con" << false;
+    QTest::newRow("com10") << "COM10" << false;
+}
+
+// The names Windows takes for devices, which a result must never be given.
+void TestPathing::windowsDeviceNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, device);
+    QCOMPARE(isWindowsDeviceName(name), device);
 }
 
 QTEST_GUILESS_MAIN(TestPathing)

@@ -73,9 +73,30 @@ QString getUniqueFilePath(const QString& output_dir, const QString& file_name, c
     return candidate;
 }
 
+bool isWindowsDeviceName(const QString& name)
+{
+    QString base = name.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    base = base.toUpper();
+    static const QStringList plain{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                   QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
+    if (plain.contains(base))
+        return true;
+    if (base.size() != 4 || !(base.startsWith(QLatin1String("COM")) || base.startsWith(QLatin1String("LPT"))))
+        return false;
+    const QChar d = base[3];
+    return (d >= QLatin1Char('1') && d <= QLatin1Char('9')) || d == QChar(0x00B9) || d == QChar(0x00B2)
+           || d == QChar(0x00B3);
+}
+
 QString fittingName(const QString& stem, const QString& tail, qint64 k)
 {
     QString s = stem;
+#ifdef Q_OS_WIN
+    if (isWindowsDeviceName(s))
+        s += QLatin1Char('_');
+#endif
     QString name = candidateName(s, tail, k);
     while (nameLength(name) > kNameMax && !s.isEmpty()) {  // only names that are too long
         s.chop(s.size() > 1 && s.back().isLowSurrogate() && s[s.size() - 2].isHighSurrogate() ? 2 : 1);

@@ -19,6 +19,10 @@ QString candidateName(const QString& stem, const QString& tail, qint64 k);
 // candidateName, with the stem shortened (between whole characters) where the name would be
 // longer than a file name may be: a source of a 255-byte name still gets a result.
 QString fittingName(const QString& stem, const QString& tail, qint64 k);
+// Whether Windows takes a file of this name (before its first dot, whatever the case and trailing
+// spaces) for a device: CON, PRN, AUX, NUL, COM1–COM9, LPT1–LPT9 (with ¹²³ too), CONIN$, CONOUT$.
+// A result there gets "_" after its stem ("con_.jxl").
+bool isWindowsDeviceName(const QString& name);
 
 // Every temporary file the engine puts next to results starts with this mark, so that a folder
 // scan (of this run, a later one, or a watch) never takes another run's work in progress for a
