@@ -15,6 +15,7 @@ engine's table keeps (src/core/tools/memory_need.cpp); the check sizes, of anoth
 to: the estimate must never fall short by more than the margin the engine adds.
 """
 import argparse
+import json
 import os
 import resource
 import subprocess
@@ -56,8 +57,7 @@ def commands(src_png, src_jpg, work, threads):
 
 
 def measure(argv, stdin=None):
-    """(peak RSS MiB, peak address space MiB, seconds) of one run."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+    """(peak RSS KiB, peak address space MiB, seconds) of one run."""
     start = time.monotonic()
     p = subprocess.Popen(argv, stdin=subprocess.PIPE if stdin else subprocess.DEVNULL,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -87,7 +87,7 @@ def measure(argv, stdin=None):
         raise SystemExit(f"{argv[0]} failed ({p.returncode}): {' '.join(argv)}")
     # ru_maxrss of the children is the largest ever: a run smaller than an earlier one shows
     # as that one. Each run is measured in a fresh child of its own for that reason.
-    return after, peak_vm[0] / 1024, secs, before
+    return after, peak_vm[0] / 1024, secs
 
 
 def isolated(argv, stdin=None):
@@ -95,7 +95,6 @@ def isolated(argv, stdin=None):
     code = ("import sys, json; sys.path.insert(0, %r); import bench_tool_memory as b; "
             "r = b.measure(json.loads(sys.argv[1]), sys.stdin.buffer.read() or None); "
             "print(r[0] / 1024, r[1], r[2])") % os.path.dirname(os.path.abspath(__file__))
-    import json
     out = subprocess.run([sys.executable, "-c", code, json.dumps(argv)], input=stdin or b"",
                          capture_output=True, check=True).stdout.split()
     return float(out[0]), float(out[1]), float(out[2])

@@ -104,6 +104,7 @@ KESTROVA_LEDGER_LEASE=4 host nodeB -10m -f avif --threads 1 --ledger "$S/k.db" "
 took=$(( $(date +%s) - start ))
 grep -q "watching whether it renews its lease" "$T/kb.log" || { cat "$T/kb.log"; fail "no watch"; }
 [ "$took" -le 60 ] || fail "the takeover took $took s"
+say "the second host took over and finished in $took s (lease 4 s)"
 once "$B/k" 24
 intact "$B/k.db"
 say "passed"

@@ -73,5 +73,8 @@ quint64 need(const ConversionParams& params, const AppSettings& settings, const 
 MemoryNeed itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
                           quint64 pixels)
 {
-    return {need(params, settings, ext, pixels, true), need(params, settings, ext, pixels, false)};
+    MemoryNeed n{need(params, settings, ext, pixels, true), need(params, settings, ext, pixels, false), 0};
+    if (params.format == Format::SmallestAtScore || params.quality_target > 0)
+        n.scorer = std::min(n.least, memory_need::of(Step::ScoreSession, pixels));
+    return n;
 }

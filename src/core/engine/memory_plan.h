@@ -11,6 +11,7 @@
 struct MemoryNeed {
     quint64 most = 0;   // what it may take (a search may try any setting)
     quint64 least = 0;  // what it takes at the least (a search that stays where cjxl keeps little)
+    quint64 scorer = 0; // of either, Target Score's scorer kept running beside the tries
 };
 MemoryNeed itemMemoryNeed(const ConversionParams& params, const AppSettings& settings, const QString& ext,
                           quint64 pixels);

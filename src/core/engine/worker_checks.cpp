@@ -172,9 +172,7 @@ void Worker::admitMemory()
     // Target Score's scorer runs beside the tries: it gets what it needs, the tries the rest; an
     // item given less than it needs even at its least shares what it has as those needs do.
     // Each is capped at its part, so that the two together stay within the grant.
-    const bool searched = m_params.format == Format::SmallestAtScore || m_params.quality_target > 0;
-    const quint64 scorerNeed =
-        searched ? std::min(need.least, memory_need::of(memory_need::Step::ScoreSession, m_work->pixels)) : 0;
+    const quint64 scorerNeed = need.scorer;
     const quint64 scorerPart = grant >= need.least ? scorerNeed
                                                    : quint64(double(grant) * double(scorerNeed) / double(need.least));
     // (The scorer runs on one thread.)

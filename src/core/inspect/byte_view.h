@@ -61,4 +61,5 @@ struct StructureWalk {
     // that code them.
     quint64 codedPixels = 0;
     quint64 codedBytes = 0;
+    std::optional<int> frames;  // a GIF's frames, from the same walk (see gifFrames)
 };

@@ -128,6 +128,8 @@ StructureWalk gifStructure(const Bytes& b)
     out.imageData = walk.imageData;
     out.codedPixels = walk.codedPixels;
     out.codedBytes = walk.codedBytes;
+    if (walk.end != GifWalk::UnknownBlock && walk.frames > 0)
+        out.frames = walk.frames;
     if (walk.end == GifWalk::UnknownBlock)
         out.damage = QStringLiteral("unknown GIF block");
     else if (walk.end == GifWalk::CutShort)
@@ -187,10 +189,7 @@ auto withBytes(const QString& path, Fn fn) -> decltype(fn(Bytes{}))
 
 std::optional<int> gifFrames(const Bytes& b)
 {
-    const GifWalk walk = walkGif(b);
-    if (walk.end == GifWalk::UnknownBlock || walk.frames == 0)
-        return std::nullopt;
-    return walk.frames;  // cut short: the frames seen
+    return gifStructure(b).frames;  // cut short: the frames seen
 }
 
 // An APNG declares its frames in acTL, before the first IDAT.
@@ -300,8 +299,11 @@ StructureWalk structureOf(const Bytes& b)
         return gifStructure(b);
     case FileKind::WebP:
         return webpWalk(b);
-    default:
-        return {std::nullopt, true};
+    default: {
+        StructureWalk whole;
+        whole.imageData = true;
+        return whole;
+    }
     }
 }
 }  // namespace
@@ -321,7 +323,8 @@ SourceFacts readSourceFacts(const QString& path)
                facts.scans = walk.scans;
                facts.codedPixels = walk.codedPixels;
                facts.codedBytes = walk.codedBytes;
-               facts.frames = framesOf(b);
+               // The walk above has counted a GIF's frames already.
+               facts.frames = kindOf(b) == FileKind::Gif ? walk.frames : framesOf(b);
                facts.orientation = orientationOf(b);
                return facts;
            })

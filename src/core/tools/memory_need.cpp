@@ -127,13 +127,6 @@ void MemoryAdmission::renewWhenIdle(quint64 total)
     }
 }
 
-void MemoryAdmission::setTotal(quint64 total)
-{
-    QMutexLocker lock(&m_mutex);
-    m_total = total;
-    m_freed.wakeAll();
-}
-
 quint64 MemoryAdmission::total() const
 {
     QMutexLocker lock(&m_mutex);

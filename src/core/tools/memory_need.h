@@ -62,7 +62,6 @@ public:
     explicit MemoryAdmission(quint64 total = 0) : m_total(total) {}
     // The program's own, shared by all its batches.
     static MemoryAdmission& ofProcess();
-    void setTotal(quint64 total);
     // Sets the total when nothing holds any of it (the memory free now is then all there is).
     void renewWhenIdle(quint64 total);
     quint64 total() const;
