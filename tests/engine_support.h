@@ -3,8 +3,10 @@
 #include "core/batch/batch_context.h"
 #include "core/engine/worker.h"
 #include "core/files/native_names.h"
+#include "model/constants.h"
 #include "test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
@@ -62,16 +64,37 @@ for last; do :; done
 cat "$src" > "$last"
 )";
 
+// The fake tool at `path`. Windows has no shell: there the compiled twin of kFakeBody
+// is copied under the tool's name (test_support.h), and what a test adds to a shell fake
+// goes into its "pre" lines instead.
+inline bool writeFake(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return writeCompiledFake(path);
+#else
+    return writeScript(path, kFakeBody);
+#endif
+}
+
 struct FakeTools {
     QTemporaryDir dir;
     ToolRegistry reg;
 
     FakeTools()
     {
-        reg = ToolRegistry::forToolsFolder(dir.path(), "Linux");
+        reg = ToolRegistry::forToolsFolder(dir.path(), currentOsName());
         for (const QString& t : {reg.CJXL_PATH, reg.DJXL_PATH, reg.JXLINFO_PATH, reg.CJPEGLI_PATH, reg.IMAGE_MAGICK_PATH,
                                  reg.AVIFENC_PATH, reg.AVIFDEC_PATH, reg.OXIPNG_PATH, reg.EXIFTOOL_PATH})
-            writeScript(t, kFakeBody);
+            writeFake(t);
+    }
+    // A tool's file in the fake folder: "cjxl" is cjxl.exe on Windows.
+    QString tool(const QString& name) const
+    {
+#ifdef Q_OS_WIN
+        return dir.filePath(name + ".exe");
+#else
+        return dir.filePath(name);
+#endif
     }
     void setMode(const QString& tool, const QByteArray& mode)
     {

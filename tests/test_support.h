@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -33,9 +34,32 @@ inline bool writeScript(const QString& path, const QByteArray& body)
 
 // A tool that records its arguments (NUL-separated, program name first) into
 // `<its folder>/<its name>.call` and does nothing else.
+#ifdef Q_OS_WIN
+// Windows has no shell: the compiled fake tool (tests/windows/fake_tool.c, built beside the
+// tests) at `path`, in `mode`, running the `pre` lines first ("sleep MS", "touch PATH",
+// "env NAME FILE", "out TEXT", "err TEXT", "exit N").
+inline bool writeCompiledFake(const QString& path, const QByteArray& mode = {}, const QStringList& pre = {})
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    for (const char* side : {"", ".mode", ".pre"})
+        QFile::remove(path + QLatin1String(side));
+    if (!QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/kestrova_fake_tool.exe"), path))
+        return false;
+    const auto put = [&](const char* side, const QByteArray& text) {
+        QFile f(path + QLatin1String(side));
+        return text.isEmpty() || (f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+    };
+    return put(".mode", mode) && put(".pre", pre.isEmpty() ? QByteArray() : pre.join(QLatin1Char('\n')).toUtf8() + '\n');
+}
+#endif
+
 inline bool writeRecordingTool(const QString& path)
 {
+#ifdef Q_OS_WIN
+    return writeCompiledFake(path, "record");
+#else
     return writeScript(path, "printf '%s\\0' \"$0\" \"$@\" > \"$0.call\"\n");
+#endif
 }
 
 inline QStringList recordedCall(const QString& toolPath)
@@ -48,6 +72,10 @@ inline QStringList recordedCall(const QString& toolPath)
         args << QString::fromUtf8(a);
     if (!args.isEmpty() && args.last().isEmpty())
         args.removeLast();
+#ifdef Q_OS_WIN
+    if (!args.isEmpty())
+        args[0] = QDir::fromNativeSeparators(args[0]);  // Windows starts a program by its native path
+#endif
     return args;
 }
 

@@ -1310,6 +1310,10 @@ da es für „Kleinstes beim Zielwert“ nicht verfügbar ist.</translation>
         <translation>Einem Werkzeug ging der ihm zugeteilte Arbeitsspeicher aus, und es hat aufgehört; es wurde nichts geschrieben. Wandeln Sie das Bild mit weniger anderen gleichzeitig um oder geben Sie dem Programm mehr Speicher.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Ein anderes Programm hielt die Datei offen (ein Bildbetrachter, ein Virenscan, ein Synchronisations- oder Vorschaudienst), und sie blieb in Gebrauch, während das Programm wartete. Es ging nichts verloren: Das Original ist, wo es war. Schließen Sie das andere Programm und wandeln Sie erneut um.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Das Ergebnis hätte den Namen seines eigenen Originals bekommen. „Ersetzen“ ersetzt nie ein Original, außer „Original löschen“ ist eingeschaltet; daher wurde das Ergebnis unter dem nächsten freien Namen gespeichert.</translation>
     </message>

@@ -1299,6 +1299,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1310,6 +1310,10 @@ porque no está disponible para «Más pequeño con la puntuación objetivo»</t
         <translation>Una herramienta se quedó sin la memoria que se le dio y se detuvo; no se escribió nada. Convierta la imagen con menos imágenes a la vez o dé más memoria al programa.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Otro programa tenía el archivo abierto (un visor, un análisis antivirus, un servicio de sincronización o de miniaturas) y siguió en uso mientras el programa esperaba. No se perdió nada: el original está donde estaba. Cierre el otro programa y vuelva a convertir.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>El resultado habría tenido el nombre de su propio original. «Reemplazar» nunca reemplaza un original salvo que «Eliminar original» esté activado, así que el resultado se guardó con el siguiente nombre libre.</translation>
     </message>

@@ -1310,6 +1310,10 @@ car elle n&apos;est pas disponible pour « Plus petit au score cible »</transla
         <translation>Un outil a manqué de la mémoire qui lui était donnée et s&apos;est arrêté ; rien n&apos;a été écrit. Convertissez l&apos;image avec moins d&apos;autres en même temps, ou donnez plus de mémoire au programme.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Un autre programme gardait le fichier ouvert (une visionneuse, une analyse antivirus, un service de synchronisation ou de miniatures), et il est resté utilisé pendant que le programme attendait. Rien n&apos;a été perdu : l&apos;original est toujours à sa place. Fermez l&apos;autre programme et convertissez à nouveau.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Le résultat aurait porté le nom de son propre original. « Remplacer » ne remplace jamais un original sauf si « Supprimer l’original » est activé ; le résultat a donc été enregistré sous le nom libre suivant.</translation>
     </message>

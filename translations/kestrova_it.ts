@@ -1310,6 +1310,10 @@ perché non è disponibile per «Più piccolo al punteggio obiettivo»</translat
         <translation>Uno strumento ha esaurito la memoria assegnata e si è fermato; non è stato scritto nulla. Converti l&apos;immagine con meno altre insieme, o dai più memoria al programma.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Un altro programma teneva aperto il file (un visualizzatore, una scansione antivirus, un servizio di sincronizzazione o di anteprime) ed è rimasto in uso mentre il programma attendeva. Non è andato perso nulla: l&apos;originale è dov&apos;era. Chiudi l&apos;altro programma e converti di nuovo.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Il risultato avrebbe avuto il nome del proprio originale. «Sostituisci» non sostituisce mai un originale se «Elimina originale» non è attivo, quindi il risultato è stato salvato con il nome libero successivo.</translation>
     </message>

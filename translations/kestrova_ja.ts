@@ -1299,6 +1299,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>ツールが割り当てられたメモリを使い切って停止しました。何も書き込まれていません。同時に変換する画像を減らすか、プログラムにより多くのメモリを与えてください。</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>別のプログラム（ビューアー、ウイルス スキャン、同期やサムネイルのサービス）がファイルを開いたままにしており、待っている間も使用中のままでした。失われたものはありません。元のファイルはそのままです。もう一方のプログラムを閉じて、もう一度変換してください。</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>結果は自身の元ファイルと同じ名前になるところでした。「置き換え」は「元ファイルを削除」がオンでない限り元ファイルを置き換えないため、結果は次の空いている名前で保存されました。</translation>
     </message>

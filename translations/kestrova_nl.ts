@@ -1310,6 +1310,10 @@ omdat het niet beschikbaar is voor „Kleinste bij doelscore”</translation>
         <translation>Een hulpprogramma had niet genoeg aan het geheugen dat het kreeg en is gestopt; er is niets geschreven. Zet de afbeelding om met minder andere tegelijk, of geef het programma meer geheugen.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Een ander programma hield het bestand open (een viewer, een virusscan, een synchronisatie- of miniatuurdienst), en het bleef in gebruik terwijl het programma wachtte. Er is niets verloren: het origineel staat waar het stond. Sluit het andere programma en converteer opnieuw.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Het resultaat zou de naam van zijn eigen origineel hebben gekregen. „Vervangen” vervangt nooit een origineel, tenzij „Origineel verwijderen” aan staat; daarom is het resultaat onder de volgende vrije naam opgeslagen.</translation>
     </message>

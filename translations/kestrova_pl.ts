@@ -1321,6 +1321,10 @@ ponieważ nie jest dostępne dla „Najmniejszy przy docelowym wyniku”</transl
         <translation>Narzędziu zabrakło przydzielonej pamięci i przerwało pracę; nic nie zapisano. Konwertuj obraz z mniejszą liczbą innych naraz albo daj programowi więcej pamięci.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Inny program trzymał plik otwarty (przeglądarka, skanowanie antywirusowe, usługa synchronizacji lub miniatur) i plik pozostawał w użyciu, gdy program czekał. Nic nie zostało utracone: oryginał jest tam, gdzie był. Zamknij drugi program i przekonwertuj ponownie.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Wynik miałby nazwę własnego oryginału. „Zastąp” nigdy nie zastępuje oryginału, chyba że włączono „Usuń oryginał”, więc wynik zapisano pod następną wolną nazwą.</translation>
     </message>

@@ -1310,6 +1310,10 @@ porque não está disponível para “Menor na pontuação-alvo”</translation>
         <translation>Uma ferramenta ficou sem a memória que recebeu e parou; nada foi gravado. Converta a imagem com menos outras ao mesmo tempo ou dê mais memória ao programa.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Outro programa mantinha o arquivo aberto (um visualizador, uma verificação antivírus, um serviço de sincronização ou de miniaturas), e ele continuou em uso enquanto o programa esperava. Nada foi perdido: o original está onde estava. Feche o outro programa e converta novamente.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>O resultado teria o nome do próprio original. “Substituir” nunca substitui um original, a menos que “Excluir original” esteja ativado; por isso o resultado foi salvo com o próximo nome livre.</translation>
     </message>

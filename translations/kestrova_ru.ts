@@ -1321,6 +1321,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>Инструменту не хватило выделенной памяти, и он остановился; ничего не записано. Преобразуйте изображение вместе с меньшим числом других или дайте программе больше памяти.</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>Другая программа держала файл открытым (просмотрщик, антивирусная проверка, служба синхронизации или миниатюр), и он оставался занятым, пока программа ждала. Ничего не потеряно: оригинал на своём месте. Закройте другую программу и преобразуйте снова.</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>Результат получил бы имя собственного оригинала. «Заменить» никогда не заменяет оригинал, если не включено «Удалить оригинал», поэтому результат сохранён под следующим свободным именем.</translation>
     </message>

@@ -1299,6 +1299,10 @@ because it&apos;s not available for Smallest at Target Score</source>
         <translation>某个工具用完了分配给它的内存并已停止；没有写入任何内容。请减少同时转换的图像，或给程序更多内存。</translation>
     </message>
     <message>
+        <source>Another program held the file open (a viewer, an antivirus scan, a sync or thumbnail service), and it stayed in use while the program waited. Nothing was lost: the original is where it was. Close the other program and convert again.</source>
+        <translation>另一个程序打开着该文件（查看器、杀毒扫描、同步或缩略图服务），在程序等待期间它一直被占用。没有丢失任何内容：原文件仍在原处。请关闭另一个程序后再次转换。</translation>
+    </message>
+    <message>
         <source>The result would have had its own original&apos;s name. &quot;Replace&quot; never replaces an original unless &quot;Delete Original&quot; is on, so the result was saved under the next free name.</source>
         <translation>结果本会与其原文件同名。除非开启“删除原文件”，“替换”从不替换原文件，因此结果以下一个可用名称保存。</translation>
     </message>

@@ -75,6 +75,14 @@ ToolRegistry ToolRegistry::forToolsFolder(const QString& toolsFolder, const QStr
     return r;
 }
 
+QString ToolRegistry::nameOf(const QString& program)
+{
+    QString name = QFileInfo(program).fileName();
+    if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
 ToolRegistry ToolRegistry::forSystem(const QString& folder)
 {
     ToolRegistry r;

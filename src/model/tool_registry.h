@@ -42,6 +42,8 @@ struct ToolRegistry {
     static ToolRegistry forProgramFolder(const QString& programFolder, const QString& osName);
     // The tools of a given tools folder (tests, or a user's own tools folder).
     static ToolRegistry forToolsFolder(const QString& toolsFolder, const QString& osName);
+    // A tool's name as messages and the memory table know it: "cjxl" for .../cjxl.exe too.
+    static QString nameOf(const QString& program);
     // The tools found on the search path, then in the installed lib/kestrova (a distribution
     // package's own builds of what the release lacks); or in `folder` when one is given (each
     // tool directly in it; ExifTool also as exiftool/exiftool). A tool not found has an empty path.

@@ -202,7 +202,13 @@ void TestCliRequest::plannedNames()
     QFETCH(QString, planned);
     ConversionParams params;
     params.format = Format::JpegXl;
-    QCOMPARE(plannedOutput(Item{source, QStringLiteral("/a")}, params), planned);
+    QString got = plannedOutput(Item{source, QStringLiteral("/a")}, params);
+#ifdef Q_OS_WIN
+    // A path from the root is on the current drive: "/a" may come back as "C:/a".
+    if (planned.startsWith('/') && got.startsWith(QDir::currentPath().left(2)))
+        got = got.mid(2);
+#endif
+    QCOMPARE(got, planned);
 }
 
 QTEST_GUILESS_MAIN(TestCliRequest)

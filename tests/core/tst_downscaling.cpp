@@ -46,8 +46,10 @@ void TestDownscaling::init()
     QDir(m_work.path()).removeRecursively();
     QDir().mkpath(m_work.path());
     for (const QString& t : {m_tools.reg.CJXL_PATH, m_tools.reg.IMAGE_MAGICK_PATH, m_tools.reg.AVIFENC_PATH,
-                             m_tools.reg.DJXL_PATH, m_tools.reg.OXIPNG_PATH, m_tools.reg.CJPEGLI_PATH})
-        QVERIFY(writeScript(t, kFakeBody));
+                             m_tools.reg.DJXL_PATH, m_tools.reg.OXIPNG_PATH, m_tools.reg.CJPEGLI_PATH}) {
+        QVERIFY(writeFake(t));
+        m_tools.setSizes(t, {});
+    }
 }
 
 QStringList TestDownscaling::render(QStringList call, const QString& src)
@@ -114,7 +116,7 @@ void TestDownscaling::manualModes()
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QStringList calls;
     for (const QString tool : {"magick", "avifenc", "cjpegli", "cjxl", "djxl"})
-        for (const QStringList& c : m_tools.calls(m_tools.dir.filePath(tool)))
+        for (const QStringList& c : m_tools.calls(m_tools.tool(tool)))
             if (c.value(1) != "identify")
                 calls << render(c, src).join(' ');
     // Tools are listed by name; their relative order is shown by the expected list itself.
@@ -130,8 +132,7 @@ void TestDownscaling::manualTrialOnResizedImage()
     const QString src = m_work.filePath("t.png");
     QVERIFY(touch(src));
     // An effort 9 encode that is smaller wins.
-    QVERIFY(writeScript(m_tools.reg.CJXL_PATH, QByteArray(kFakeBody).replace(
-        "ok) printf 'data' > \"$last\";;", "ok) case \"$*\" in *'-e 9'*) printf 'd' > \"$last\";; *) printf 'data' > \"$last\";; esac;;")));
+    m_tools.setSizes(m_tools.reg.CJXL_PATH, {"-e 9|1|d"});
     const Report r = runWorker(m_tools.reg, src,
         paramsFrom(R"({"format":"JPEG XL","intelligent_effort":true,"downscaling":{"enabled":true,"mode":"Percent","percent":50}})"));
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
@@ -187,6 +188,9 @@ void TestDownscaling::fileSizeSearch()
     QFETCH(int, headerBytes);
     QFETCH(QString, tried);
     QFETCH(QString, row);
+#ifdef Q_OS_WIN
+    QSKIP("its tools compute their output in shell");
+#endif
     // magick writes its resize percentage into the PNG for the encoder to read (an unscaled
     // source, which holds "x", counts as 100 %).
     QVERIFY(writeScript(m_tools.reg.IMAGE_MAGICK_PATH, QByteArray(kFakeBody).replace(
@@ -241,7 +245,11 @@ void TestDownscaling::fileSizeCancelRemovesFiles()
     QObject::connect(w.workerSignals(), &WorkerSignals::canceled, [&](int) { events << "canceled"; });
     QObject::connect(w.workerSignals(), &WorkerSignals::completed, [&](int) { events << "completed"; });
     // The first magick run (the 66 % sample) is when the flag gets set.
+#ifdef Q_OS_WIN
+    QVERIFY(writeCompiledFake(m_tools.reg.IMAGE_MAGICK_PATH, {}, {"touch " + m_tools.dir.filePath("cancel-now")}));
+#else
     QVERIFY(writeScript(m_tools.reg.IMAGE_MAGICK_PATH, "touch \"$(dirname \"$0\")/cancel-now\"\n" + kFakeBody));
+#endif
     QObject::connect(w.workerSignals(), &WorkerSignals::started, [] {});
     std::thread watcher([&] {
         for (int i = 0; i < 500 && !QFileInfo::exists(m_tools.dir.filePath("cancel-now")); ++i)
@@ -330,7 +338,7 @@ void TestDownscaling::smallestLosslessCommands()
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
     QStringList calls;
     for (const QString tool : {"oxipng", "magick", "cjxl"})
-        for (const QStringList& c : m_tools.calls(m_tools.dir.filePath(tool)))
+        for (const QStringList& c : m_tools.calls(m_tools.tool(tool)))
             if (c.size() > 3)  // the proxy decode has no options
                 calls << render(c, src).join(' ');
     QCOMPARE(calls, expected);

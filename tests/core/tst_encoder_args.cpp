@@ -71,7 +71,7 @@ void TestEncoderArgs::commandLine()
     const QString src = m_work.filePath(source);
     QVERIFY(touch(src));
     m_tools.setJxlMarker(true);
-    const QString tool = m_tools.dir.filePath(expected.section(' ', 0, 0));
+    const QString tool = m_tools.tool(expected.section(' ', 0, 0));
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)), settingsFrom(qPrintable(settings)),
                                threads);
     QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
@@ -125,6 +125,10 @@ void TestEncoderArgs::exifToolModes()
 {
     QFETCH(QString, mode);
     QFETCH(QString, expected);
+#ifdef Q_OS_WIN
+    // Windows starts ExifTool by its whole path.
+    expected.replace("./exiftool", QDir::toNativeSeparators(m_tools.dir.filePath("exiftool")));
+#endif
     const QString src = m_work.filePath("m.jpg");
     QVERIFY(touch(src));
     ConversionParams p = paramsFrom(R"({"format":"WebP"})");

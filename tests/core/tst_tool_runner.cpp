@@ -232,20 +232,29 @@ void TestToolRunner::unknownDecoderIsC4()
 void TestToolRunner::extensionJxl_data()
 {
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("pre");  // the same for the compiled fake
     QTest::addColumn<QString>("ext");
     QTest::newRow("marker") << QByteArray("echo 'JPEG XL image, 8x8'; echo 'JPEG bitstream reconstruction data available'")
+                            << QStringList{"out JPEG XL image, 8x8", "out JPEG bitstream reconstruction data available", "exit 0"}
                             << "jpg";
-    QTest::newRow("no marker") << QByteArray("echo 'JPEG XL image, 8x8, lossy'") << "png";
+    QTest::newRow("no marker") << QByteArray("echo 'JPEG XL image, 8x8, lossy'")
+                               << QStringList{"out JPEG XL image, 8x8, lossy", "exit 0"} << "png";
     QTest::newRow("marker on stderr only") << QByteArray("echo 'JPEG bitstream reconstruction data available' >&2")
+                                           << QStringList{"err JPEG bitstream reconstruction data available", "exit 0"}
                                            << "png";
-    QTest::newRow("silent") << QByteArray("exit 1") << "png";
+    QTest::newRow("silent") << QByteArray("exit 1") << QStringList{"exit 1"} << "png";
 }
 
 void TestToolRunner::extensionJxl()
 {
     QFETCH(QByteArray, body);
+    QFETCH(QStringList, pre);
     QFETCH(QString, ext);
+#ifdef Q_OS_WIN
+    QVERIFY(writeCompiledFake(m_reg.JXLINFO_PATH, {}, pre));
+#else
     QVERIFY(writeScript(m_reg.JXLINFO_PATH, body + "\n"));
+#endif
     QCOMPARE(ToolRunner(m_reg).getExtensionJxl("/x.jxl"), ext);
 }
 
@@ -253,9 +262,15 @@ void TestToolRunner::unstartableToolIsOSError_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("text");
+#ifdef Q_OS_WIN
+    QTest::newRow("missing") << "missing" << "File not found";
+    QTest::newRow("not a program") << "noexec" << "";  // ERROR_BAD_EXE_FORMAT, in the system's words
+    QTest::newRow("a folder") << "folder" << "File not found";
+#else
     QTest::newRow("missing") << "missing" << "No such file or directory";
     QTest::newRow("not executable") << "noexec" << "Permission denied";
     QTest::newRow("a folder") << "folder" << "Permission denied";
+#endif
 }
 
 void TestToolRunner::unstartableToolIsOSError()
@@ -282,6 +297,9 @@ void TestToolRunner::unstartableToolIsOSError()
 
 void TestToolRunner::outputCapture()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its tools are shell scripts");
+#endif
     const QString tool = m_dir.filePath("talker");
     QVERIFY(writeScript(tool, "echo out-$1; echo err-$1 >&2\n"));
     QCOMPARE(runProcessOutput({tool, "x"}), QByteArray("out-x\n"));
@@ -304,6 +322,9 @@ void TestToolRunner::outputCapture()
 
 void TestToolRunner::undecodableOutputLogsOneError()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its tool is a shell script");
+#endif
     const QString tool = m_dir.filePath("binary");
     QVERIFY(writeScript(tool, "printf 'ok\\377\\376'; printf 'more\\377' >&2\n"));
     runProcess({tool});

@@ -8,6 +8,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QSysInfo>
 #include <QStandardPaths>
 #include <QRegularExpression>
@@ -49,6 +55,7 @@ private slots:
     void safetyChecks();
     void memoryNeedCoversMeasured_data();
     void memoryNeedCoversMeasured();
+    void heldOpenFiles();
     void memoryAdmission_data();
     void memoryAdmission();
 
@@ -119,7 +126,7 @@ void TestWorkerPipeline::errors()
     if (!missing)
         QVERIFY(touch(src));
     if (!brokenTool.isEmpty())
-        m_tools.setMode(m_tools.dir.filePath(brokenTool), mode.toUtf8());
+        m_tools.setMode(m_tools.tool(brokenTool), mode.toUtf8());
     const Report r = runWorker(m_tools.reg, src, paramsFrom(qPrintable(params)));
     QCOMPARE(r.events, (QStringList{"started", "completed"}));
     // "?" stands for a character of a temporary name's random part.
@@ -216,7 +223,12 @@ void TestWorkerPipeline::missingToolIsOSError()
     reg.CJXL_PATH = m_tools.dir.filePath("no-such-cjxl");
     const Report r = runWorker(reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
     QCOMPARE(r.rows.size(), 1);
+#ifdef Q_OS_WIN
+    QVERIFY2(r.rows[0].startsWith("OSError|Process failed to start: File not found") && r.rows[0].contains("no-such-cjxl"),
+             qPrintable(r.rows[0]));
+#else
     QVERIFY2(r.rows[0].startsWith("OSError|[Errno 2] No such file or directory"), qPrintable(r.rows[0]));
+#endif
     QCOMPARE(filesIn(m_work.path()), QStringList{"a.png"});
 }
 
@@ -447,6 +459,10 @@ void TestWorkerPipeline::deleteOriginal_data()
 void TestWorkerPipeline::deleteOriginal()
 {
     QFETCH(QString, mode);
+#ifdef Q_OS_WIN
+    if (mode == "To Trash")
+        QSKIP("the Recycle Bin is not there under Wine");
+#endif
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
     const QString src = m_work.filePath("gone.jpg");
@@ -462,6 +478,9 @@ void TestWorkerPipeline::deleteOriginal()
 
 void TestWorkerPipeline::trashWithoutDataFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the desktop's trash of Linux");
+#endif
     // A user whose data folder does not exist yet (root on a fresh machine): the file must end
     // up in the trash, not in the working folder.
     QTemporaryDir home;
@@ -492,9 +511,11 @@ void TestWorkerPipeline::driverCountsEveryItem()
     items << Item{m_work.filePath("notes.txt"), m_work.path()};
     // The same files again, as the window gets them from a dropped folder plus a file inside
     // it or a link to a listed file: each is converted once.
+    items << Item{m_work.filePath("i1.png"), QFileInfo(m_work.path()).absolutePath()};
+#ifndef Q_OS_WIN  // (a link there is a shortcut file, not the file it points to)
     QVERIFY(QFile::link(m_work.filePath("i0.png"), m_work.filePath("link.png")));
-    items << Item{m_work.filePath("i1.png"), QFileInfo(m_work.path()).absolutePath()}
-          << Item{m_work.filePath("link.png"), m_work.path()};
+    items << Item{m_work.filePath("link.png"), m_work.path()};
+#endif
     BatchDriver driver(m_tools.reg);
     QSignalSpy completed(&driver, &BatchDriver::itemCompleted);
     QList<std::pair<ErrorRow, QString>> rows;  // each row, with its item's source
@@ -559,7 +580,11 @@ void TestWorkerPipeline::driverCountsEveryItem()
 void TestWorkerPipeline::driverCancel()
 {
     // A slow tool keeps the single pool thread busy while the rest of the batch is canceled.
+#ifdef Q_OS_WIN
+    QVERIFY(writeCompiledFake(m_tools.reg.AVIFENC_PATH, {}, {"sleep 1000"}));
+#else
     QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, "sleep 1\n" + kFakeBody));
+#endif
     QList<Item> items;
     for (int i = 0; i < 4; ++i) {
         const QString f = m_work.filePath(QString("c%1.png").arg(i));
@@ -579,7 +604,7 @@ void TestWorkerPipeline::driverCancel()
     QCOMPARE(driver.totals().converted, 1);
     QCOMPARE(driver.totals().canceled, 3);
     QCOMPARE(filesIn(m_work.path()), (QStringList{"c0.avif", "c0.png", "c1.png", "c2.png", "c3.png"}));
-    QVERIFY(writeScript(m_tools.reg.AVIFENC_PATH, kFakeBody));
+    QVERIFY(writeFake(m_tools.reg.AVIFENC_PATH));
 }
 
 // Every tool of a batch gets the batch's own temporary folder and a memory limit; the folder
@@ -587,12 +612,15 @@ void TestWorkerPipeline::driverCancel()
 // the folder of a program that was killed (its lock is stale) but not one in use.
 void TestWorkerPipeline::toolsWorkInABatchFolder()
 {
+#ifdef Q_OS_WIN
+    QSKIP("its tool reports its environment and limits in shell");
+#endif
     QTemporaryDir tmp;
     const QByteArray oldTmp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
     auto restore = qScopeGuard([&] {
         oldTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", oldTmp);
-        QVERIFY(writeScript(m_tools.reg.CJXL_PATH, kFakeBody));
+        QVERIFY(writeFake(m_tools.reg.CJXL_PATH));
     });
     // Folders of earlier batches: one whose program is gone, one whose program still runs.
     auto lockedBy = [&](const QString& name, qint64 pid, const QString& program) {
@@ -703,6 +731,54 @@ void TestWorkerPipeline::safetyChecks()
     QCOMPARE(notices[0].title, QString("Downscaling Disabled"));
 }
 
+// On Windows a file that another program has open cannot be replaced or deleted: the program
+// waits a while for it, and a file held all along gets a row of its own, with nothing lost and
+// nothing temporary left.
+void TestWorkerPipeline::heldOpenFiles()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Linux moves and deletes files that are open");
+#else
+    const QString src = m_work.filePath("h.png");
+    const QString old = m_work.filePath("h.jxl");
+    QVERIFY(touch(src));
+    QVERIFY(touch(old, "old"));
+    const auto hold = [](const QString& path) {  // as a viewer that shares nothing
+        return CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()), GENERIC_READ, 0, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    };
+    const ConversionParams replace = paramsFrom(R"({"format":"JPEG XL","if_file_exists":"Replace"})");
+    // Held for a moment: waited for, then replaced.
+    HANDLE h = hold(old);
+    QVERIFY(h != INVALID_HANDLE_VALUE);
+    std::thread release([h] {
+        Sleep(600);
+        CloseHandle(h);
+    });
+    Report r = runWorker(m_tools.reg, src, replace);
+    release.join();
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    QCOMPARE(readFile(old), QByteArray("data"));
+    // Held all along: its own row; the held file as it was; nothing else left.
+    QVERIFY(QFile::remove(old) && touch(old, "old"));
+    h = hold(old);
+    r = runWorker(m_tools.reg, src, replace);
+    CloseHandle(h);
+    QCOMPARE(r.rows, QStringList{"F6|" + old + " is in use by another program; it stayed so for 3 s.|h.png"});
+    QCOMPARE(readFile(old), QByteArray("old"));
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"h.jxl", "h.png"}));
+    // A source to delete, held all along: the result is kept, and so is the source.
+    QVERIFY(QFile::remove(old));
+    ConversionParams deleting = paramsFrom(R"({"format":"JPEG XL","delete_original":true,"verify":false})");
+    deleting.delete_original_mode = DeleteMode::Permanently;
+    h = hold(src);
+    r = runWorker(m_tools.reg, src, deleting);
+    CloseHandle(h);
+    QCOMPARE(r.rows, QStringList{"F6|" + src + " is in use by another program; it stayed so for 3 s.|h.png"});
+    QCOMPARE(filesIn(m_work.path()), (QStringList{"h.jxl", "h.png"}));
+#endif
+}
+
 QTEST_GUILESS_MAIN(TestWorkerPipeline)
 #include "tst_worker_pipeline.moc"
 
@@ -737,11 +813,14 @@ void TestWorkerPipeline::memoryAdmission()
     QFETCH(QByteArray, mode);
     QFETCH(QString, row);
     QFETCH(bool, together);
+#ifdef Q_OS_WIN
+    QSKIP("its tool logs its address-space limit in shell; Windows caps tools by job object");
+#endif
     qputenv("KESTROVA_MEMORY_MB", QByteArray::number(budgetMb));
     const QString log = m_work.filePath("encodes.log");
     auto restore = qScopeGuard([&] {
         qunsetenv("KESTROVA_MEMORY_MB");
-        QVERIFY(writeScript(m_tools.reg.CJXL_PATH, kFakeBody));
+        QVERIFY(writeFake(m_tools.reg.CJXL_PATH));
     });
     QVERIFY(writeScript(m_tools.reg.CJXL_PATH, QString(R"SH(echo "start $(ulimit -v)" >> "%1"
 sleep 0.5

@@ -50,6 +50,7 @@ inline constexpr ErrorEntry F2{"F2", "Conversion failed (output not found)."};
 inline constexpr ErrorEntry F3{"F3", "Conversion failed (output is empty)."};
 inline constexpr ErrorEntry F4{"F4", "Conversion failed (%1; its output was discarded)."};
 inline constexpr ErrorEntry F5{"F5", "The result could not be given its name. %1"};
+inline constexpr ErrorEntry F6{"F6", "%1 is in use by another program; it stayed so for %2 s."};
 
 // After conversion: attributes, deleting the source, metadata.
 // Memory: the item's need against what the batch has.

@@ -62,6 +62,10 @@ constexpr std::array kReasons{
     Reason{"M2", QT_TRANSLATE_NOOP("Reasons", "A tool ran out of the memory it was given and stopped; nothing was "
                                               "written. Convert the image with fewer others beside it, or give the "
                                               "program more memory.")},
+    Reason{"F6", QT_TRANSLATE_NOOP("Reasons", "Another program held the file open (a viewer, an antivirus scan, a "
+                                              "sync or thumbnail service), and it stayed in use while the program "
+                                              "waited. Nothing was lost: the original is where it was. Close the "
+                                              "other program and convert again.")},
     Reason{"P0", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original's date or permissions could not "
                                               "be copied to it.")},
     Reason{"P1", QT_TRANSLATE_NOOP("Reasons", "The result was saved, but the original could not be deleted. Check "

@@ -366,11 +366,7 @@ void Worker::smallestLossless()
         const QString path = reserveTempPath(m_stem, c.ext);
         paths << path;
         if (c.rewritesCopy) {
-            std::error_code ec;
-            fs::copy_file(fsPath(m_readPath), fsPath(path), fs::copy_options::overwrite_existing, ec);
-            if (!ec)
-                fs::permissions(fsPath(path), fs::status(fsPath(m_readPath)).permissions(), ec);
-            if (ec)
+            if (const std::error_code ec = copyReplacing(m_readPath, path))
                 throw FileException(errid::SL1, osErrorText(ec, m_readPath));
             // Without oxipng the candidate is the source's own PNG, as it is.
             if (!c.command.program.isEmpty())

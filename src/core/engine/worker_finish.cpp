@@ -296,7 +296,7 @@ void Worker::placeResult()
             continue;
         }
         if (ec)
-            throw FileException(errid::F5, osErrorText(ec, path));
+            throw fileStepFailed(errid::F5, ec, path);
         m_finalOutput = path;
         if (mode == Collision::Replace)
             m_ctx->placed.insert(nameKey(inOutputFolder(path), m_foldCase));
@@ -329,7 +329,7 @@ QString Worker::placeUnderNewName()
         if (!ec)
             return candidate;
         if (ec != std::errc::file_exists)
-            throw FileException(errid::F5, osErrorText(ec, candidate));
+            throw fileStepFailed(errid::F5, ec, candidate);
     }
     throw FileException(errid::F5, QStringLiteral("No free name for %1.").arg(m_stem));
 }
@@ -352,7 +352,7 @@ void Worker::replaceSource(const QString& path)
         ec = moveReplace(m_output, path);
     }
     if (ec)
-        throw FileException(errid::F5, osErrorText(ec, path));
+        throw fileStepFailed(errid::F5, ec, path);
     m_finalOutput = path;
     m_ctx->placed.insert(nameKey(inOutputFolder(path), m_foldCase));
     m_warnings.append(errorRow(errid::W12, QFileInfo(path).fileName()));

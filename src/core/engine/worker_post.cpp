@@ -64,8 +64,14 @@ void Worker::deleteOriginal()
         moveToTrash(m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource);
     } else {
         QFile src(m_nativeSource.isEmpty() ? m_sourcePath : m_nativeSource);
-        if (!src.remove())
-            throw FileException(errid::P1, src.errorString());
+        if (!src.remove()) {
+            // On Windows another program may be holding it for a moment: wait for that.
+            const std::error_code ec = deleteFile(src.fileName());
+            if (heldOpenByAnotherProgram(ec))
+                throw fileStepFailed(errid::P1, ec, displayPath(src.fileName()));
+            if (ec)
+                throw FileException(errid::P1, src.errorString());
+        }
     }
 }
 

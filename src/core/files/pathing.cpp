@@ -150,10 +150,8 @@ QString normalizePath(const QString& path)
         out.prepend(QLatin1Char('/'));
     if (out.isEmpty())
         out = QStringLiteral(".");
-#ifdef Q_OS_WIN
-    out.replace(QLatin1Char('/'), QLatin1Char('\\'));
-#endif
-    return out;
+    return out;  // Qt's separators everywhere: the form every other path of a batch has
+
 }
 
 QString getOutputDir(const QString& item_dir_path, const QString& item_anchor_path, bool custom_dir,

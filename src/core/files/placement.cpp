@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -72,20 +73,102 @@ bool noHardLinks(int e)
 {
     return e == EPERM || e == ENOTSUP || e == EOPNOTSUPP || e == ENOSYS || e == EMLINK;
 }
+#else
+LPCWSTR wide(const QString& path)
+{
+    return reinterpret_cast<LPCWSTR>(path.utf16());
+}
+
+bool heldOpen(DWORD e)
+{
+    return e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION;
+}
+
+// Whether another program has `path` open in a way that keeps it from being moved or deleted:
+// opening it to delete, sharing everything, is refused for that alone.
+bool heldByOther(const QString& path)
+{
+    const HANDLE h = CreateFileW(wide(path), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        CloseHandle(h);
+        return false;
+    }
+    return heldOpen(GetLastError());
+}
+
+// Runs `step` (a Win32 call that returns FALSE on failure) until it succeeds, fails for a
+// reason other than a file held open, or kHeldOpenWaitMs have passed. A hold by a scanner or a
+// viewer's preview is usually over in a fraction of a second. Windows says "access denied"
+// both for a file it may not change and for one another program has open; `paths` (the files
+// the step touches) tell the two apart.
+template<class Step>
+std::error_code retryWhileHeld(std::initializer_list<QString> paths, Step step)
+{
+    const ULONGLONG until = GetTickCount64() + kHeldOpenWaitMs;
+    DWORD wait = 20;
+    for (;;) {
+        if (step())
+            return {};
+        DWORD e = GetLastError();
+        if (e == ERROR_ACCESS_DENIED && std::any_of(paths.begin(), paths.end(), heldByOther))
+            e = ERROR_SHARING_VIOLATION;
+        if (!heldOpen(e) || GetTickCount64() >= until) {
+            if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)
+                return std::make_error_code(std::errc::file_exists);
+            return std::error_code(int(e), std::system_category());
+        }
+        Sleep(wait);
+        wait = std::min<DWORD>(wait * 2, 250);
+    }
+}
 #endif
 }  // namespace
+
+bool heldOpenByAnotherProgram(const std::error_code& ec)
+{
+#ifdef Q_OS_WIN
+    return ec.category() == std::system_category() && heldOpen(DWORD(ec.value()));
+#else
+    Q_UNUSED(ec);
+    return false;
+#endif
+}
+
+std::error_code copyReplacing(const QString& from, const QString& to)
+{
+#ifdef Q_OS_WIN
+    // (The C++ library's copy_file takes every two files of a Windows volume for the same one.)
+    const QString f = QDir::toNativeSeparators(from), t = QDir::toNativeSeparators(to);
+    return retryWhileHeld({t}, [&] { return CopyFileW(wide(f), wide(t), FALSE); });
+#else
+    std::error_code ec;
+    std::filesystem::copy_file(fsPath(from), fsPath(to), std::filesystem::copy_options::overwrite_existing, ec);
+    if (!ec)
+        std::filesystem::permissions(fsPath(to), std::filesystem::status(fsPath(from)).permissions(), ec);
+    return ec;
+#endif
+}
+
+std::error_code deleteFile(const QString& path)
+{
+#ifdef Q_OS_WIN
+    const QString p = QDir::toNativeSeparators(path);
+    return retryWhileHeld({p}, [&] { return DeleteFileW(wide(p)); });
+#else
+    if (::unlink(nativePath(path).constData()) != 0)
+        return lastError();
+    return {};
+#endif
+}
 
 std::error_code moveNoReplace(const QString& from, const QString& to)
 {
 #ifdef Q_OS_WIN
     // Without MOVEFILE_REPLACE_EXISTING the move fails when the name exists; without
     // MOVEFILE_COPY_ALLOWED it never becomes a copy.
-    if (MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()), 0))
-        return {};
-    const DWORD e = GetLastError();
-    if (e == ERROR_ALREADY_EXISTS || e == ERROR_FILE_EXISTS)
-        return std::make_error_code(std::errc::file_exists);
-    return std::error_code(int(e), std::system_category());
+    const QString f = QDir::toNativeSeparators(from), t = QDir::toNativeSeparators(to);
+    return retryWhileHeld({f}, [&] { return MoveFileExW(wide(f), wide(t), 0); });
 #else
     const QByteArray f = nativePath(from);
     const QByteArray t = nativePath(to);
@@ -105,9 +188,15 @@ std::error_code moveNoReplace(const QString& from, const QString& to)
 
 std::error_code moveReplace(const QString& from, const QString& to)
 {
+#ifdef Q_OS_WIN
+    // (The C++ library's rename here refuses an existing name.)
+    const QString f = QDir::toNativeSeparators(from), t = QDir::toNativeSeparators(to);
+    return retryWhileHeld({f, t}, [&] { return MoveFileExW(wide(f), wide(t), MOVEFILE_REPLACE_EXISTING); });
+#else
     std::error_code ec;
     std::filesystem::rename(fsPath(from), fsPath(to), ec);
     return ec;
+#endif
 }
 
 std::optional<EntryStatus> entryStatus(const QString& path)

@@ -16,6 +16,20 @@ std::error_code moveNoReplace(const QString& from, const QString& to);
 // Moves `from` over `to` in one atomic step (a file at `to` is replaced).
 std::error_code moveReplace(const QString& from, const QString& to);
 
+// Copies `from` over `to` (a file at `to`, such as a placeholder, is replaced), with `from`'s
+// permissions.
+std::error_code copyReplacing(const QString& from, const QString& to);
+
+// Deletes the file `path` for good.
+std::error_code deleteFile(const QString& path);
+
+// On Windows another program that has a file open (a viewer, an antivirus scan, a thumbnail
+// or sync service) makes moving or deleting it fail. The three calls above and moveNoReplace
+// try again for a while (kHeldOpenWaitMs) before they give up; this tells that failure from
+// the others. Never true on Linux, where an open file can be moved and deleted.
+inline constexpr int kHeldOpenWaitMs = 3000;
+bool heldOpenByAnotherProgram(const std::error_code& ec);
+
 // What identifies a file's contents at one moment: the same file with the same size and
 // modification time. A file saved over (new inode) or rewritten in place differs.
 struct FileIdentity {

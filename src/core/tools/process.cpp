@@ -1,4 +1,6 @@
 #include "core/tools/process.h"
+
+#include "model/tool_registry.h"
 #include "core/tools/memory_need.h"
 
 #include "core/engine/errors.h"
@@ -68,19 +70,23 @@ const QProcessEnvironment& systemEnvironment()
     return env;
 }
 
-// Per-thread state with a destructor lives in QThreadStorage, which Qt ends with its thread: a
-// thread_local one crashes at thread exit with mingw-w64 (its emulated TLS frees it after the
-// thread's heap bookkeeping is gone, and the heap lock is never released).
-thread_local ItemMemory t_itemMemory;
+// Per-thread state lives in QThreadStorage, which Qt ends with its thread: mingw-w64 emulates
+// thread_local, and frees a thread's copy after the thread's heap bookkeeping is gone, with the
+// heap lock then never released.
+QThreadStorage<ItemMemory> t_itemMemoryStore;
+ItemMemory& itemMemory()
+{
+    return t_itemMemoryStore.localData();
+}
 QThreadStorage<QString> t_outOfMemory;  // empty: none
 
 // The address-space cap a tool gets: the runner's, lowered to the item's.
 quint64 capOf(const ToolLimits& limits, const QString& program = {})
 {
-    if (!t_itemMemory.cap)
+    if (!itemMemory().cap)
         return limits.memoryBytes;
     const quint64 item =
-        t_itemMemory.cap + memory_need::addressSlack(t_itemMemory.threads, QFileInfo(program).fileName());
+        itemMemory().cap + memory_need::addressSlack(itemMemory().threads, ToolRegistry::nameOf(program));
     return limits.memoryBytes ? std::min(limits.memoryBytes, item) : item;
 }
 
@@ -104,7 +110,7 @@ bool ranOutOfMemory(const QProcess& process, const QByteArray& err)
 void noteOutOfMemory(const QProcess& process, const QByteArray& err)
 {
     if (ranOutOfMemory(process, err))
-        t_outOfMemory.setLocalData(QFileInfo(process.program()).fileName());
+        t_outOfMemory.setLocalData(ToolRegistry::nameOf(process.program()));
 }
 
 void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
@@ -132,7 +138,7 @@ void prepare(QProcess& process, const QStringList& arguments, const QString& cwd
             // image fails at once ("cache resources exhausted") instead of filling memory and
             // disk for minutes.
             const quint64 mib = cap >> 20;
-            const quint64 resident = t_itemMemory.resident ? std::min(t_itemMemory.resident >> 20, mib) : mib / 4;
+            const quint64 resident = itemMemory().resident ? std::min(itemMemory().resident >> 20, mib) : mib / 4;
             env.insert(QStringLiteral("MAGICK_MEMORY_LIMIT"), QStringLiteral("%1MiB").arg(resident));
             env.insert(QStringLiteral("MAGICK_MAP_LIMIT"), QStringLiteral("%1MiB").arg(std::max(resident, mib / 2)));
             env.insert(QStringLiteral("MAGICK_DISK_LIMIT"), QStringLiteral("%1MiB").arg(mib));
@@ -412,11 +418,11 @@ quint64 toolMemoryCeiling(int threads)
     return total ? total + memory_need::addressSlack(threads) : 0;
 }
 
-ScopedItemMemory::ScopedItemMemory(ItemMemory memory) : m_previous(std::exchange(t_itemMemory, memory)) {}
+ScopedItemMemory::ScopedItemMemory(ItemMemory memory) : m_previous(std::exchange(itemMemory(), memory)) {}
 
 ScopedItemMemory::~ScopedItemMemory()
 {
-    t_itemMemory = m_previous;
+    itemMemory() = m_previous;
 }
 
 std::optional<QString> takeOutOfMemory()

@@ -43,7 +43,7 @@ void discardFailedOutput(const QString& tool, int status, const QString& output)
 {
     if (!QFileInfo::exists(output) && !QFileInfo(output).isSymLink())
         return;
-    const QString name = QFileInfo(tool).fileName();
+    const QString name = ToolRegistry::nameOf(tool);
     const QString how = status == -1 ? QStringLiteral("%1 crashed").arg(name)
                                      : QStringLiteral("%1 exited with code %2").arg(name).arg(status);
     klog::error(QStringLiteral("%1; removing its output %2").arg(how, output));
