@@ -72,6 +72,9 @@ void TestFolderFeed::sameItemsAsWholeList_data()
     const QStringList tree{"a.png", "b-c.png", "b/x.png", "b0.png", "d/e/f.jpg", ".hidden.png", "notes.txt", "z/t.png"};
     QTest::newRow("plain") << tree << QStringList{} << QStringList{} << false;
     QTest::newRow("shard") << tree << QStringList{} << QStringList{} << true;
+    QTest::newRow("names of every kind") << tree + QStringList{QString::fromUtf8("\u00fcn\u00ef \U0001F4F7.png"), "%20 [x].png",
+                                                           QString::fromUtf8("\u00e9/\u00f6.jpg"), "-lead.png"}
+                                         << QStringList{} << QStringList{} << false;
     // The link sorts first: it is the path kept, and the file it names is left out.
     QTest::newRow("link before its file") << tree << QStringList{"a0.png=z/t.png"} << QStringList{} << false;
     QTest::newRow("link after its file") << tree << QStringList{"z/u.png=a.png"} << QStringList{} << false;

@@ -56,6 +56,8 @@ private slots:
     void memoryNeedCoversMeasured_data();
     void memoryNeedCoversMeasured();
     void heldOpenFiles();
+    void namesToolsMisread_data();
+    void namesToolsMisread();
     void memoryAdmission_data();
     void memoryAdmission();
 
@@ -729,6 +731,32 @@ void TestWorkerPipeline::safetyChecks()
     QVERIFY(!p.downscaling.enabled);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices[0].title, QString("Downscaling Disabled"));
+}
+
+void TestWorkerPipeline::namesToolsMisread_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("brackets") << "[x].png";
+    QTest::newRow("percent") << "%20 %d.png";
+    QTest::newRow("emoji") << QString::fromUtf8("\u00fcn\u00ef \U0001F4F7.png");
+    QTest::newRow("leading dash") << "-x.png";
+}
+
+// Names ImageMagick would read as frame ranges or patterns reach the tools through a plain
+// alias (on Windows a second name or a copy: links need rights there); the result still takes
+// the source's own name.
+void TestWorkerPipeline::namesToolsMisread()
+{
+    QFETCH(QString, name);
+    const QString src = m_work.filePath(name);
+    QVERIFY(touch(src));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"WebP"})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const auto calls = m_tools.calls(m_tools.reg.IMAGE_MAGICK_PATH);
+    QVERIFY(!calls.isEmpty());
+    for (const QString& a : calls.last())
+        QVERIFY2(!a.contains('[') && !a.contains('%'), qPrintable(a));
+    QCOMPARE(filesIn(m_work.path()), (QStringList{name, QFileInfo(name).completeBaseName() + ".webp"}));
 }
 
 // On Windows a file that another program has open cannot be replaced or deleted: the program

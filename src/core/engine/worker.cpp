@@ -113,7 +113,7 @@ void Worker::run()
     } catch (const OSError& e) {
         m_failure = errorRow(errid::OSError, e.text());
     } catch (const fs::filesystem_error& e) {
-        m_failure = errorRow(errid::OSError, osErrorText(e.code(), QString::fromStdString(e.path1().string())));
+        m_failure = errorRow(errid::OSError, osErrorText(e.code(), fromFsPath(e.path1())));
     } catch (const std::exception& e) {
         m_failure = errorRow(errid::Exception, QString::fromUtf8(e.what()));
     } catch (...) {
@@ -205,6 +205,16 @@ QString Worker::makeAlias(const QString& target, const QString& name)
     std::error_code ec = std::make_error_code(std::errc::io_error);
     if (m_aliasDir->isValid())
         fs::create_symlink(fsPath(target), fsPath(alias), ec);
+#ifdef Q_OS_WIN
+    // Windows makes symbolic links only for administrators and in developer mode: a second name
+    // for the same file where the folders share a volume, else a copy to read.
+    if (ec && m_aliasDir->isValid()) {
+        ec.clear();
+        fs::create_hard_link(fsPath(target), fsPath(alias), ec);
+        if (ec)
+            ec = copyReplacing(target, alias);
+    }
+#endif
     if (ec)
         throw FileException(errid::C0);
     m_aliases << alias;

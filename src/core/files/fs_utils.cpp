@@ -4,6 +4,7 @@
 #include "core/files/native_names.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 
 #include <fstream>
@@ -22,6 +23,15 @@ std::filesystem::path fsPath(const QString& path)
     return std::filesystem::path(path.toStdWString());
 #else
     return std::filesystem::path(nativePath(path).toStdString());
+#endif
+}
+
+QString fromFsPath(const std::filesystem::path& path)
+{
+#ifdef Q_OS_WIN
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
+#else
+    return decodeNativeName(QByteArray::fromStdString(path.string()));
 #endif
 }
 

@@ -8,6 +8,10 @@
 
 // A file-system path for a QString in the platform's own encoding.
 std::filesystem::path fsPath(const QString& path);
+// The path a std::filesystem path names, in the program's form (Qt's separators; on Linux a
+// name that is not UTF-8 escaped as native_names.h does). Its string() would pass through the
+// ANSI code page on Windows and lose what that page lacks.
+QString fromFsPath(const std::filesystem::path& path);
 
 // Free bytes on the volume that holds `path`, or -1 when that cannot be determined.
 qint64 getFreeSpaceLeft(const QString& path);

@@ -77,13 +77,10 @@ QString decodeNativeName(const QByteArray& bytes)
 
 QByteArray nativePath(const QString& path)
 {
-    if (!hasEscapedBytes(path)) {
-#ifdef Q_OS_WIN
-        return QFile::encodeName(path);
-#else
-        return path.toUtf8();  // what encodeName gives on Unix, without the converter's set-up
-#endif
-    }
+    // Unix: what encodeName gives, without the converter's set-up. Windows names are UTF-16,
+    // so UTF-8 holds every one of them (the ANSI code page would not).
+    if (!hasEscapedBytes(path))
+        return path.toUtf8();
     QByteArray out;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {

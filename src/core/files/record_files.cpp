@@ -20,7 +20,7 @@ QString resolved(const QString& path)
     const auto weak = std::filesystem::weakly_canonical(fsPath(QFileInfo(path).absoluteFilePath()), ec);
     if (ec)
         return QFileInfo(path).absoluteFilePath();
-    return decodeNativeName(QByteArray::fromStdString(weak.string()));
+    return fromFsPath(weak);
 }
 
 bool isUnder(const QString& path, const QString& folder)

@@ -70,7 +70,7 @@ QByteArray sourceKey(const QString& source)
     std::error_code ec;
     const std::filesystem::path canonical = std::filesystem::canonical(fsPath(source), ec);
     if (!ec)
-        return QByteArray::fromStdString(canonical.string());
+        return nativePath(fromFsPath(canonical));
     return nativePath(QFileInfo(source).absoluteFilePath());
 }
 
