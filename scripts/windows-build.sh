@@ -11,5 +11,6 @@ PREFIX=$(bash "$TOP/scripts/windows-toolchain.sh")
 B="$TOP/build-win"
 cmake -S "$TOP" -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-w64.cmake" \
     -DKESTROVA_WIN_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKESTROVA_WERROR=ON -DBUILD_TESTING="${KESTROVA_WIN_TESTS:-OFF}" >/dev/null
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKESTROVA_WERROR=ON -DBUILD_TESTING="${KESTROVA_WIN_TESTS:-OFF}" \
+    -DKESTROVA_LINUX_CLI="${KESTROVA_LINUX_CLI:-}" >/dev/null
 ninja -C "$B" "${@:-kestrova-cli}"
