@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# kestrova-cli.exe for 64-bit Windows, cross-built here into build-win/ with the toolchain of
+# kestrova-cli.exe and kestrova.exe for 64-bit Windows, cross-built here into build-win/ with the toolchain of
 # scripts/windows-toolchain.sh (made once, then kept in the cache).
 #
 #   scripts/windows-build.sh [NINJA TARGETS...]
@@ -12,5 +12,5 @@ B="$TOP/build-win"
 cmake -S "$TOP" -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$TOP/cmake/mingw-w64.cmake" \
     -DKESTROVA_WIN_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DKESTROVA_WERROR=ON -DBUILD_TESTING="${KESTROVA_WIN_TESTS:-OFF}" \
-    -DKESTROVA_LINUX_CLI="${KESTROVA_LINUX_CLI:-}" >/dev/null
-ninja -C "$B" "${@:-kestrova-cli}"
+    -DKESTROVA_LINUX_CLI="${KESTROVA_LINUX_CLI:-}" -DKESTROVA_GUI=ON >/dev/null
+ninja -C "$B" "${@:-kestrova-cli kestrova}"

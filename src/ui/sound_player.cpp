@@ -1,5 +1,29 @@
 #include "ui/sound_player.h"
 
+#ifdef Q_OS_WIN
+#include <QDir>
+
+#include <windows.h>
+#include <mmsystem.h>
+
+// Windows plays the file itself, asynchronously (its own volume: PlaySound has none).
+SoundPlayer::SoundPlayer(QString path, double volume) : sound(nullptr), audio_path(std::move(path))
+{
+    Q_UNUSED(volume);
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    PlaySoundW(nullptr, nullptr, 0);
+}
+
+void SoundPlayer::play(std::optional<double> volume)
+{
+    Q_UNUSED(volume);
+    const QString file = QDir::toNativeSeparators(audio_path);
+    PlaySoundW(reinterpret_cast<LPCWSTR>(file.utf16()), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+}
+#else
 #include <QEventLoop>
 #include <QSoundEffect>
 #include <QTimer>
@@ -32,3 +56,4 @@ void SoundPlayer::play(std::optional<double> volume)
     // QSoundEffect starts as soon as the file is loaded when play() comes first.
     sound->play();
 }
+#endif

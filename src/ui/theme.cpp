@@ -7,6 +7,12 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 
+#ifdef Q_OS_WIN
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#endif
+
 #include <cmath>
 
 namespace theme {
@@ -18,6 +24,23 @@ QString g_current;
 QString arrowFile(bool up, const QColor& colour)
 {
     static QTemporaryDir dir;
+#ifdef Q_OS_WIN
+    // No SVG module there: the arrow drawn into a PNG, at twice the size for sharp scaling.
+    const QString path = dir.filePath(QStringLiteral("%1-%2.png").arg(up ? QStringLiteral("up") : QStringLiteral("down"), colour.name().mid(1)));
+    if (!QFileInfo::exists(path)) {
+        QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        const QPolygonF arrow = up ? QPolygonF{{2, 14}, {18, 14}, {10, 4}} : QPolygonF{{2, 6}, {18, 6}, {10, 16}};
+        p.drawPolygon(arrow);
+        p.end();
+        image.save(path, "PNG");
+    }
+    return path;
+#else
     const QString path = dir.filePath(QStringLiteral("%1-%2.svg").arg(up ? QStringLiteral("up") : QStringLiteral("down"), colour.name().mid(1)));
     if (!QFileInfo::exists(path)) {
         QSaveFile f(path);
@@ -29,6 +52,7 @@ QString arrowFile(bool up, const QColor& colour)
         }
     }
     return path;
+#endif
 }
 
 QString styleSheetFor(bool dark, const QColor& accent)
