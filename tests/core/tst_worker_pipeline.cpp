@@ -56,6 +56,7 @@ private slots:
     void memoryNeedCoversMeasured_data();
     void memoryNeedCoversMeasured();
     void heldOpenFiles();
+    void longPathsReachTools();
     void namesToolsMisread_data();
     void namesToolsMisread();
     void memoryAdmission_data();
@@ -731,6 +732,30 @@ void TestWorkerPipeline::safetyChecks()
     QVERIFY(!p.downscaling.enabled);
     QCOMPARE(notices.size(), 1);
     QCOMPARE(notices[0].title, QString("Downscaling Disabled"));
+}
+
+// A tool opens no path of 260 characters or more on Windows: one that deep gets the file's
+// short name, and the result still takes its long one.
+void TestWorkerPipeline::longPathsReachTools()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Windows's MAX_PATH");
+#else
+    QString deep = m_work.path();
+    while (deep.size() < 300)
+        deep += "/a folder with a long name, " + QString::number(deep.size());
+    QVERIFY(QDir().mkpath(deep));
+    const QString src = deep + "/photo from the trip.png";
+    QVERIFY(touch(src));
+    const Report r = runWorker(m_tools.reg, src, paramsFrom(R"({"format":"JPEG XL"})"));
+    QVERIFY2(r.ok(), qPrintable(r.rows.join('\n')));
+    const auto calls = m_tools.calls(m_tools.reg.CJXL_PATH);
+    QCOMPARE(calls.size(), 1);
+    for (const QString& a : calls.first())
+        QVERIFY2(a.size() < 260, qPrintable(a));
+    QVERIFY(QFileInfo(deep + "/photo from the trip.jxl").isFile());
+    QCOMPARE(filesIn(deep).size(), 2);
+#endif
 }
 
 void TestWorkerPipeline::namesToolsMisread_data()

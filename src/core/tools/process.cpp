@@ -113,10 +113,43 @@ void noteOutOfMemory(const QProcess& process, const QByteArray& err)
         t_outOfMemory.setLocalData(ToolRegistry::nameOf(process.program()));
 }
 
+#ifdef Q_OS_WIN
+// A tool built without a long-path manifest opens no path of MAX_PATH (260) characters or
+// more. Where a file it is given has a longer path (the source, or the placeholder the program
+// made for its output, which both exist by then), the tool gets the file's short (8.3) path;
+// on a volume that keeps no short names it gets the long one and says it cannot open it.
+QString pathForTool(const QString& arg)
+{
+    const bool drive = arg.size() > 2 && arg[1] == QLatin1Char(':') && (arg[2] == QLatin1Char('/') || arg[2] == QLatin1Char('\\'));
+    const bool share = arg.startsWith(QLatin1String("//")) || arg.startsWith(QLatin1String("\\\\"));
+    if (arg.size() < MAX_PATH || (!drive && !share))
+        return arg;
+    const QString native = QDir::toNativeSeparators(arg);
+    const QString prefix = share ? QStringLiteral("\\\\?\\UNC\\") : QStringLiteral("\\\\?\\");
+    const QString longForm = prefix + (share ? native.mid(2) : native);
+    std::wstring out(32768, L'\0');
+    const DWORD n = GetShortPathNameW(reinterpret_cast<LPCWSTR>(longForm.utf16()), out.data(), DWORD(out.size()));
+    if (n == 0 || n >= out.size())
+        return arg;
+    QString shortForm = QString::fromWCharArray(out.data(), int(n));
+    if (shortForm.startsWith(prefix))
+        shortForm = (share ? QStringLiteral("\\\\") : QString()) + shortForm.mid(prefix.size());
+    return shortForm.size() < MAX_PATH ? shortForm : arg;
+}
+#endif
+
 void prepare(QProcess& process, const QStringList& arguments, const QString& cwd, const ToolLimits& limits)
 {
+#ifdef Q_OS_WIN
+    process.setProgram(pathForTool(arguments.first()));
+    QStringList toolArgs = arguments.mid(1);
+    for (QString& a : toolArgs)
+        a = pathForTool(a);
+    process.setArguments(toolArgs);
+#else
     process.setProgram(arguments.first());
     process.setArguments(arguments.mid(1));
+#endif
     process.setStandardInputFile(QProcess::nullDevice());
     if (!cwd.isEmpty())
         process.setWorkingDirectory(cwd);
