@@ -57,6 +57,7 @@ private slots:
     void memoryNeedCoversMeasured();
     void heldOpenFiles();
     void longPathsReachTools();
+    void namesThatDifferInCaseOnly();
     void namesToolsMisread_data();
     void namesToolsMisread();
     void memoryAdmission_data();
@@ -755,6 +756,30 @@ void TestWorkerPipeline::longPathsReachTools()
         QVERIFY2(a.size() < 260, qPrintable(a));
     QVERIFY(QFileInfo(deep + "/photo from the trip.jxl").isFile());
     QCOMPARE(filesIn(deep).size(), 2);
+#endif
+}
+
+// NTFS compares names without case: Photo.png and photo.jpg cannot both have "photo.jxl".
+void TestWorkerPipeline::namesThatDifferInCaseOnly()
+{
+#ifndef Q_OS_WIN
+    QSKIP("a Linux folder tells the two names apart (the case-folding disks have tests of their own)");
+#else
+    QVERIFY(touch(m_work.filePath("Photo.png")));
+    QVERIFY(touch(m_work.filePath("photo.jpg")));
+    const QList<Item> items{{m_work.filePath("Photo.png"), m_work.path()}, {m_work.filePath("photo.jpg"), m_work.path()}};
+    BatchDriver driver(m_tools.reg);
+    QSignalSpy done(&driver, &BatchDriver::batchFinished);
+    QCOMPARE(driver.start(paramsFrom(R"({"format":"JPEG XL"})"), AppSettings(), items, 2), 2);
+    QVERIFY(done.wait(10000));
+    QCOMPARE(driver.totals().converted, 2);
+    QStringList results = filesIn(m_work.path()).filter(".jxl");
+    QCOMPARE(results.size(), 2);
+    QVERIFY2(results[0].compare(results[1], Qt::CaseInsensitive) != 0, qPrintable(results.join(' ')));
+    for (QString& r : results)
+        r = r.toLower();
+    results.sort();
+    QCOMPARE(results, (QStringList{"photo (1).jxl", "photo.jxl"}));
 #endif
 }
 
