@@ -1,6 +1,7 @@
 #include "core/tools/memory_need.h"
 #include "core/engine/memory_plan.h"
 #include "engine_support.h"
+#include "core/files/pathing.h"
 
 #include "core/batch/batch_driver.h"
 #include "core/batch/task_status.h"
@@ -57,6 +58,7 @@ private slots:
     void memoryNeedCoversMeasured();
     void heldOpenFiles();
     void longPathsReachTools();
+    void abandonedTemporaries();
     void namesThatDifferInCaseOnly();
     void namesToolsMisread_data();
     void namesToolsMisread();
@@ -757,6 +759,34 @@ void TestWorkerPipeline::longPathsReachTools()
     QVERIFY(QFileInfo(deep + "/photo from the trip.jxl").isFile());
     QCOMPARE(filesIn(deep).size(), 2);
 #endif
+}
+
+// Temporaries of a run that is over are removed; this run's own stay, also when an earlier
+// process had the same number (Windows hands numbers out again soon).
+void TestWorkerPipeline::abandonedTemporaries()
+{
+    const QString mine = m_work.filePath(QLatin1String(kTemporaryMark) + ownerPrefix() + "mine_1a2.jxl");
+    const QString gone = m_work.filePath(QLatin1String(kTemporaryMark) + ownerPrefix().replace(
+                                             QRegularExpression("\\.\\d+-$"), ".999999999-") + "gone_3b4.jxl");
+    QVERIFY(touch(mine));
+    QVERIFY(touch(gone));
+    const QStringList expected{QFileInfo(mine).fileName()};
+#ifdef Q_OS_WIN
+    // An hour old, with this process's number: an earlier process's.
+    const QString before = m_work.filePath(QLatin1String(kTemporaryMark) + ownerPrefix() + "before_5c6.jxl");
+    QVERIFY(touch(before));
+    QFile f(before);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    const QDateTime hourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    QVERIFY(f.setFileTime(hourAgo, QFileDevice::FileBirthTime) && f.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+    f.close();
+#endif
+    int removed = 1;  // the run that is over
+#ifdef Q_OS_WIN
+    removed = 2;  // and the earlier process's
+#endif
+    QCOMPARE(removeAbandonedTemporaries(m_work.path()), removed);
+    QCOMPARE(QDir(m_work.path()).entryList(QDir::Files | QDir::Hidden), expected);
 }
 
 // NTFS compares names without case: Photo.png and photo.jpg cannot both have "photo.jxl".

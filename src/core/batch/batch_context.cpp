@@ -71,6 +71,11 @@ constexpr qint64 kForeignSeconds = 7 * 24 * 3600;
 namespace {
 QMutex g_abandonedMutex;
 QSet<QString> g_abandoned;  // "tag.pid" of runs elsewhere known to be over
+// When this process began (as the program's libraries were set up): a temporary with this
+// process's number that is older is an earlier process's that had the same number (Windows,
+// and Wine most of all, hand numbers out again soon). Two seconds allow for FAT's clock.
+const qint64 g_processStartNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+constexpr qint64 kTimestampSlackNs = 2'000'000'000;
 }  // namespace
 
 void treatAsAbandoned(quint32 hostTag, qint64 pid)
@@ -96,7 +101,11 @@ int removeAbandonedTemporaries(const QString& dir)
         bool abandoned = false;
         if (m.captured(1).toUInt(nullptr, 16) == hostTag()) {
             const qint64 pid = m.captured(2).toLongLong();
-            abandoned = pid != QCoreApplication::applicationPid() && !processRuns(pid);
+            if (pid == QCoreApplication::applicationPid())
+                abandoned = entry->ctimeNs < g_processStartNs - kTimestampSlackNs
+                            && entry->mtimeNs < g_processStartNs - kTimestampSlackNs;
+            else
+                abandoned = !processRuns(pid);
         } else {
             {
                 QMutexLocker lock(&g_abandonedMutex);
