@@ -52,7 +52,7 @@ npm_fetch() { # spec -> path of the npm tarball, checked against the lock's inte
 L=$TOP/scripts/tools.lock
 W=$TOP/scripts/windows-tools.lock
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
-key=$( { grep -E '^src (jpeg-xl|highway|libjpeg-turbo) ' "$L"; cat "$W"; echo "$compiler"; cat "$0" "$TOP/cmake/mingw-w64.cmake"; } | sha256sum | cut -c1-16)
+key=$( { grep -E '^src (jpeg-xl|highway|libjpeg-turbo) ' "$L"; cat "$W"; echo "$compiler"; cat "$0" "$TOP/cmake/mingw-w64.cmake" "$TOP/src/windows/kestrova.manifest"; } | sha256sum | cut -c1-16)
 OUT="$CACHE/win/tools-$key"
 
 if [ ! -f "$OUT/.complete" ]; then
@@ -104,8 +104,13 @@ if [ ! -f "$OUT/.complete" ]; then
     tar -xzf "$(fetch "$L" libjpeg-turbo)" -C "$jxl/third_party/libjpeg-turbo" --strip-components=1 --wildcards \
         '*/jconfig.h.in' '*/jpeglib.h' '*/jmorecfg.h'
     simd="-DHWY_DISABLED_TARGETS=4560"   # as for Linux: SSE2, SSE4 and AVX2
+    # The program's manifest goes into each tool too: the tools read their arguments and open
+    # files through the narrow C calls, which then take UTF-8 (Windows 10 1903 and later)
+    # instead of the ANSI code page, and they may open long paths.
+    x86_64-w64-mingw32-windres -I "$TOP/src/windows" "$TOP/src/windows/kestrova.rc" -O coff -o "$work/manifest.o" \
+        || die "cannot compile the tools' manifest"
     cmake -S "$jxl" -B "$work/build-jxl" "${TC[@]}" -DJPEGXL_VERSION=0.11.2 -DBUILD_TESTING=OFF \
-        -DCMAKE_C_FLAGS="$simd" -DCMAKE_CXX_FLAGS="$simd" -DCMAKE_EXE_LINKER_FLAGS="-static -static-libgcc -static-libstdc++" \
+        -DCMAKE_C_FLAGS="$simd" -DCMAKE_CXX_FLAGS="$simd" -DCMAKE_EXE_LINKER_FLAGS="-static -static-libgcc -static-libstdc++ $work/manifest.o" \
         -DJPEGXL_STATIC=ON -DJPEGXL_ENABLE_TOOLS=ON -DJPEGXL_ENABLE_DEVTOOLS=OFF -DJPEGXL_ENABLE_JPEGLI=ON \
         -DJPEGXL_ENABLE_JPEGLI_LIBJPEG=OFF -DJPEGXL_ENABLE_BENCHMARK=OFF -DJPEGXL_ENABLE_EXAMPLES=OFF \
         -DJPEGXL_ENABLE_MANPAGES=OFF -DJPEGXL_ENABLE_DOXYGEN=OFF -DJPEGXL_ENABLE_SJPEG=OFF -DJPEGXL_ENABLE_OPENEXR=OFF \

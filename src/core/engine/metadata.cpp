@@ -1,7 +1,11 @@
 #include "core/engine/metadata.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace metadata {
 namespace {
@@ -21,8 +25,26 @@ int run(const ToolRunner& runner, const QStringList& args, const QStringList& fi
     if (!reg.canRunExiftool())
         return 0;
     const quint64 memory = exifToolMemory(files);
-    if (reg.OS_NAME == QLatin1String("Windows"))
+    if (reg.OS_NAME == QLatin1String("Windows")) {
+        // ExifTool for Windows reads its command line in the ANSI code page, where a name in
+        // another script does not arrive. Such arguments go in a UTF-8 argument file instead,
+        // with ExifTool told that names are UTF-8.
+        const bool plain = std::all_of(args.cbegin(), args.cend(), [](const QString& a) {
+            return std::all_of(a.cbegin(), a.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        });
+        if (!plain) {
+            QTemporaryFile argFile(QDir::tempPath() + QStringLiteral("/kestrova-exiftool-XXXXXX.args"));
+            if (argFile.open()) {
+                for (const QString& a : args)
+                    argFile.write(a.toUtf8() + '\n');
+                argFile.close();
+                return runner.runProcess({reg.EXIFTOOL_PATH, QStringLiteral("-charset"), QStringLiteral("filename=utf8"),
+                                          QStringLiteral("-@"), QDir::toNativeSeparators(argFile.fileName())},
+                                         {}, memory);
+            }
+        }
         return runner.runProcess(QStringList{reg.EXIFTOOL_PATH} + args, {}, memory);
+    }
     else
         return runner.runProcess(QStringList{QStringLiteral("./") + reg.EXIFTOOL_BIN_NAME} + args, reg.EXIFTOOL_FOLDER_PATH,
                                  memory);
