@@ -12,6 +12,9 @@ WIN_CLI=$1 LINUX_CLI=$2 BIN_WIN=$3 BIN_LINUX=$4
 W=$(mktemp -d)
 trap 'rm -rf "$W"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+for t in "$BIN_LINUX/magick" "$BIN_LINUX/djxl" "$BIN_LINUX/ssimulacra2" "$BIN_LINUX/exiftool/exiftool" "$BIN_WIN/cjxl.exe"; do
+    [ -x "$t" ] || fail "$t is missing (scripts/setup.sh makes bin/linux, scripts/windows-tools.sh bin/win)"
+done
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 M="$BIN_LINUX/magick"
 mkdir -p "$W/src"
