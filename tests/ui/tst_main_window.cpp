@@ -22,6 +22,7 @@
 #include "ui/window_memory.h"
 #include "ui/translations.h"
 #include "ui/ui_support_tabs.h"
+#include "core/files/pathing.h"
 #include "ui_support.h"
 
 #include <QMimeData>
@@ -214,6 +215,10 @@ void TestMainWindow::wholeBatchFromDrop()
     const QString dir = makeImages(m_tmp.filePath("batch"), 3);
     QVERIFY(touch(dir + "/broken.png", "not an image"));
     QVERIFY(touch(dir + "/notes.txt", "skipped"));
+    // What a run killed half-way left: it goes with the next batch into that folder.
+    const QString leftover = dir + "/" + kTemporaryMark
+                             + ownerPrefix().replace(QRegularExpression("\\.\\d+-$"), ".999999999-") + "img00_abc.webp";
+    QVERIFY(touch(leftover));
     MainWindow w;
     w.show();
     w.tabWidget()->setCurrentIndex(3);
@@ -235,6 +240,7 @@ void TestMainWindow::wholeBatchFromDrop()
     QCOMPARE(w.progressDialog()->dialog(), nullptr);
     QStringList outputs = filesIn(dir).filter(".webp");
     QCOMPARE(outputs, (QStringList{"img00.webp", "img01.webp", "img02.webp"}));
+    QTRY_VERIFY(!QFileInfo::exists(leftover));
     // One row, for the broken file; the view pops up.
     ExceptionView* view = w.exceptionView();
     QVERIFY(view->isVisible());
