@@ -49,7 +49,9 @@ Constants Constants::make(const QString& programFolder, const QString& osName, c
     c.PROGRAM_FOLDER = programFolder;
     c.LICENSE_PATH = top.filePath(QStringLiteral("LICENSE.txt"));
     c.LICENSE_3RD_PARTY_PATH = top.filePath(QStringLiteral("LICENSE_3RD_PARTY.txt"));
-    c.ICON_SVG = top.filePath(QStringLiteral("icons/logo.svg"));
+    // Windows's Qt has no SVG module: the same logo, rendered (icons/logo.png).
+    c.ICON_SVG = top.filePath(osName == QLatin1String("Windows") ? QStringLiteral("icons/logo.png")
+                                                                 : QStringLiteral("icons/logo.svg"));
     c.FONTS_DIR = top.filePath(QStringLiteral("fonts"));
     c.FINISHED_SOUND_PATH = top.filePath(QStringLiteral("sounds/finished.wav"));
     if (osName == QLatin1String("Windows")) {

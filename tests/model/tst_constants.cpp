@@ -67,7 +67,8 @@ void TestConstants::constantsPerSystem()
     QCOMPARE(c.PROGRAM_FOLDER, QString("/opt/kestrova"));
     QCOMPARE(c.LICENSE_PATH, QString("/opt/kestrova/LICENSE.txt"));
     QCOMPARE(c.LICENSE_3RD_PARTY_PATH, QString("/opt/kestrova/LICENSE_3RD_PARTY.txt"));
-    QCOMPARE(c.ICON_SVG, QString("/opt/kestrova/icons/logo.svg"));
+    // (Windows's Qt draws no SVG: the logo there is its PNG rendering.)
+    QCOMPARE(c.ICON_SVG, QString(os == "Windows" ? "/opt/kestrova/icons/logo.png" : "/opt/kestrova/icons/logo.svg"));
     QCOMPARE(c.FONTS_DIR, QString("/opt/kestrova/fonts"));
     QCOMPARE(c.FINISHED_SOUND_PATH, QString("/opt/kestrova/sounds/finished.wav"));
     QVERIFY(c.VERSION_FILE_URL.startsWith("https://"));
