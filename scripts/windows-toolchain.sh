@@ -17,7 +17,7 @@ die() { echo "[windows] $*" >&2; exit 1; }
 . "$TOP/scripts/debian-mirror.sh"
 
 need=()
-for p in g++-mingw-w64-x86-64-posix wine64 ninja-build cmake tcl qt6-base-dev-tools; do
+for p in g++-mingw-w64-x86-64-posix wine64 ninja-build cmake tcl qt6-base-dev-tools zip unzip; do
     dpkg -s "$p" >/dev/null 2>&1 || need+=("$p")
 done
 if [ ${#need[@]} -gt 0 ]; then
