@@ -102,25 +102,11 @@ SRC
 }
 
 # The archive file at a pool path, checked against its SHA-256; kept in the cache. Prints its path.
-fetch_pinned() { # pool path, sha256, cache folder
-    local path=$1 sum=$2 dest=$3 name
-    name=$(basename "$path")
-    mkdir -p "$dest"
-    if [ ! -f "$dest/$name" ] || ! echo "$sum  $dest/$name" | sha256sum -c --status; then
-        curl -fsSL --retry 3 -o "$dest/$name.part" "$(mirror)/$path" \
-            || die "cannot download $path (no longer in the archive? run scripts/provision-tools.sh --update-lock)"
-        echo "$sum  $dest/$name.part" | sha256sum -c --status || die "checksum mismatch for $name (against scripts/tools.lock)"
-        mv "$dest/$name.part" "$dest/$name"
-    fi
-    printf '%s' "$dest/$name"
-}
-
 # The pinned original tarball of a source package ("src NAME PATH SHA256" in the lock).
 fetch_orig() {
-    local line
-    line=$(awk -v n="${1%%/*}" '$1 == "src" && $2 == n' "$LOCK")
-    [ -n "$line" ] || die "scripts/tools.lock pins no source of $1"
-    fetch_pinned "$(echo "$line" | awk '{print $3}')" "$(echo "$line" | awk '{print $4}')" "$CACHE/src"
+    local path sum
+    read -r path sum <<< "$(locked_source "$LOCK" "${1%%/*}")"
+    fetch_pinned "$path" "$sum" "$CACHE/src"
 }
 
 # Resolves the newest versions through the private apt and writes scripts/tools.lock.
@@ -272,18 +258,9 @@ CMAKE
 # ---------------------------------------------------------------- npm packages
 npm_unpack() { # spec, dest dir: unpacks an npm tarball without running any of its scripts
     local spec=$1 dest=$2 tgz
-    mkdir -p "$CACHE/npm"
-    tgz=$(cd "$CACHE/npm" && npm pack --silent --ignore-scripts "$spec" 2>"$CACHE/npm/pack.log" | tail -n 1) \
-        || die "npm pack $spec failed: $(grep -m 3 'ERR' "$CACHE/npm/pack.log")"
-    [ -f "$CACHE/npm/$tgz" ] || die "npm pack $spec failed"
-    # npm's own integrity hash (sha512, base64), as pinned in the lock.
-    local want got
-    want=$(awk -v s="$spec" '$1 == "npm" && $2 == s {print $3}' "$LOCK")
-    [ -n "$want" ] || die "scripts/tools.lock pins no npm $spec"
-    got="sha512-$(printf "$(sha512sum "$CACHE/npm/$tgz" | cut -c1-128 | sed 's/../\\x&/g')" | base64 -w0)"
-    [ "$got" = "$want" ] || { rm -f "$CACHE/npm/$tgz"; die "integrity mismatch for npm $spec: $got (the lock has $want)"; }
+    tgz=$(npm_pinned "$spec" "$(awk -v s="$spec" '$1 == "npm" && $2 == s {print $3}' "$LOCK")" "$CACHE/npm")
     rm -rf "$dest"; mkdir -p "$dest"
-    tar -xzf "$CACHE/npm/$tgz" -C "$dest"
+    tar -xzf "$tgz" -C "$dest"
 }
 
 install_oxipng() {

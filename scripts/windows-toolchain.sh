@@ -26,19 +26,9 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 fetch() { # name -> path of the pinned tarball in the cache
-    local line path sum dest
-    line=$(awk -v n="$1" '$1 == "src" && $2 == n' "$LOCK")
-    [ -n "$line" ] || die "scripts/windows.lock pins no source of $1"
-    path=$(echo "$line" | awk '{print $3}'); sum=$(echo "$line" | awk '{print $4}')
-    dest="$CACHE/src/$(basename "$path")"
-    mkdir -p "$CACHE/src"
-    if [ ! -f "$dest" ] || ! echo "$sum  $dest" | sha256sum -c --status; then
-        say "downloading $(basename "$path")"
-        curl -fsSL --retry 3 -o "$dest.part" "$(mirror)/$path" || die "cannot download $path"
-        echo "$sum  $dest.part" | sha256sum -c --status || die "checksum mismatch for $(basename "$path")"
-        mv "$dest.part" "$dest"
-    fi
-    printf '%s' "$dest"
+    local path sum
+    read -r path sum <<< "$(locked_source "$LOCK" "$1")"
+    fetch_pinned "$path" "$sum" "$CACHE/src"
 }
 
 QT_OPTS=(-release -no-opengl -no-dbus -no-icu -schannel -qt-sqlite -qt-zlib -qt-libpng -qt-libjpeg

@@ -23,30 +23,14 @@ JXL_TOOLS="cjxl djxl jxlinfo cjpegli"
 bash "$TOP/scripts/windows-toolchain.sh" >/dev/null
 
 fetch() { # lock, name -> path of the pinned tarball in the cache
-    local line path sum dest
-    line=$(awk -v n="$2" '$1 == "src" && $2 == n' "$1")
-    [ -n "$line" ] || die "$(basename "$1") pins no source of $2"
-    path=$(echo "$line" | awk '{print $3}'); sum=$(echo "$line" | awk '{print $4}')
-    dest="$CACHE/src/$(basename "$path")"
-    mkdir -p "$CACHE/src"
-    if [ ! -f "$dest" ] || ! echo "$sum  $dest" | sha256sum -c --status; then
-        say "downloading $(basename "$path")"
-        curl -fsSL --retry 3 -o "$dest.part" "$(mirror)/$path" || die "cannot download $path"
-        echo "$sum  $dest.part" | sha256sum -c --status || die "checksum mismatch for $(basename "$path")"
-        mv "$dest.part" "$dest"
-    fi
-    printf '%s' "$dest"
+    local path sum
+    read -r path sum <<< "$(locked_source "$1" "$2")"
+    fetch_pinned "$path" "$sum" "$CACHE/src"
 }
 
-npm_fetch() { # spec -> path of the npm tarball, checked against the lock's integrity
-    local spec=$1 tgz want got
-    mkdir -p "$CACHE/npm"
-    tgz=$(cd "$CACHE/npm" && npm pack --silent --ignore-scripts "$spec" 2>"$CACHE/npm/pack.log" | tail -n 1) \
-        || die "npm pack $spec failed: $(grep -m 3 'ERR' "$CACHE/npm/pack.log")"
-    want=$(awk -v s="$spec" '$1 == "npm" && $2 == s {print $3}' "$TOP/scripts/tools.lock" "$TOP/scripts/windows-tools.lock")
-    got="sha512-$(printf "$(sha512sum "$CACHE/npm/$tgz" | cut -c1-128 | sed 's/../\\x&/g')" | base64 -w0)"
-    [ -n "$want" ] && [ "$got" = "$want" ] || { rm -f "$CACHE/npm/$tgz"; die "integrity mismatch for npm $spec"; }
-    printf '%s' "$CACHE/npm/$tgz"
+npm_fetch() { # spec -> path of the npm tarball, checked against the locks' integrity
+    npm_pinned "$1" "$(awk -v s="$1" '$1 == "npm" && $2 == s {print $3}' "$TOP/scripts/tools.lock" "$TOP/scripts/windows-tools.lock")" \
+        "$CACHE/npm"
 }
 
 L=$TOP/scripts/tools.lock
